@@ -1,0 +1,71 @@
+// Letter codes: a word rewritten so that every Dutch multi-letter unit is one code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kwistelaar {
+
+// 1-26 are a-z, 27-41 the vowel units, 42 is ch. 0 marks a syllable boundary in
+// exclusion sequences; 43-255 name no letter and so never fit a syllable.
+using lettercode = std::uint8_t;
+
+inline constexpr lettercode grensteken = 0;
+inline constexpr lettercode eerste_eenheid = 27;
+inline constexpr lettercode laatste_eenheid = 42;
+
+// The letters of the units 27..42, in code order.
+inline constexpr std::array<std::string_view, 16> eenheden = {
+    "aa", "ai", "au", "ee", "eeu", "ei", "eu", "ie",
+    "ieu", "ij", "oe", "oo", "ou", "ui", "uu", "ch",
+};
+
+// The code of a letter a-z or of a unit, by its letters: code_van("ch") is 42.
+// "/" gives the boundary mark. For tables written as letters.
+consteval lettercode code_van(std::string_view letters) {
+    if (letters == "/") return grensteken;
+    if (letters.size() == 1 && letters[0] >= 'a' && letters[0] <= 'z') {
+        return static_cast<lettercode>(letters[0] - 'a' + 1);
+    }
+    for (std::size_t i = 0; i < eenheden.size(); ++i) {
+        if (eenheden[i] == letters) return static_cast<lettercode>(eerste_eenheid + i);
+    }
+    throw "geen letter of eenheid";
+}
+
+inline constexpr int max_codes = 127;        // what a codewoord holds
+inline constexpr int max_woord_codes = 126;  // the longest word the engine divides
+inline constexpr int max_tekens = 255;       // the longest text encoded or decoded
+
+// A word as letter codes, addressed by 1-based positions; position lengte + 1 is
+// the end of the word. The per-position tables of the engine stop at 127, which
+// is why the codes stop there too.
+struct codewoord {
+    std::uint8_t lengte = 0;
+    std::array<lettercode, max_codes + 1> codes{};  // codes[1..lengte]; codes[0] unused
+    // How many codes the text needed. Above max_codes the codes past the 127th
+    // were not written, so the word is incomplete.
+    std::uint16_t nodig = 0;
+
+    // The code at a position, or 0 (no letter) outside 1..lengte.
+    constexpr lettercode code_op(int positie) const {
+        return positie >= 1 && positie <= lengte ? codes[positie] : grensteken;
+    }
+};
+
+// Lower case of one Windows-1252 character: A-Z and the block 192-222 move up by 32.
+char maak_klein(char teken);
+
+// Encodes at most the first 255 characters of a Windows-1252 text. Never fails;
+// characters outside the alphabet give codes that no syllable accepts.
+codewoord codeer_woord(std::string_view tekst);
+
+// The letters of one code: "" for 0 and for 43-255.
+std::string_view letters_van(lettercode code);
+
+// The word in lower-case letters, at most 255 characters.
+std::string decodeer(const codewoord& woord);
+
+}  // namespace kwistelaar

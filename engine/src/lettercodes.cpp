@@ -1,0 +1,95 @@
+#include "kwistelaar/lettercodes.h"
+
+#include <algorithm>
+
+namespace kwistelaar {
+
+namespace {
+
+constexpr unsigned char middenpunt = 183;
+
+// Tried in this order at every position; the first whose letters stand there
+// wins. The longer rules come first so that aai, oei, ooi keep their i apart
+// (draai-en, mooi-e) and ieu only forms a unit in front of w (nieuw, but mi-li-eu).
+struct eenheidsregel {
+    std::string_view letters;
+    std::array<lettercode, 3> codes;
+    std::uint8_t aantal_codes;
+};
+
+constexpr eenheidsregel eenheidsregels[] = {
+    {"ieuw", {35, 23}, 2},    {"aai", {27, 9}, 2}, {"aij", {1, 36}, 2},  {"eeu", {31}, 1},
+    {"iee", {9, 30}, 2},      {"ieu", {9, 33}, 2}, {"oei", {37, 9}, 2},  {"ooi", {38, 9}, 2},
+    {"qui", {17, 21, 9}, 3},  {"aa", {27}, 1},     {"ai", {28}, 1},      {"au", {29}, 1},
+    {"ch", {42}, 1},          {"ee", {30}, 1},     {"ei", {32}, 1},      {"eu", {33}, 1},
+    {"ie", {34}, 1},          {"ij", {36}, 1},     {"oe", {37}, 1},      {"oo", {38}, 1},
+    {"ou", {39}, 1},          {"ui", {40}, 1},     {"uu", {41}, 1},
+};
+
+// The code of one character that starts no unit.
+lettercode code_van_teken(unsigned char c) {
+    if (c == middenpunt) return grensteken;
+    switch (c) {  // a diaeresis only keeps the vowel out of a unit
+        case 228: c = 'a'; break;
+        case 235: c = 'e'; break;
+        case 239: c = 'i'; break;
+        case 246: c = 'o'; break;
+        case 252: c = 'u'; break;
+        default: break;
+    }
+    return static_cast<lettercode>(c - 96);
+}
+
+}  // namespace
+
+char maak_klein(char teken) {
+    const auto c = static_cast<unsigned char>(teken);
+    if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222)) return static_cast<char>(c + 32);
+    return teken;
+}
+
+codewoord codeer_woord(std::string_view tekst) {
+    std::array<char, max_tekens> klein{};
+    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    std::transform(tekst.begin(), tekst.begin() + static_cast<std::ptrdiff_t>(n), klein.begin(),
+                   maak_klein);
+    const std::string_view woord(klein.data(), n);
+
+    codewoord uit;
+    auto schrijf = [&uit](lettercode code) {
+        if (uit.nodig < max_codes) uit.codes[++uit.lengte] = code;
+        ++uit.nodig;
+    };
+    std::size_t p = 0;
+    while (p < n) {
+        const std::string_view rest = woord.substr(p);
+        const auto regel = std::find_if(std::begin(eenheidsregels), std::end(eenheidsregels),
+                                        [rest](const eenheidsregel& r) { return rest.starts_with(r.letters); });
+        if (regel != std::end(eenheidsregels)) {
+            for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) schrijf(regel->codes[i]);
+            p += regel->letters.size();
+        } else {
+            schrijf(code_van_teken(static_cast<unsigned char>(woord[p])));
+            ++p;
+        }
+    }
+    return uit;
+}
+
+std::string_view letters_van(lettercode code) {
+    static constexpr std::string_view alfabet = "abcdefghijklmnopqrstuvwxyz";
+    if (code >= 1 && code <= 26) return alfabet.substr(code - 1u, 1);
+    if (code >= eerste_eenheid && code <= laatste_eenheid) return eenheden[code - eerste_eenheid];
+    return {};
+}
+
+std::string decodeer(const codewoord& woord) {
+    std::string tekst;
+    for (int k = 1; k <= woord.lengte; ++k) {
+        const std::string_view letters = letters_van(woord.codes[k]);
+        tekst.append(letters.substr(0, max_tekens - tekst.size()));
+    }
+    return tekst;
+}
+
+}  // namespace kwistelaar
