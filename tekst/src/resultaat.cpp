@@ -1,0 +1,60 @@
+#include "kwistelaar/resultaat.h"
+
+#include <algorithm>
+
+#include "kwistelaar/graaf.h"
+#include "kwistelaar/lettercodes.h"
+#include "kwistelaar/zoeken.h"
+
+namespace kwistelaar {
+
+std::string_view afbreking::regel() const {
+    switch (soort) {
+        case uitkomst::afgebroken: return woord();
+        case uitkomst::te_lang: return melding_te_lang;
+        case uitkomst::onregelmatig: break;
+    }
+    return melding_onregelmatig;
+}
+
+afbreking breek_tekst_af(std::string_view windows1252) {
+    afbreking uit;
+    const codewoord woord = codeer_woord(windows1252.substr(0, max_tekens));
+    if (woord.nodig > max_woord_codes) {
+        uit.soort = uitkomst::te_lang;
+        return uit;
+    }
+
+    toestand t;
+    t.woord_lengte = woord.lengte;
+    t.pad_lengte = 0;
+    t.aantal_grepen = 0;
+    if (!breek_af(t, woord)) return uit;
+
+    // A hyphen before the first code of every syllable but the first; the
+    // last entry of the path is the end of the word and is never reached.
+    auto zet = [&uit](std::string_view s) {
+        std::copy(s.begin(), s.end(), uit.tekens.begin() + static_cast<std::ptrdiff_t>(uit.lengte));
+        uit.lengte += s.size();
+    };
+    int j = 2;
+    for (int k = 1; k <= woord.lengte; ++k) {
+        if (t.pad[j] <= k) {
+            zet("-");
+            ++j;
+        }
+        zet(letters_van(woord.codes[k]));
+    }
+    uit.soort = uitkomst::afgebroken;
+    return uit;
+}
+
+std::string resultaat_tekst(std::string_view windows1252) {
+    const afbreking a = breek_tekst_af(windows1252);
+    if (a.soort != uitkomst::afgebroken) return std::string(a.regel());
+    std::string tekst(voorvoegsel_afgebroken);
+    tekst += a.woord();
+    return tekst;
+}
+
+}  // namespace kwistelaar

@@ -1,0 +1,81 @@
+// Small helpers shared by the engine tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kwistelaar/graaf.h"
+#include "kwistelaar/lettercodes.h"
+#include "kwistelaar/zoeken.h"
+
+namespace kwistelaar::test {
+
+// "s ch r" as its codes; "/" is the boundary mark.
+inline std::vector<lettercode> codes(const std::string& letters) {
+    std::vector<lettercode> uit;
+    std::size_t begin = 0;
+    while (begin < letters.size()) {
+        std::size_t eind = letters.find(' ', begin);
+        if (eind == std::string::npos) eind = letters.size();
+        const std::string deel = letters.substr(begin, eind - begin);
+        if (deel == "/") {
+            uit.push_back(grensteken);
+        } else if (deel.size() == 1) {
+            uit.push_back(static_cast<lettercode>(deel[0] - 'a' + 1));
+        } else {
+            for (std::size_t i = 0; i < eenheden.size(); ++i) {
+                if (eenheden[i] == deel) uit.push_back(static_cast<lettercode>(eerste_eenheid + i));
+            }
+        }
+        begin = eind + 1;
+    }
+    return uit;
+}
+
+inline std::vector<int> codes_van(const codewoord& w) {
+    std::vector<int> uit;
+    for (int k = 1; k <= w.lengte; ++k) uit.push_back(w.codes[k]);
+    return uit;
+}
+
+inline std::vector<int> record_van(const toestand& t, int positie) {
+    const opvolger_record& r = t.opvolgers[positie];
+    return std::vector<int>(r.slot.begin() + 1, r.slot.begin() + 1 + r.aantal);
+}
+
+inline std::vector<int> pad_van(const toestand& t) {
+    return std::vector<int>(t.pad.begin() + 1, t.pad.begin() + 2 + t.aantal_grepen);
+}
+
+inline std::string herhaal(const std::string& s, int keer) {
+    std::string uit;
+    for (int i = 0; i < keer; ++i) uit += s;
+    return uit;
+}
+
+// Runs the whole engine as a request does; the state is left for inspection.
+inline bool deel(toestand& t, const codewoord& w) {
+    t.woord_lengte = w.lengte;
+    t.pad_lengte = 0;
+    t.aantal_grepen = 0;
+    return breek_af(t, w);
+}
+
+// The division written with hyphens, or "" when there is none.
+inline std::string afgebroken(const std::string& tekst) {
+    const codewoord w = codeer_woord(tekst);
+    toestand t;
+    if (!deel(t, w)) return "";
+    std::string uit;
+    int j = 2;
+    for (int k = 1; k <= w.lengte; ++k) {
+        if (t.pad[j] <= k) {
+            uit += '-';
+            ++j;
+        }
+        uit += letters_van(w.codes[k]);
+    }
+    return uit;
+}
+
+}  // namespace kwistelaar::test

@@ -1,0 +1,107 @@
+#include "kwistelaar/lettercodes.h"
+
+#include <gtest/gtest.h>
+
+#include "hulp.h"
+
+namespace kwistelaar {
+namespace {
+
+using test::codes_van;
+using test::herhaal;
+
+struct codering {
+    std::string tekst;
+    std::vector<int> codes;
+    friend void PrintTo(const codering& c, std::ostream* os) { *os << ::testing::PrintToString(c.tekst); }
+};
+
+class Codering : public ::testing::TestWithParam<codering> {};
+
+TEST_P(Codering, GeeftDeCodes) {
+    const codewoord w = codeer_woord(GetParam().tekst);
+    EXPECT_EQ(codes_van(w), GetParam().codes);
+    EXPECT_EQ(w.nodig, w.lengte);
+}
+
+// Windows-1252 bytes are written as escapes: \xEB is ë, \xCB is Ë.
+INSTANTIATE_TEST_SUITE_P(
+    Eenheden, Codering,
+    ::testing::Values(codering{"", {}}, codering{"nieuw", {14, 35, 23}}, codering{"milieu", {13, 9, 12, 9, 33}},
+                      codering{"eeuw", {31, 23}}, codering{"materieel", {13, 1, 20, 5, 18, 9, 30, 12}},
+                      codering{"draaien", {4, 18, 27, 9, 5, 14}}, codering{"groeien", {7, 18, 37, 9, 5, 14}},
+                      codering{"mooie", {13, 38, 9, 5}}, codering{"kraaij", {11, 18, 27, 9, 10}},
+                      codering{"taij", {20, 1, 36}}, codering{"equipe", {5, 17, 21, 9, 16, 5}},
+                      codering{"qu", {17, 21}}, codering{"quu", {17, 41}},
+                      codering{"IJsland", {36, 19, 12, 1, 14, 4}}, codering{"iJsland", {36, 19, 12, 1, 14, 4}},
+                      codering{"Chaos", {42, 1, 15, 19}}, codering{"sch", {19, 42}},
+                      codering{"aaa", {27, 1}}, codering{"eee", {30, 5}}, codering{"ooo", {38, 15}},
+                      codering{"uuu", {41, 21}}, codering{"ieu", {9, 33}}, codering{"iee", {9, 30}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Trema, Codering,
+    ::testing::Values(codering{"zee\xEBn", {26, 30, 5, 14}}, codering{"ZEE\xCBN", {26, 30, 5, 14}},
+                      codering{"Ru\xEFne", {18, 21, 9, 14, 5}}, codering{"a\xEF", {1, 9}},
+                      codering{"e\xEB", {5, 5}}, codering{"ie\xEB", {34, 5}}));
+
+// Characters outside the alphabet: a boundary mark, a unit, or a code that no
+// syllable accepts.
+INSTANTIATE_TEST_SUITE_P(
+    Overige, Codering,
+    ::testing::Values(codering{"lamp\xB7je", {12, 1, 13, 16, 0, 10, 5}}, codering{"`", {0}},
+                      codering{"m{n", {13, 27, 14}}, codering{"\x8A", {42}}, codering{"\x9A", {58}},
+                      codering{" ", {192}}, codering{"-", {205}}, codering{"0", {208}}, codering{"9", {217}},
+                      codering{"\xE9", {137}}, codering{"\xC9", {137}}, codering{"\xD7", {151}},
+                      codering{"\xF7", {151}}, codering{"\xFF", {159}}, codering{"\xDF", {127}},
+                      codering{std::string(1, '\0'), {160}}, codering{"[", {251}}));
+
+TEST(MaakKlein, VerlaagtAlleenHoofdletters) {
+    const struct {
+        unsigned char in, uit;
+    } gevallen[] = {{'A', 'a'}, {'Z', 'z'}, {'a', 'a'}, {'@', '@'}, {'[', '['}, {192, 224},
+                    {203, 235}, {215, 247}, {222, 254}, {223, 223}, {191, 191}, {255, 255}};
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(static_cast<unsigned char>(maak_klein(static_cast<char>(g.in))), g.uit) << int(g.in);
+    }
+}
+
+TEST(Decodeer, SchrijftKleineLettersZonderTrema) {
+    EXPECT_EQ(decodeer(codeer_woord("IJsland")), "ijsland");
+    EXPECT_EQ(decodeer(codeer_woord("ZEE\xCBN")), "zeeen");
+    EXPECT_EQ(decodeer(codeer_woord("m{n")), "maan");
+    EXPECT_EQ(decodeer(codeer_woord("\x8A")), "ch");
+    EXPECT_EQ(decodeer(codeer_woord("lamp\xB7je")), "lampje");
+    EXPECT_EQ(decodeer(codeer_woord("")), "");
+    EXPECT_EQ(decodeer(codeer_woord("\x9A caf\xE9")), "caf");
+}
+
+TEST(Decodeer, HoudtOpNa255Tekens) {
+    codewoord w;
+    w.lengte = max_codes;
+    w.codes.fill(31);
+    EXPECT_EQ(decodeer(w), herhaal("eeu", 85));
+    w.codes.fill(1);
+    EXPECT_EQ(decodeer(w), std::string(127, 'a'));
+}
+
+TEST(Codeer, LeestHoogstens255Tekens) {
+    EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 85))), std::vector<int>(85, 31));
+    EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 84))), std::vector<int>(84, 31));
+    // Past the 255th character nothing is read, not even half a unit.
+    const codewoord w = codeer_woord(herhaal("eeu", 85) + "aa");
+    EXPECT_EQ(w.lengte, 85);
+}
+
+TEST(Codeer, MeldtEenWoordDatNietPast) {
+    const codewoord past = codeer_woord(std::string(127, 'b'));
+    EXPECT_EQ(past.lengte, 127);
+    EXPECT_EQ(past.nodig, 127);
+
+    const codewoord te_lang = codeer_woord(std::string(255, 'b'));
+    EXPECT_EQ(te_lang.lengte, 127);
+    EXPECT_EQ(te_lang.nodig, 255);
+    EXPECT_EQ(te_lang.codes[127], 2);
+}
+
+}  // namespace
+}  // namespace kwistelaar
