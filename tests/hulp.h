@@ -1,6 +1,7 @@
 // Small helpers shared by the engine tests.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,17 @@ inline bool deel(toestand& t, const codewoord& w) {
     t.pad_lengte = 0;
     t.aantal_grepen = 0;
     return breek_af(t, w);
+}
+
+// The same with the exhaustive search in place of the remembering one.
+inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) {
+    t.woord_lengte = w.lengte;
+    t.pad_lengte = 0;
+    t.aantal_grepen = 0;
+    std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
+    bouw_graaf(t, w);
+    orden_voorkeur(t, w);
+    return zoek_pad_zonder_geheugen(t, w, 1);
 }
 
 // The division written with hyphens, or "" when there is none.
