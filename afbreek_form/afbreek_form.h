@@ -1,0 +1,31 @@
+// The Kwistelaar window: a word goes in, its division comes out.
+#pragma once
+
+#include <QWidget>
+
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Tkwistel_form : public QWidget {
+    Q_OBJECT
+
+public:
+    QPushButton* afbreek_knop = nullptr;
+    QLineEdit* invoer_vak = nullptr;
+    QLabel* uitvoer_paneel = nullptr;
+
+    explicit Tkwistel_form(QWidget* ouder = nullptr);
+
+public slots:
+    void afbreek_knopClick();
+    void invoer_vakEnter();
+    void breek_invoer_af();
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
+};
+
+// The one window of the program, set by main; nothing else relies on it.
+extern Tkwistel_form* kwistel_form;
