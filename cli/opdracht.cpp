@@ -45,7 +45,7 @@ public:
 
     // Divides one Windows-1252 word and writes its line.
     void breek(std::string_view windows1252) {
-        const afbreking a = breek_tekst_af(windows1252);
+        const afbreking a = breek_tekst_af(windows1252, toestand_);
         if (a.soort != uitkomst::afgebroken) alles_afgebroken_ = false;
         const std::string_view regel = a.regel();
         std::fwrite(regel.data(), 1, regel.size(), uit_);
@@ -56,6 +56,7 @@ public:
 
 private:
     std::FILE* uit_;
+    toestand toestand_;
     bool alles_afgebroken_ = true;
 };
 

@@ -64,7 +64,9 @@ codewoord codeer_woord(std::string_view tekst) {
     while (p < n) {
         const std::string_view rest = woord.substr(p);
         const auto regel = std::find_if(std::begin(eenheidsregels), std::end(eenheidsregels),
-                                        [rest](const eenheidsregel& r) { return rest.starts_with(r.letters); });
+                                        [rest](const eenheidsregel& r) {
+                                            return rest[0] == r.letters[0] && rest.starts_with(r.letters);
+                                        });
         if (regel != std::end(eenheidsregels)) {
             for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) schrijf(regel->codes[i]);
             p += regel->letters.size();

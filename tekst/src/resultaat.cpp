@@ -18,6 +18,11 @@ std::string_view afbreking::regel() const {
 }
 
 afbreking breek_tekst_af(std::string_view windows1252) {
+    toestand t;
+    return breek_tekst_af(windows1252, t);
+}
+
+afbreking breek_tekst_af(std::string_view windows1252, toestand& t) {
     afbreking uit;
     const codewoord woord = codeer_woord(windows1252.substr(0, max_tekens));
     if (woord.nodig > max_woord_codes) {
@@ -25,7 +30,6 @@ afbreking breek_tekst_af(std::string_view windows1252) {
         return uit;
     }
 
-    toestand t;
     t.woord_lengte = woord.lengte;
     t.pad_lengte = 0;
     t.aantal_grepen = 0;

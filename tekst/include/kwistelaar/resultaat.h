@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kwistelaar/zoeken.h"
+
 namespace kwistelaar {
 
 inline constexpr std::string_view voorvoegsel_afgebroken = "Afgebroken: ";
@@ -30,6 +32,9 @@ struct afbreking {
 // needs more than 126 letter codes is refused before the engine runs.
 // Allocates nothing, so it can run for every line of a large input.
 afbreking breek_tekst_af(std::string_view windows1252);
+// The same on a state of the caller's, which saves setting up a fresh one
+// for every word; one state per thread.
+afbreking breek_tekst_af(std::string_view windows1252, toestand& t);
 
 // The panel's caption: "Afgebroken: " and the division, or a message.
 std::string resultaat_tekst(std::string_view windows1252);

@@ -1,0 +1,108 @@
+// How fast words are divided: ordinary words, the longest word, and the words
+// on which a search without memory would not finish.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "kwistelaar/graaf.h"
+#include "kwistelaar/omzetten.h"
+#include "kwistelaar/resultaat.h"
+
+namespace {
+
+using namespace kwistelaar;
+
+std::string herhaal(const std::string& s, int keer) {
+    std::string uit;
+    for (int i = 0; i < keer; ++i) uit += s;
+    return uit;
+}
+
+const std::vector<std::string> gewone_woorden = {
+    "ramen", "lampje", "evenals", "draaien", "veronderstellen", "algemeen", "kaartje", "mooiste",
+    "IJsland", "chaos", "milieu", "gespeld", "herfststorm", "onderwerp", "landstaal", "zeeen",
+    "plaatsen", "beeldje", "frankrijk", "kunststof", "straat", "daarom", "koeien", "gooide",
+};
+
+void gewone_woorden_afbreken(benchmark::State& state) {
+    std::size_t i = 0;
+    toestand t;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(breek_tekst_af(gewone_woorden[i], t));
+        i = (i + 1) % gewone_woorden.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(gewone_woorden_afbreken);
+
+// The same with a fresh state for every word, as a single call makes it.
+void gewone_woorden_verse_toestand(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(breek_tekst_af(gewone_woorden[i]));
+        i = (i + 1) % gewone_woorden.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(gewone_woorden_verse_toestand);
+
+// ernstig written k times and x: many boundaries and no division.
+void ernstig_keer(benchmark::State& state) {
+    const std::string woord = herhaal("ernstig", static_cast<int>(state.range(0))) + "x";
+    const codewoord w = codeer_woord(woord);
+    toestand t;
+    for (auto _ : state) {
+        t.woord_lengte = w.lengte;
+        t.pad_lengte = 0;
+        t.aantal_grepen = 0;
+        benchmark::DoNotOptimize(breek_af(t, w));
+    }
+    state.counters["aanroepen"] = t.aanroepen;
+    state.counters["codes"] = w.lengte;
+}
+BENCHMARK(ernstig_keer)->DenseRange(2, 17, 3)->Arg(17)->Unit(benchmark::kMicrosecond);
+
+void ernstig_keer_zonder_geheugen(benchmark::State& state) {
+    const codewoord w = codeer_woord(herhaal("ernstig", static_cast<int>(state.range(0))) + "x");
+    toestand t;
+    for (auto _ : state) {
+        t.woord_lengte = w.lengte;
+        t.pad_lengte = 0;
+        t.aantal_grepen = 0;
+        std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
+        bouw_graaf(t, w);
+        orden_voorkeur(t, w);
+        benchmark::DoNotOptimize(zoek_pad_zonder_geheugen(t, w, 1));
+    }
+    state.counters["aanroepen"] = t.aanroepen;
+}
+BENCHMARK(ernstig_keer_zonder_geheugen)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
+
+void langste_woorden(benchmark::State& state) {
+    const std::vector<std::string> woorden = {herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'),
+                                              herhaal("veronderstel", 10) + "len"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(breek_tekst_af(woorden[i]));
+        i = (i + 1) % woorden.size();
+    }
+}
+BENCHMARK(langste_woorden)->Unit(benchmark::kMicrosecond);
+
+void utf8_omzetten(benchmark::State& state) {
+    const std::string tekst = "Zeeën, IJsland, café, coördinatie en \u0133sberen";
+    omzetter o(255);
+    for (auto _ : state) {
+        o.begin_opnieuw();
+        o.voeg_toe(tekst);
+        o.sluit_af();
+        benchmark::DoNotOptimize(o.tekst().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tekst.size()));
+}
+BENCHMARK(utf8_omzetten);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what Kwistelaar needs to build, test and run on Debian 12.
+set -eu
+pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core"
+
+als_root=""
+if [ "$(id -u)" -ne 0 ]; then
+  als_root="sudo"
+fi
+# Skip the package lists when everything is there already.
+if dpkg-query -W -f='${Status}\n' $pakketten 2>/dev/null | grep -qv "install ok installed" \
+   || [ "$(dpkg-query -W -f='${Status}\n' $pakketten 2>/dev/null | wc -l)" -ne "$(echo $pakketten | wc -w)" ]; then
+  $als_root apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $als_root apt-get install -y -q $pakketten
+fi
