@@ -29,7 +29,6 @@ Tkwistel_form::Tkwistel_form(QWidget* ouder) : QWidget(ouder) {
     // setupUi only sizes a top-level form; its place on the screen is set here.
     setGeometry(66, 180, 337, 74);
     invoer_vak->setFocus();
-    uitvoer_paneel->setAccessibleName(QStringLiteral("Resultaat"));
 
     // The box answers on every way the focus can reach it: a click, Tab or
     // Shift+Tab, and the window becoming active, at start-up or later. Qt has

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "kwistelaar/lettercodes.h"
 #include "kwistelaar/omzetten.h"
 
 namespace kwistelaar {
@@ -70,6 +73,40 @@ TEST(BreekTekstAf, RegelPerUitkomst) {
     EXPECT_EQ(breek_tekst_af("").regel(), "");
     EXPECT_EQ(breek_tekst_af("bcd").regel(), melding_onregelmatig);
     EXPECT_EQ(breek_tekst_af(herhaal("b", 200)).regel(), melding_te_lang);
+}
+
+}  // namespace
+}  // namespace kwistelaar
+
+namespace kwistelaar {
+namespace {
+
+// Any bytes at all: the answer is one of the three, and a division is the
+// word's letters in lower case with single hyphens between syllables.
+TEST(BreekTekstAf, WillekeurigeBytes) {
+    std::mt19937 toeval(5);
+    const std::string letters = "aeioubdfgklmnprstvwjchzxyq\xEB\xEF";
+    for (int ronde = 0; ronde < 20000; ++ronde) {
+        std::string tekst(toeval() % 300, '\0');
+        const bool alleen_letters = ronde % 2 == 0;
+        for (char& c : tekst) c = alleen_letters ? letters[toeval() % letters.size()] : static_cast<char>(toeval());
+        const afbreking a = breek_tekst_af(tekst);
+        if (a.soort != uitkomst::afgebroken) {
+            EXPECT_TRUE(a.woord().empty());
+            continue;
+        }
+        const std::string_view w = a.woord();
+        EXPECT_EQ(w.find("--"), std::string_view::npos) << w;
+        if (!w.empty()) {
+            EXPECT_NE(w.front(), '-');
+            EXPECT_NE(w.back(), '-');
+        }
+        std::string zonder;
+        for (char c : w) {
+            if (c != '-') zonder += c;
+        }
+        EXPECT_EQ(zonder, decodeer(codeer_woord(tekst))) << w;
+    }
 }
 
 }  // namespace
