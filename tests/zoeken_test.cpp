@@ -180,6 +180,37 @@ std::vector<std::string> proefwoorden() {
     return woorden;
 }
 
+// Every tail of the path looked up, up to 16 codes, with no other shortcut:
+// what the check must agree with.
+bool elke_staart_toegestaan(const toestand& t, const codewoord& w) {
+    std::vector<lettercode> staart;
+    for (int k = t.pad_lengte; k >= 2; --k) {
+        if (!staart.empty()) staart.push_back(grensteken);
+        for (int i = t.pad[k - 1]; i < t.pad[k]; ++i) staart.push_back(w.code_op(i));
+        if (staart.size() > verboden_breedte) return true;
+        if (is_verboden_reeks(staart)) return false;
+    }
+    return true;
+}
+
+TEST(PadIsGeldig, ZelfdeUitkomstAlsElkeStaartOpzoeken) {
+    std::mt19937 toeval(3);
+    int afgewezen = 0;
+    for (const std::string& woord : proefwoorden()) {
+        const codewoord w = codeer_woord(woord);
+        toestand t;
+        t.pad[++t.pad_lengte] = 1;
+        for (int p = 2; p <= w.lengte + 1; ++p) {
+            if (p <= w.lengte && toeval() % 3 != 0) continue;
+            t.pad[++t.pad_lengte] = static_cast<std::uint8_t>(p);
+            const bool verwacht = elke_staart_toegestaan(t, w);
+            ASSERT_EQ(pad_is_geldig(t, w), verwacht) << woord << " up to " << p;
+            afgewezen += verwacht ? 0 : 1;
+        }
+    }
+    EXPECT_GT(afgewezen, 100);
+}
+
 TEST(ZoekPad, VindtDezelfdeAfbrekingAlsZonderGeheugen) {
     int gevonden = 0;
     for (const std::string& woord : proefwoorden()) {

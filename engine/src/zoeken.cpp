@@ -122,6 +122,17 @@ constexpr std::size_t meeste_grepen = [] {
 static_assert(zichtvenster >= static_cast<int>(langste_reeks) - 2);
 static_assert(zichtvenster <= 16, "the failure memory would grow too large");
 
+// True when some entry goes on past this tail with a further syllable: only
+// then can a longer tail still be an entry.
+bool begint_verboden_reeks(std::span<const lettercode> staart) {
+    if (staart.size() >= verboden_breedte) return false;
+    std::array<lettercode, verboden_breedte> sleutel{};
+    std::copy(staart.begin(), staart.end(), sleutel.begin());
+    const std::span<const lettercode> met_grens(sleutel.data(), staart.size() + 1);  // the tail and a 0
+    const auto& reeks = verboden_reeksen[ondergrens(verboden_reeksen, met_grens)];
+    return std::equal(met_grens.begin(), met_grens.end(), reeks.begin());
+}
+
 // The latest boundaries before the newest one that a later check can still
 // see, as bits of their distance to it.
 std::size_t zichtbare_grenzen(const toestand& t) {
@@ -184,7 +195,8 @@ bool pad_is_geldig(const toestand& t, const codewoord& woord) {
     std::array<lettercode, verboden_breedte> staart{};
     std::size_t lengte = 0;
     // Newest syllable first, then the ones before it, for as long as the tail
-    // can still be an entry.
+    // can still be an entry: no longer than an entry can be, and the
+    // beginning of one.
     for (int k = m; k >= 2; --k) {
         const int van = t.pad[k - 1];
         const int tot = t.pad[k];
@@ -194,6 +206,7 @@ bool pad_is_geldig(const toestand& t, const codewoord& woord) {
         if (scheiding != 0) staart[lengte++] = grensteken;
         for (int i = van; i < tot; ++i) staart[lengte++] = woord.code_op(i);
         if (is_verboden_reeks(std::span<const lettercode>(staart.data(), lengte))) return false;
+        if (!begint_verboden_reeks(std::span<const lettercode>(staart.data(), lengte))) return true;
     }
     return true;
 }
