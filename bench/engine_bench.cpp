@@ -70,18 +70,18 @@ void ernstig_keer_zonder_geheugen(benchmark::State& state) {
         t.woord_lengte = w.lengte;
         t.pad_lengte = 0;
         t.aantal_grepen = 0;
-        std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
-        bouw_graaf(t, w);
-        orden_voorkeur(t, w);
-        benchmark::DoNotOptimize(zoek_pad_zonder_geheugen(t, w, 1));
+        benchmark::DoNotOptimize(breek_af_zonder_geheugen(t, w));
     }
     state.counters["aanroepen"] = t.aanroepen;
 }
 BENCHMARK(ernstig_keer_zonder_geheugen)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
 
 void langste_woorden(benchmark::State& state) {
-    const std::vector<std::string> woorden = {herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'),
-                                              herhaal("veronderstel", 10) + "len"};
+    const std::vector<std::string> woorden = {
+        herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
+        // The most search calls found by a random search over words of 126 codes.
+        "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
+        "ictsaaithushooistielstustoskoidoidg"};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(breek_tekst_af(woorden[i]));
@@ -89,6 +89,16 @@ void langste_woorden(benchmark::State& state) {
     }
 }
 BENCHMARK(langste_woorden)->Unit(benchmark::kMicrosecond);
+
+void zwaarste_woord(benchmark::State& state) {
+    const std::string woord =
+        "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
+        "ictsaaithushooistielstustoskoidoidg";
+    toestand t;
+    for (auto _ : state) benchmark::DoNotOptimize(breek_tekst_af(woord, t));
+    state.counters["aanroepen"] = t.aanroepen;
+}
+BENCHMARK(zwaarste_woord)->Unit(benchmark::kMicrosecond);
 
 void utf8_omzetten(benchmark::State& state) {
     const std::string tekst = "Zeeën, IJsland, café, coördinatie en \u0133sberen";

@@ -67,10 +67,7 @@ inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) {
     t.woord_lengte = w.lengte;
     t.pad_lengte = 0;
     t.aantal_grepen = 0;
-    std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
-    bouw_graaf(t, w);
-    orden_voorkeur(t, w);
-    return zoek_pad_zonder_geheugen(t, w, 1);
+    return breek_af_zonder_geheugen(t, w);
 }
 
 // The division written with hyphens, or "" when there is none.

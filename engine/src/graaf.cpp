@@ -62,12 +62,23 @@ void orden_voorkeur(toestand& t, const codewoord& woord) {
     }
 }
 
-bool breek_af(toestand& t, const codewoord& woord) {
+namespace {
+
+// Everything but the search: false for a word the tables have no room for.
+bool maak_graaf(toestand& t, const codewoord& woord) {
     if (woord.lengte > max_woord_codes || woord.nodig > woord.lengte) return false;
     std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
     bouw_graaf(t, woord);
     orden_voorkeur(t, woord);
-    return zoek_pad(t, woord, 1);
+    return true;
+}
+
+}  // namespace
+
+bool breek_af(toestand& t, const codewoord& woord) { return maak_graaf(t, woord) && zoek_pad(t, woord, 1); }
+
+bool breek_af_zonder_geheugen(toestand& t, const codewoord& woord) {
+    return maak_graaf(t, woord) && zoek_pad_zonder_geheugen(t, woord, 1);
 }
 
 }  // namespace kwistelaar

@@ -21,4 +21,8 @@ void orden_voorkeur(toestand& t, const codewoord& woord);
 // incomplete word gives false.
 bool breek_af(toestand& t, const codewoord& woord);
 
+// The same with the exhaustive search, for comparison: it may not finish on
+// long words with many boundaries and no division.
+bool breek_af_zonder_geheugen(toestand& t, const codewoord& woord);
+
 }  // namespace kwistelaar
