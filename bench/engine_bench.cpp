@@ -47,41 +47,33 @@ void gewone_woorden_verse_toestand(benchmark::State& state) {
 }
 BENCHMARK(gewone_woorden_verse_toestand);
 
-// ernstig written k times and x: many boundaries and no division.
+// ernstig written k times and x: many boundaries and no division, divided by
+// the search with memory and by the exhaustive one.
+template <bool (*driver)(toestand&, const codewoord&)>
 void ernstig_keer(benchmark::State& state) {
-    const std::string woord = herhaal("ernstig", static_cast<int>(state.range(0))) + "x";
-    const codewoord w = codeer_woord(woord);
-    toestand t;
-    for (auto _ : state) {
-        t.woord_lengte = w.lengte;
-        t.pad_lengte = 0;
-        t.aantal_grepen = 0;
-        benchmark::DoNotOptimize(breek_af(t, w));
-    }
-    state.counters["aanroepen"] = t.aanroepen;
-    state.counters["codes"] = w.lengte;
-}
-BENCHMARK(ernstig_keer)->DenseRange(2, 17, 3)->Arg(17)->Unit(benchmark::kMicrosecond);
-
-void ernstig_keer_zonder_geheugen(benchmark::State& state) {
     const codewoord w = codeer_woord(herhaal("ernstig", static_cast<int>(state.range(0))) + "x");
     toestand t;
     for (auto _ : state) {
         t.woord_lengte = w.lengte;
         t.pad_lengte = 0;
         t.aantal_grepen = 0;
-        benchmark::DoNotOptimize(breek_af_zonder_geheugen(t, w));
+        benchmark::DoNotOptimize(driver(t, w));
     }
     state.counters["aanroepen"] = t.aanroepen;
+    state.counters["codes"] = w.lengte;
 }
-BENCHMARK(ernstig_keer_zonder_geheugen)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ernstig_keer<breek_af>)->DenseRange(2, 17, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ernstig_keer<breek_af_zonder_geheugen>)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
+
+// The most search calls found by a random search over words of 126 codes.
+const std::string zwaarste =
+    "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
+    "ictsaaithushooistielstustoskoidoidg";
 
 void langste_woorden(benchmark::State& state) {
     const std::vector<std::string> woorden = {
         herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
-        // The most search calls found by a random search over words of 126 codes.
-        "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
-        "ictsaaithushooistielstustoskoidoidg"};
+        zwaarste};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(breek_tekst_af(woorden[i]));
@@ -91,11 +83,8 @@ void langste_woorden(benchmark::State& state) {
 BENCHMARK(langste_woorden)->Unit(benchmark::kMicrosecond);
 
 void zwaarste_woord(benchmark::State& state) {
-    const std::string woord =
-        "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
-        "ictsaaithushooistielstustoskoidoidg";
     toestand t;
-    for (auto _ : state) benchmark::DoNotOptimize(breek_tekst_af(woord, t));
+    for (auto _ : state) benchmark::DoNotOptimize(breek_tekst_af(zwaarste, t));
     state.counters["aanroepen"] = t.aanroepen;
 }
 BENCHMARK(zwaarste_woord)->Unit(benchmark::kMicrosecond);

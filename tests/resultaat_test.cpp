@@ -6,15 +6,12 @@
 
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/omzetten.h"
+#include "hulp.h"
 
 namespace kwistelaar {
 namespace {
 
-std::string herhaal(const std::string& s, int keer) {
-    std::string uit;
-    for (int i = 0; i < keer; ++i) uit += s;
-    return uit;
-}
+using test::herhaal;
 
 std::string afgebroken(const std::string& woord) { return std::string(voorvoegsel_afgebroken) + woord; }
 

@@ -9,8 +9,11 @@ if [ "$(id -u)" -ne 0 ]; then
   als_root="sudo"
 fi
 # Skip the package lists when everything is there already.
-if dpkg-query -W -f='${Status}\n' $pakketten 2>/dev/null | grep -qv "install ok installed" \
-   || [ "$(dpkg-query -W -f='${Status}\n' $pakketten 2>/dev/null | wc -l)" -ne "$(echo $pakketten | wc -w)" ]; then
+ontbreekt=""
+for pakket in $pakketten; do
+  dpkg-query -W -f='${Status}' "$pakket" 2>/dev/null | grep -q "install ok installed" || ontbreekt="$ontbreekt $pakket"
+done
+if [ -n "$ontbreekt" ]; then
   $als_root apt-get update -q
   DEBIAN_FRONTEND=noninteractive $als_root apt-get install -y -q $pakketten
 fi

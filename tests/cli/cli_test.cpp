@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../hulp.h"
 #include "opdracht.h"
 
 namespace kwistelaar::cli {
 namespace {
+
+using test::herhaal;
 
 struct uitvoer {
     int status;
@@ -42,12 +45,6 @@ uitvoer voer(std::vector<std::string> argumenten, const std::string& invoer = ""
     std::fclose(eigen_uit);
     std::fclose(fout);
     return u;
-}
-
-std::string herhaal(const std::string& s, int keer) {
-    std::string uit;
-    for (int i = 0; i < keer; ++i) uit += s;
-    return uit;
 }
 
 const std::string onregelmatig = "Onregelmatig gespeld woord, niet afbreekbaar.";
