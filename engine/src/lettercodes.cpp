@@ -56,8 +56,13 @@ codewoord codeer_woord(std::string_view tekst) {
     const std::string_view woord(klein.data(), n);
 
     codewoord uit;
-    auto schrijf = [&uit](lettercode code) {
-        if (uit.nodig < max_codes) uit.codes[++uit.lengte] = code;
+    auto schrijf = [&uit](lettercode code, std::size_t teken) {
+        if (uit.nodig < max_codes) {
+            uit.codes[++uit.lengte] = code;
+            uit.eerste_teken[uit.lengte] = static_cast<std::uint8_t>(teken);
+        } else if (uit.nodig == max_codes) {
+            uit.eerste_teken[max_codes + 1] = static_cast<std::uint8_t>(teken);
+        }
         ++uit.nodig;
     };
     std::size_t p = 0;
@@ -68,13 +73,19 @@ codewoord codeer_woord(std::string_view tekst) {
                                             return rest[0] == r.letters[0] && rest.starts_with(r.letters);
                                         });
         if (regel != std::end(eenheidsregels)) {
-            for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) schrijf(regel->codes[i]);
+            // Every code of a rule is made of letters, so its letters say where the next begins.
+            std::size_t teken = p;
+            for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) {
+                schrijf(regel->codes[i], teken);
+                teken += letters_van(regel->codes[i]).size();
+            }
             p += regel->letters.size();
         } else {
-            schrijf(code_van_teken(static_cast<unsigned char>(woord[p])));
+            schrijf(code_van_teken(static_cast<unsigned char>(woord[p])), p);
             ++p;
         }
     }
+    if (uit.nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
     return uit;
 }
 

@@ -119,22 +119,26 @@ void omzetter::werk_reeks_af() {
 }
 
 void omzetter::schrijf(std::int32_t teken) {
-    auto zet = [this](unsigned char byte) {
-        if (!vol()) uit_.push_back(static_cast<char>(byte));
+    std::array<char, 2> bytes{};
+    const std::size_t n = windows1252_van(teken, bytes);
+    for (std::size_t i = 0; i < n && !vol(); ++i) uit_.push_back(bytes[i]);
+}
+
+std::size_t windows1252_van(std::int32_t teken, std::array<char, 2>& uit) {
+    auto zet = [&uit](unsigned char byte) {
+        uit[0] = static_cast<char>(byte);
+        return std::size_t{1};
     };
-    if (teken == 0x0132) {  // Ĳ
-        zet('I');
-        zet('J');
-    } else if (teken == 0x0133) {  // ĳ
-        zet('i');
-        zet('j');
-    } else if ((teken >= 0 && teken < 0x80) || (teken >= 0xA0 && teken <= 0xFF)) {
-        zet(static_cast<unsigned char>(teken));
-    } else {
-        const auto* p = std::find_if(std::begin(tekens_80_9f), std::end(tekens_80_9f),
-                                     [teken](const plaats& pl) { return pl.teken == teken; });
-        zet(p != std::end(tekens_80_9f) ? p->byte : vraagteken);
+    if (teken == 0x0132 || teken == 0x0133) {  // Ĳ, ĳ
+        const bool hoofdletter = teken == 0x0132;
+        uit[0] = hoofdletter ? 'I' : 'i';
+        uit[1] = hoofdletter ? 'J' : 'j';
+        return 2;
     }
+    if ((teken >= 0 && teken < 0x80) || (teken >= 0xA0 && teken <= 0xFF)) return zet(static_cast<unsigned char>(teken));
+    const auto* p = std::find_if(std::begin(tekens_80_9f), std::end(tekens_80_9f),
+                                 [teken](const plaats& pl) { return pl.teken == teken; });
+    return zet(p != std::end(tekens_80_9f) ? p->byte : vraagteken);
 }
 
 std::string naar_windows1252(std::string_view utf8, std::size_t grens) {

@@ -48,6 +48,10 @@ struct codewoord {
     // How many codes the text needed. Above max_codes the codes past the 127th
     // were not written, so the word is incomplete.
     std::uint16_t nodig = 0;
+    // Where each code came from: eerste_teken[k] is the index in the text of
+    // the first character of code k, and eerste_teken[lengte + 1] the number
+    // of characters read, so that a division can be put back into the text.
+    std::array<std::uint8_t, max_codes + 2> eerste_teken{};
 
     // The code at a position, or 0 (no letter) outside 1..lengte.
     constexpr lettercode code_op(int positie) const {

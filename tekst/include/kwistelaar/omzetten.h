@@ -50,6 +50,10 @@ private:
     std::vector<std::int32_t> werkruimte_;
 };
 
+// One character as Windows-1252: ĳ and Ĳ give two bytes, every other
+// character one, '?' when Windows-1252 does not have it. Returns the count.
+std::size_t windows1252_van(std::int32_t teken, std::array<char, 2>& uit);
+
 // The whole text at once, with nothing cut off unless `grens` says so.
 std::string naar_windows1252(std::string_view utf8,
                              std::size_t grens = std::numeric_limits<std::size_t>::max());

@@ -1,0 +1,154 @@
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "kwistelaar/afbreken.h"
+#include "woord.h"
+
+namespace kwistelaar {
+
+namespace {
+
+enum class soort : std::uint8_t { letter, teken, overig };
+
+soort soort_van(std::int32_t teken) {
+    switch (utf8proc_category(teken)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO: return soort::letter;
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+        case UTF8PROC_CATEGORY_ME: return soort::teken;
+        default: return soort::overig;
+    }
+}
+
+bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+}  // namespace
+
+struct tekstafbreker::binnenkant {
+    std::string scheiding;
+    opties o;
+    toestand t;
+    // The bytes of a code point that the next piece may complete.
+    std::array<std::uint8_t, 4> deel{};
+    std::size_t deel_lengte = 0;
+    // The word being read; once it outgrows max_woordbytes it is too long
+    // and the rest of it is written as it comes.
+    std::array<char, max_woordbytes> woord{};
+    std::size_t woord_lengte = 0;
+    bool in_woord = false;
+    bool te_lang = false;
+
+    explicit binnenkant(const opties& opt) : scheiding(opt.scheiding), o(opt) { o.scheiding = scheiding; }
+
+    void neem(const char* bytes, std::size_t n, soort s, std::string& uit) {
+        if (in_woord && s != soort::overig) {
+            if (te_lang) {
+                uit.append(bytes, n);
+            } else if (woord_lengte + n > woord.size()) {
+                uit.append(woord.data(), woord_lengte);
+                uit.append(bytes, n);
+                woord_lengte = 0;
+                te_lang = true;
+            } else {
+                std::copy(bytes, bytes + n, woord.begin() + static_cast<std::ptrdiff_t>(woord_lengte));
+                woord_lengte += n;
+            }
+            return;
+        }
+        if (in_woord) sluit_woord(uit);
+        if (s == soort::letter) {  // a mark with no letter before it starts no word
+            in_woord = true;
+            te_lang = false;
+            std::copy(bytes, bytes + n, woord.begin());
+            woord_lengte = n;
+        } else {
+            uit.append(bytes, n);
+        }
+    }
+
+    void sluit_woord(std::string& uit) {
+        in_woord = false;
+        if (te_lang) return;
+        const std::string_view w(woord.data(), woord_lengte);
+        const breekpunten b = afbreekpunten(w, o, t);
+        std::size_t vorige = 0;
+        for (const std::size_t plaats : b) {
+            uit.append(w.substr(vorige, plaats - vorige));
+            uit.append(scheiding);
+            vorige = plaats;
+        }
+        uit.append(w.substr(vorige));
+        woord_lengte = 0;
+    }
+
+    // Takes every complete code point out of the held-back bytes; a byte
+    // that cannot start or continue one is passed on as it is.
+    void verwerk_deel(bool einde, std::string& uit) {
+        while (deel_lengte > 0) {
+            const auto nodig = static_cast<std::size_t>(utf8proc_utf8class[deel[0]]);
+            if (nodig > deel_lengte && !einde) return;
+            std::int32_t teken = -1;
+            const auto gelezen =
+                nodig == 0 ? -1 : utf8proc_iterate(deel.data(), static_cast<utf8proc_ssize_t>(deel_lengte), &teken);
+            const std::size_t verder = gelezen > 0 ? static_cast<std::size_t>(gelezen) : 1;
+            neem(reinterpret_cast<const char*>(deel.data()), verder, gelezen > 0 ? soort_van(teken) : soort::overig,
+                 uit);
+            std::copy(deel.begin() + static_cast<std::ptrdiff_t>(verder),
+                      deel.begin() + static_cast<std::ptrdiff_t>(deel_lengte), deel.begin());
+            deel_lengte -= verder;
+        }
+    }
+};
+
+tekstafbreker::tekstafbreker(const opties& o) : b_(std::make_unique<binnenkant>(o)) {}
+tekstafbreker::~tekstafbreker() = default;
+tekstafbreker::tekstafbreker(tekstafbreker&&) noexcept = default;
+tekstafbreker& tekstafbreker::operator=(tekstafbreker&&) noexcept = default;
+
+void tekstafbreker::voeg_toe(std::string_view stuk, std::string& uit) {
+    binnenkant& b = *b_;
+    for (std::size_t i = 0; i < stuk.size(); ++i) {
+        const auto c = static_cast<unsigned char>(stuk[i]);
+        if (b.deel_lengte == 0 && c < 0x80) {
+            if (!b.in_woord && !is_ascii_letter(c)) {
+                // Between words: pass on the whole run of such bytes at once.
+                std::size_t j = i + 1;
+                while (j < stuk.size() && static_cast<unsigned char>(stuk[j]) < 0x80 &&
+                       !is_ascii_letter(static_cast<unsigned char>(stuk[j])))
+                    ++j;
+                uit.append(stuk.substr(i, j - i));
+                i = j - 1;
+            } else {
+                b.neem(&stuk[i], 1, is_ascii_letter(c) ? soort::letter : soort::overig, uit);
+            }
+            continue;
+        }
+        b.deel[b.deel_lengte++] = c;
+        b.verwerk_deel(false, uit);
+    }
+}
+
+void tekstafbreker::sluit_af(std::string& uit) {
+    binnenkant& b = *b_;
+    b.verwerk_deel(true, uit);
+    if (b.in_woord) b.sluit_woord(uit);
+    b.te_lang = false;
+}
+
+std::string afbreken(std::string_view tekst, const opties& o) {
+    tekstafbreker a(o);
+    std::string uit;
+    uit.reserve(tekst.size() + tekst.size() / 4);
+    a.voeg_toe(tekst, uit);
+    a.sluit_af(uit);
+    return uit;
+}
+
+}  // namespace kwistelaar
