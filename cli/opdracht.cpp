@@ -2,11 +2,15 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "kwistelaar/afbreken.h"
 #include "kwistelaar/omzetten.h"
 #include "kwistelaar/resultaat.h"
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr std::string_view hulptekst =
     "Gebruik: afbreek [OPTIE]... [WOORD]...\n"
+    "   of:   afbreek --text [OPTIE]... [BESTAND]...\n"
     "Breekt Nederlandse woorden af in lettergrepen, alleen volgens regels, zonder\n"
     "woordenboek.\n"
     "\n"
@@ -29,33 +34,77 @@ constexpr std::string_view hulptekst =
     "regeleinde van Windows wordt weggelaten. Van elk woord tellen de eerste 255\n"
     "tekens.\n"
     "\n"
-    "  -h, --help     deze hulp tonen en stoppen\n"
-    "  -V, --version  de versie tonen en stoppen\n"
+    "Met --text leest afbreek lopende tekst (UTF-8) uit elk BESTAND, of van de\n"
+    "standaardinvoer zonder BESTAND of bij -, en schrijft die tekst met het\n"
+    "scheidingsteken op elke afbreekplaats van elk woord. Al het andere blijft\n"
+    "byte voor byte staan: spaties, leestekens, regeleinden, en bytes die geen\n"
+    "UTF-8 zijn. Een woord dat niet kan worden afgebroken blijft zoals het is.\n"
+    "\n"
+    "  -t, --text             lopende tekst afbreken\n"
+    "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
+    "                         zachte afbreekstreepje U+00AD voor tekst)\n"
+    "      --min-left=N       minstens N tekens voor de eerste afbreekplaats\n"
+    "                         van een woord (standaard 1)\n"
+    "      --min-right=N      minstens N tekens na de laatste (standaard 1)\n"
+    "  -h, --help             deze hulp tonen en stoppen\n"
+    "  -V, --version          de versie tonen en stoppen\n"
     "\n"
     "Afsluitwaarde:\n"
-    "  0  elk woord is afgebroken\n"
+    "  0  elk woord is afgebroken (met --text: alle tekst is verwerkt)\n"
     "  1  minstens één woord kon niet worden afgebroken\n"
     "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
 
 constexpr std::size_t max_tekens_per_woord = 255;
+constexpr std::size_t blokgrootte = std::size_t{1} << 16;
+
+struct instellingen {
+    bool tekst = false;
+    std::string scheiding;
+    bool scheiding_gegeven = false;
+    std::size_t min_links = 1;
+    std::size_t min_rechts = 1;
+};
 
 class afbreker {
 public:
-    explicit afbreker(std::FILE* uit) : uit_(uit) {}
+    afbreker(std::FILE* uit, const instellingen& i) : uit_(uit), i_(i) {}
 
     // Divides one Windows-1252 word and writes its line.
     void breek(std::string_view windows1252) {
         const afbreking a = breek_tekst_af(windows1252, toestand_);
-        if (a.soort != uitkomst::afgebroken) alles_afgebroken_ = false;
-        const std::string_view regel = a.regel();
-        std::fwrite(regel.data(), 1, regel.size(), uit_);
+        if (a.soort != uitkomst::afgebroken) {
+            alles_afgebroken_ = false;
+            schrijf(a.regel());
+        } else {
+            schrijf_lettergrepen(a.woord());
+        }
         std::fputc('\n', uit_);
     }
 
     bool alles_afgebroken() const { return alles_afgebroken_; }
 
 private:
+    void schrijf(std::string_view s) { std::fwrite(s.data(), 1, s.size(), uit_); }
+
+    // The division has a hyphen at every break and no other, since the
+    // engine writes only letters; each break is kept when enough letters
+    // stand before and after it.
+    void schrijf_lettergrepen(std::string_view woord) {
+        const std::size_t letters = woord.size() - static_cast<std::size_t>(std::count(woord.begin(), woord.end(), '-'));
+        std::size_t voor = 0;
+        for (std::size_t begin = 0;;) {
+            const std::size_t streep = woord.find('-', begin);
+            const std::string_view greep = woord.substr(begin, streep - begin);
+            schrijf(greep);
+            if (streep == std::string_view::npos) break;
+            voor += greep.size();
+            if (voor >= i_.min_links && letters - voor >= i_.min_rechts) schrijf(i_.scheiding);
+            begin = streep + 1;
+        }
+    }
+
     std::FILE* uit_;
+    const instellingen& i_;
     toestand toestand_;
     bool alles_afgebroken_ = true;
 };
@@ -83,7 +132,7 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
         woord.voeg_toe(stuk);
     };
 
-    std::vector<char> buffer(std::size_t{1} << 16);
+    std::vector<char> buffer(blokgrootte);
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         std::string_view rest(buffer.data(), n);
@@ -104,20 +153,114 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
     return true;
 }
 
+enum class afloop_tekst { goed, leesfout, schrijffout };
+
+// Copies one text to the output with the separator at every break, block by
+// block, so memory stays flat; what was read before an error is written.
+afloop_tekst breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
+    std::vector<char> buffer(blokgrootte);
+    std::string uitvoer;
+    uitvoer.reserve(2 * blokgrootte);
+    auto schrijf = [&] {
+        const bool goed = std::fwrite(uitvoer.data(), 1, uitvoer.size(), uit) == uitvoer.size();
+        uitvoer.clear();
+        return goed;
+    };
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        a.voeg_toe({buffer.data(), n}, uitvoer);
+        if (n < buffer.size()) break;
+        if (!schrijf()) return afloop_tekst::schrijffout;
+    }
+    const bool leesfout = std::ferror(in) != 0;
+    a.sluit_af(uitvoer);
+    if (!schrijf()) return afloop_tekst::schrijffout;
+    return leesfout ? afloop_tekst::leesfout : afloop_tekst::goed;
+}
+
+void meld_schrijffout(std::FILE* fout, int fout_nummer) {
+    std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(fout_nummer));
+}
+
+// Every file in turn, like cat: a file that cannot be read gets a message and
+// the others are still done.
+int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
+                  const instellingen& i) {
+    opties o;
+    o.scheiding = i.scheiding;
+    o.min_links = i.min_links;
+    o.min_rechts = i.min_rechts;
+    tekstafbreker a(o);
+    int status = status_alles_afgebroken;
+    for (const char* naam : bestanden) {
+        const bool standaard = std::strcmp(naam, "-") == 0;
+        std::FILE* f = standaard ? in : std::fopen(naam, "rb");
+        if (f == nullptr) {
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", naam, std::strerror(errno));
+            status = status_fout;
+            continue;
+        }
+        const afloop_tekst afloop = breek_tekst(f, uit, a);
+        const int fout_nummer = errno;
+        if (!standaard) std::fclose(f);
+        if (afloop == afloop_tekst::schrijffout) {
+            meld_schrijffout(fout, fout_nummer);
+            return status_fout;
+        }
+        if (afloop == afloop_tekst::leesfout) {
+            std::fflush(uit);
+            std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", standaard ? "standaardinvoer" : naam,
+                         std::strerror(fout_nummer));
+            status = status_fout;
+        }
+    }
+    return status;
+}
+
+bool lees_getal(const char* tekst, std::size_t& getal) {
+    const char* einde = tekst + std::strlen(tekst);
+    const auto [p, fout] = std::from_chars(tekst, einde, getal);
+    return fout == std::errc{} && p == einde && p != tekst;
+}
+
+int verkeerd_gebruik(std::FILE* fout) {
+    std::fputs("Probeer 'afbreek --help' voor meer informatie.\n", fout);
+    return status_fout;
+}
+
 }  // namespace
 
 int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
+    enum : int { min_left = 256, min_right };
     static const option opties[] = {
+        {"text", no_argument, nullptr, 't'},
+        {"separator", required_argument, nullptr, 's'},
+        {"min-left", required_argument, nullptr, min_left},
+        {"min-right", required_argument, nullptr, min_right},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
     };
+    instellingen i;
     opterr = 0;
     optind = 0;  // also resets getopt's own state, so voer_uit can run more than once
     for (;;) {
-        const int c = getopt_long(argc, argv, "hV", opties, nullptr);
+        const int c = getopt_long(argc, argv, ":ts:hV", opties, nullptr);
         if (c == -1) break;
         switch (c) {
+            case 't': i.tekst = true; break;
+            case 's':
+                i.scheiding = optarg;
+                i.scheiding_gegeven = true;
+                break;
+            case min_left:
+            case min_right:
+                if (!lees_getal(optarg, c == min_left ? i.min_links : i.min_rechts)) {
+                    std::fprintf(fout, "afbreek: ongeldig aantal tekens voor --%s: '%s'\n",
+                                 c == min_left ? "min-left" : "min-right", optarg);
+                    return verkeerd_gebruik(fout);
+                }
+                break;
             case 'h':
                 std::fwrite(hulptekst.data(), 1, hulptekst.size(), uit);
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;
@@ -126,31 +269,42 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;
             default: {
                 const char* wat = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
-                if (std::strncmp(wat, "--", 2) == 0) {
+                if (c == ':') {
+                    std::fprintf(fout, "afbreek: optie '%s' vraagt een waarde\n", wat);
+                } else if (std::strncmp(wat, "--", 2) == 0) {
                     std::fprintf(fout, "afbreek: ongeldige optie '%s'\n", wat);
                 } else {
                     std::fprintf(fout, "afbreek: ongeldige optie -- '%c'\n", optopt);
                 }
-                std::fputs("Probeer 'afbreek --help' voor meer informatie.\n", fout);
-                return status_fout;
+                return verkeerd_gebruik(fout);
             }
         }
     }
+    if (!i.scheiding_gegeven) i.scheiding = i.tekst ? "\xC2\xAD" : "-";
 
-    afbreker a(uit);
-    if (optind < argc) {
-        for (int i = optind; i < argc; ++i) a.breek(naar_windows1252(argv[i], max_tekens_per_woord));
-    } else if (!lees_woorden(in, a)) {
-        const int fout_nummer = errno;
-        std::fflush(uit);
-        std::fprintf(fout, "afbreek: lezen van de invoer mislukt: %s\n", std::strerror(fout_nummer));
-        return status_fout;
+    int status = status_alles_afgebroken;
+    if (i.tekst) {
+        std::vector<const char*> bestanden(argv + optind, argv + argc);
+        if (bestanden.empty()) bestanden.push_back("-");
+        status = breek_teksten(bestanden, in, uit, fout, i);
+        if (status == status_fout && std::ferror(uit)) return status;
+    } else {
+        afbreker a(uit, i);
+        if (optind < argc) {
+            for (int k = optind; k < argc; ++k) a.breek(naar_windows1252(argv[k], max_tekens_per_woord));
+        } else if (!lees_woorden(in, a)) {
+            const int fout_nummer = errno;
+            std::fflush(uit);
+            std::fprintf(fout, "afbreek: lezen van de invoer mislukt: %s\n", std::strerror(fout_nummer));
+            return status_fout;
+        }
+        status = a.alles_afgebroken() ? status_alles_afgebroken : status_niet_alles;
     }
     if (std::fflush(uit) != 0 || std::ferror(uit)) {
-        std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(errno));
+        meld_schrijffout(fout, errno);
         return status_fout;
     }
-    return a.alles_afgebroken() ? status_alles_afgebroken : status_niet_alles;
+    return status;
 }
 
 }  // namespace kwistelaar::cli

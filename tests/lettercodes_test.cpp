@@ -92,6 +92,32 @@ TEST(Codeer, LeestHoogstens255Tekens) {
     EXPECT_EQ(w.lengte, 85);
 }
 
+// Where each code starts in the text, and where the text ends: what puts a
+// division back into the text it came from.
+TEST(Codeer, OnthoudtWaarElkeCodeBegint) {
+    const struct {
+        std::string tekst;
+        std::vector<int> eerste_teken;  // codes 1..lengte, then the end
+    } gevallen[] = {
+        {"", {0}},
+        {"ramen", {0, 1, 2, 3, 4, 5}},
+        {"nieuw", {0, 1, 4, 5}},          // ieu w
+        {"draaien", {0, 1, 2, 4, 5, 6, 7}},  // aa i
+        {"taij", {0, 1, 2, 4}},           // a ij
+        {"equipe", {0, 1, 2, 3, 4, 5, 6}},   // q u i, one letter each
+        {"iee", {0, 1, 3}},
+        {"m{n", {0, 1, 2, 3}},            // { reads as aa but is one character
+        {"lamp\xB7je", {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const auto& g : gevallen) {
+        const codewoord w = codeer_woord(g.tekst);
+        const std::vector<int> gezien(w.eerste_teken.begin() + 1, w.eerste_teken.begin() + w.lengte + 2);
+        EXPECT_EQ(gezien, g.eerste_teken) << g.tekst;
+    }
+    // A text too long for the codes: the first code not written starts at character 127.
+    EXPECT_EQ(codeer_woord(std::string(200, 'b')).eerste_teken[128], 127);
+}
+
 TEST(Codeer, MeldtEenWoordDatNietPast) {
     const codewoord past = codeer_woord(std::string(127, 'b'));
     EXPECT_EQ(past.lengte, 127);

@@ -130,5 +130,123 @@ TEST(Afbreek, LeesfoutEnSchrijffout) {
     std::fclose(vol);
 }
 
+TEST(Afbreek, ScheidingstekenEnMinimaBijWoorden) {
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string uit;
+    } gevallen[] = {
+        {{"-s", "|", "veronderstellen"}, "ver|on|der|stel|len\n"},
+        {{"--separator=\u00B7", "ramen"}, "ra\u00B7men\n"},
+        {{"--separator=", "ramen"}, "ramen\n"},
+        {{"--min-left=4", "veronderstellen"}, "veron-der-stel-len\n"},
+        {{"--min-left=4", "--min-right=4", "veronderstellen"}, "veron-der-stellen\n"},
+        {{"--min-right=9", "evenals"}, "evenals\n"},
+        {{"--min-left=0", "--min-right=0", "evenals"}, "e-ven-als\n"},
+        {{"--min-left=3", "zeeën"}, "zee-en\n"},
+        {{"-s", "|", "café"}, onregelmatig + "\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten);
+        EXPECT_EQ(u.uit, g.uit) << g.argumenten.back();
+        EXPECT_EQ(u.fout, "");
+    }
+}
+
+TEST(Afbreek, OngeldigeWaarden) {
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string melding;
+    } gevallen[] = {
+        {{"--min-left=x"}, "afbreek: ongeldig aantal tekens voor --min-left: 'x'\n"},
+        {{"--min-right=-1"}, "afbreek: ongeldig aantal tekens voor --min-right: '-1'\n"},
+        {{"--min-left="}, "afbreek: ongeldig aantal tekens voor --min-left: ''\n"},
+        {{"--min-left=2x"}, "afbreek: ongeldig aantal tekens voor --min-left: '2x'\n"},
+        {{"--min-left=99999999999999999999999"},
+         "afbreek: ongeldig aantal tekens voor --min-left: '99999999999999999999999'\n"},
+        {{"--min-left"}, "afbreek: optie '--min-left' vraagt een waarde\n"},
+        {{"-s"}, "afbreek: optie '-s' vraagt een waarde\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten, "ramen\n");
+        EXPECT_EQ(u.status, status_fout);
+        EXPECT_EQ(u.uit, "");
+        EXPECT_EQ(u.fout, g.melding + "Probeer 'afbreek --help' voor meer informatie.\n");
+    }
+}
+
+const std::string zacht = "\u00AD";
+
+// Running text: the separator at every break, every other byte unchanged.
+TEST(AfbreekTekst, ElkeByteBlijft) {
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string invoer, uit;
+    } gevallen[] = {
+        {{"--text"}, "De ramen.\n", "De ra" + zacht + "men.\n"},
+        {{"-t", "-s", "-"}, "Zeeën, IJsland\r\nauto's café\n", "Zee-ën, IJ-sland\r\nau-to's café\n"},
+        {{"-t", "-s-", "--min-left=2"}, "evenals assistent-leraar", "even-als as-si-stent-le-raar"},
+        {{"-t", "-s", "-"}, std::string("ra\0men\xFF" "evenals\xC3", 15),
+         std::string("ra\0men\xFF" "e-ven-als\xC3", 17)},
+        {{"-t"}, "", ""},
+        {{"-t", "-s", "-"}, "\n\n  \t", "\n\n  \t"},
+        {{"-t", "-s", "-", "-"}, "ramen", "ra-men"},  // - is standard input
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten, g.invoer);
+        EXPECT_EQ(u.uit, g.uit) << ::testing::PrintToString(g.invoer);
+        EXPECT_EQ(u.status, status_alles_afgebroken);
+        EXPECT_EQ(u.fout, "");
+    }
+}
+
+// A line of a megabyte, read in blocks that split its characters, comes out whole.
+TEST(AfbreekTekst, EenRegelVanEenMegabyte) {
+    std::string invoer;
+    while (invoer.size() < (std::size_t{1} << 20)) invoer += "draaien één ĳsland ";
+    invoer += std::string(1 << 20, 'x');
+    const uitvoer u = voer({"--text", "--separator=-"}, invoer);
+    EXPECT_EQ(u.status, status_alles_afgebroken);
+    std::string terug;
+    for (char c : u.uit) {
+        if (c != '-') terug += c;
+    }
+    EXPECT_EQ(terug, invoer);
+    EXPECT_EQ(u.uit.rfind("draai-en één ĳ-sland draai-en", 0), 0u);
+}
+
+struct tijdelijk_bestand {
+    std::string naam;
+    explicit tijdelijk_bestand(const std::string& inhoud) {
+        char sjabloon[] = "/tmp/afbreek_testXXXXXX";
+        const int fd = mkstemp(sjabloon);
+        naam = sjabloon;
+        std::FILE* f = fdopen(fd, "wb");
+        std::fwrite(inhoud.data(), 1, inhoud.size(), f);
+        std::fclose(f);
+    }
+    ~tijdelijk_bestand() { std::remove(naam.c_str()); }
+};
+
+// Files in turn, like cat; one that cannot be read gets a message, and the
+// others are still written.
+TEST(AfbreekTekst, Bestanden) {
+    const tijdelijk_bestand een("ramen en\n"), twee("lampje");
+    const uitvoer u = voer({"-t", "-s", "-", een.naam, "-", "/bestaat/niet", twee.naam, "."}, "evenals\n");
+    EXPECT_EQ(u.uit, "ra-men en\ne-ven-als\nlam-pje");
+    EXPECT_EQ(u.status, status_fout);
+    EXPECT_EQ(u.fout,
+              "afbreek: kan '/bestaat/niet' niet openen: No such file or directory\n"
+              "afbreek: .: lezen mislukt: Is a directory\n");
+}
+
+TEST(AfbreekTekst, SchrijffoutStoptMetMelding) {
+    std::FILE* vol = std::fopen("/dev/full", "w");
+    ASSERT_NE(vol, nullptr);
+    const uitvoer u = voer({"--text"}, std::string(1 << 18, 'a'), vol);
+    EXPECT_EQ(u.status, status_fout);
+    EXPECT_EQ(u.fout, "afbreek: schrijven mislukt: No space left on device\n");
+    std::fclose(vol);
+}
+
 }  // namespace
 }  // namespace kwistelaar::cli

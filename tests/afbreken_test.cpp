@@ -1,0 +1,211 @@
+// The public interface: words and running text in UTF-8.
+#include "kwistelaar/afbreken.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kwistelaar/resultaat.h"
+
+namespace kwistelaar {
+namespace {
+
+opties met_streepje() {
+    opties o;
+    o.scheiding = "-";
+    return o;
+}
+
+std::vector<std::size_t> plaatsen(const breekpunten& b) { return {b.begin(), b.end()}; }
+
+// The caller's spelling stays: capitals, diaeresis, ĳ, and everything around
+// and between the words.
+TEST(Afbreken, HoudtDeSpelling) {
+    const struct {
+        std::string tekst, uit;
+    } gevallen[] = {
+        {"Zeeën", "Zee-ën"},
+        {"ZEEËN", "ZEE-ËN"},
+        {"Zee\u00EBn", "Zee-\u00EBn"},
+        {"Zeee\u0308n", "Zee-e\u0308n"},  // e with a combining diaeresis reads as ë
+        {"IJsland", "IJ-sland"},
+        {"\u0132sland", "\u0132-sland"},
+        {"auto's", "au-to's"},
+        {"assistent-leraar", "as-si-stent-le-raar"},
+        {"café", "café"},
+        {"De ramen, 3 lampjes; evenals!", "De ra-men, 3 lam-pjes; e-ven-als!"},
+        {"ramen\r\nmooie\n", "ra-men\r\nmooi-e\n"},
+        {"ra\xFFmen", "ra\xFFmen"},  // not UTF-8: two words, each of one syllable
+        {"", ""},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(afbreken(g.tekst, met_streepje()), g.uit) << g.tekst;
+}
+
+// A break never falls inside one character: not between i and j of ĳ, not
+// between a letter and its combining mark.
+TEST(Afbreekpunten, BreektNooitInEenKarakter) {
+    const struct {
+        std::string woord;
+        afloop soort;
+        std::vector<std::size_t> plaatsen;
+    } gevallen[] = {
+        {"Zeeën", afloop::afgebroken, {3}},
+        {"Zeee\u0308n", afloop::afgebroken, {3}},
+        {"IJsland", afloop::afgebroken, {2}},
+        {"\u0132sland", afloop::afgebroken, {2}},
+        {"veronderstellen", afloop::afgebroken, {3, 5, 8, 12}},
+        {"kat", afloop::afgebroken, {}},  // one syllable: divided, with no break
+        {"", afloop::afgebroken, {}},
+        {"café", afloop::onregelmatig, {}},
+        {"ra men", afloop::onregelmatig, {}},
+        {"ra\xFFmen", afloop::onregelmatig, {}},
+        {std::string(127, 'b'), afloop::te_lang, {}},  // more than 126 codes
+        {std::string(300, 'a'), afloop::te_lang, {}},  // more than 255 characters
+        {"e" + std::string(2000, '\xCC'), afloop::te_lang, {}},  // each byte not UTF-8 is a character
+    };
+    for (const auto& g : gevallen) {
+        const breekpunten b = afbreekpunten(g.woord);
+        EXPECT_EQ(b.soort, g.soort) << g.woord;
+        EXPECT_EQ(plaatsen(b), g.plaatsen) << g.woord;
+    }
+    std::string marks = "e";
+    for (int i = 0; i < 400; ++i) marks += "\u0308";
+    EXPECT_EQ(afbreekpunten(marks).soort, afloop::te_lang);
+}
+
+TEST(Afbreekpunten, TeltKaraktersVoorEnNaDeAfbreekplaatsen) {
+    const struct {
+        std::string woord;
+        std::size_t links, rechts;
+        std::vector<std::size_t> plaatsen;
+    } gevallen[] = {
+        {"veronderstellen", 0, 0, {3, 5, 8, 12}},
+        {"veronderstellen", 1, 1, {3, 5, 8, 12}},
+        {"veronderstellen", 4, 1, {5, 8, 12}},
+        {"veronderstellen", 2, 4, {3, 5, 8}},
+        {"veronderstellen", 9, 7, {}},
+        {"evenals", 2, 2, {4}},          // e-ven-als: the first break has one letter before it
+        {"Zeeën", 1, 3, {}},             // ën is two characters
+        {"Zeee\u0308n", 1, 3, {}},       // also with the mark apart
+        {"Zeee\u0308n", 3, 2, {3}},
+        {"\u0132sland", 2, 1, {}},       // ĳ is one character
+        {"IJsland", 2, 1, {2}},          // IJ are two
+    };
+    for (const auto& g : gevallen) {
+        opties o;
+        o.min_links = g.links;
+        o.min_rechts = g.rechts;
+        EXPECT_EQ(plaatsen(afbreekpunten(g.woord, o)), g.plaatsen) << g.woord << " " << g.links << " " << g.rechts;
+    }
+}
+
+// Plain words built from Dutch syllables, of which most divide and some not.
+std::vector<std::string> gewone_woorden(std::size_t aantal, unsigned zaad) {
+    const std::vector<std::string> grepen = {"ra",  "men", "lam", "pje",   "e",    "ven", "als", "straat",
+                                             "ge",  "be",  "ver", "on",    "der",  "stel", "len", "kaart",
+                                             "je",  "mooi", "draai", "en", "oe",  "zee", "ij",  "sland",
+                                             "ch",  "aos", "x",   "ernst", "ig",   "schr", "ijf", "a"};
+    std::mt19937 toeval(zaad);
+    std::vector<std::string> woorden;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        std::string w;
+        for (std::size_t n = 1 + toeval() % 5; n > 0; --n) w += grepen[toeval() % grepen.size()];
+        woorden.push_back(w);
+    }
+    return woorden;
+}
+
+// On plain lower-case words, running text breaks exactly where the word
+// division of the window and of afbreek does.
+TEST(Afbreken, BreektGewoneWoordenZoalsDeWoordafbreking) {
+    std::string tekst, verwacht;
+    for (const std::string& w : gewone_woorden(20000, 17)) {
+        const afbreking a = breek_tekst_af(w);
+        const std::string woord = a.soort == uitkomst::afgebroken ? std::string(a.woord()) : w;
+        EXPECT_EQ(afbreken(w, met_streepje()), woord);
+        tekst += w + " ";
+        verwacht += woord + " ";
+    }
+    EXPECT_EQ(afbreken(tekst, met_streepje()), verwacht);
+}
+
+// Text of every kind: words in capitals and with accents, marks apart and
+// alone, ĳ, digits, punctuation, other scripts, emoji, line ends, NUL, bytes
+// that are not UTF-8, half a character at the end, and words too long.
+std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
+    const std::vector<std::string> soorten = {
+        "ramen",  "Veronderstellen", "ZEEËN", "zee\u0308en", "\u0133sland", "IJsland", "café", "auto's",
+        " ",      "\n",              "\r\n",  "\t",          ",",           ".",       "-",    "—",
+        "2de",    "\u0308",          "\xC2\xAD", "日本語",   "Ελληνικά",    "😀",      std::string(1, '\0'),
+        "\xFF",   "\xC3",            "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "ŉ",     "ǅemal", "ﬁets",
+        std::string(5000, 'a'),     "ernstigernstigernstigx",
+    };
+    std::mt19937 toeval(zaad);
+    std::string tekst;
+    for (std::size_t i = 0; i < stukken; ++i) tekst += soorten[toeval() % soorten.size()];
+    return tekst;
+}
+
+std::string zonder(std::string tekst, const std::string& scheiding) {
+    for (std::size_t p = 0; (p = tekst.find(scheiding, p)) != std::string::npos;) tekst.erase(p, scheiding.size());
+    return tekst;
+}
+
+TEST(Afbreken, VerliestGeenByte) {
+    const std::string tekst = gemengde_tekst(60000, 3);
+    opties o;
+    o.scheiding = "<|>";
+    const std::string uit = afbreken(tekst, o);
+    EXPECT_GT(uit.size(), tekst.size());
+    EXPECT_EQ(zonder(uit, "<|>"), tekst);
+}
+
+// Pieces split anywhere, even inside a character, give the same text.
+TEST(Tekstafbreker, GeeftInStukkenHetzelfde) {
+    const std::string tekst = gemengde_tekst(20000, 4);
+    const std::string heel = afbreken(tekst);
+    std::mt19937 toeval(9);
+    for (const std::size_t grootste : {std::size_t{1}, std::size_t{7}, std::size_t{5000}}) {
+        tekstafbreker a;
+        std::string uit;
+        for (std::size_t p = 0; p < tekst.size();) {
+            const std::size_t n = 1 + toeval() % grootste;
+            a.voeg_toe(std::string_view(tekst).substr(p, n), uit);
+            p += n;
+        }
+        a.sluit_af(uit);
+        EXPECT_EQ(uit, heel) << grootste;
+    }
+}
+
+// Once a text is complete the next starts afresh: no word runs on from one
+// text into the next, and a word too long does not spoil the words after it.
+TEST(Tekstafbreker, BeginOpnieuwNaSluitAf) {
+    tekstafbreker a(met_streepje());
+    std::string uit;
+    a.voeg_toe("ra", uit);
+    a.sluit_af(uit);
+    a.voeg_toe("men " + std::string(6000, 'b') + " lampje", uit);
+    a.sluit_af(uit);
+    EXPECT_EQ(uit, "ra" "men " + std::string(6000, 'b') + " lam-pje");
+}
+
+TEST(Afbreken, KanInVeleDradenTegelijk) {
+    const std::string tekst = gemengde_tekst(5000, 8);
+    const std::string verwacht = afbreken(tekst);
+    std::vector<std::string> uit(4);
+    std::vector<std::thread> draden;
+    for (auto& u : uit) {
+        draden.emplace_back([&tekst, &u] {
+            for (int i = 0; i < 5; ++i) u = afbreken(tekst);
+        });
+    }
+    for (auto& d : draden) d.join();
+    for (const auto& u : uit) EXPECT_EQ(u, verwacht);
+}
+
+}  // namespace
+}  // namespace kwistelaar
