@@ -1,0 +1,144 @@
+// Dividing a word takes no memory from the heap: whatever one division needs
+// lives in the caller's state and in fixed buffers. Every allocation of the
+// process, C or C++, goes through the malloc below while a test counts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "kwistelaar/afbreken.h"
+#include "kwistelaar/omzetten.h"
+#include "kwistelaar/resultaat.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define KWISTELAAR_EIGEN_MALLOC 0
+#endif
+#endif
+#if !defined(KWISTELAAR_EIGEN_MALLOC) && defined(__SANITIZE_ADDRESS__)
+#define KWISTELAAR_EIGEN_MALLOC 0
+#endif
+#ifndef KWISTELAAR_EIGEN_MALLOC
+#define KWISTELAAR_EIGEN_MALLOC 1
+#endif
+
+namespace {
+std::atomic<bool> tellen{false};
+std::atomic<std::size_t> toewijzingen{0};
+
+void tel() {
+    if (tellen.load(std::memory_order_relaxed)) toewijzingen.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+#if KWISTELAAR_EIGEN_MALLOC
+// glibc's own allocator under its other name; the sanitizers bring their own
+// and are left alone.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
+    tel();
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t grootte) {
+    tel();
+    return __libc_calloc(n, grootte);
+}
+void* realloc(void* p, std::size_t n) {
+    tel();
+    return __libc_realloc(p, n);
+}
+void* memalign(std::size_t uitlijning, std::size_t n) {
+    tel();
+    return __libc_memalign(uitlijning, n);
+}
+}
+#endif
+
+namespace kwistelaar {
+namespace {
+
+// Counts what the body allocates.
+template <typename F>
+std::size_t toewijzingen_in(F&& f) {
+    toewijzingen = 0;
+    tellen = true;
+    f();
+    tellen = false;
+    return toewijzingen;
+}
+
+const std::vector<std::string> woorden = {
+    "ramen", "Lampje", "evenals", "draaien", "veronderstellen", "Zeeën", "IJsland", "\u0133sland",
+    "café", "chaos", "milieu", "zee\u0308en", "ernstigernstigernstigernstigernstigernstigx",
+    std::string(200, 'a'), "", "auto",
+};
+
+void* volatile plek = nullptr;
+
+class Geheugen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!KWISTELAAR_EIGEN_MALLOC) GTEST_SKIP() << "the sanitizer's allocator cannot be counted";
+        // The counter must see an allocation it is shown, or its zeros say nothing.
+        ASSERT_GT(toewijzingen_in([] {
+                      plek = std::malloc(16);
+                      std::free(plek);
+                  }),
+                  0u);
+    }
+};
+
+// What is divided is summed up, so that no division can be left out.
+volatile std::size_t uitkomst_som = 0;
+
+TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
+    std::vector<std::string> windows1252;
+    for (const auto& w : woorden) windows1252.push_back(naar_windows1252(w));
+    toestand t;
+    EXPECT_EQ(toewijzingen_in([&] {
+                  for (int ronde = 0; ronde < 100; ++ronde) {
+                      for (const auto& w : windows1252) uitkomst_som = uitkomst_som + breek_tekst_af(w, t).lengte;
+                  }
+              }),
+              0u);
+}
+
+TEST_F(Geheugen, GeenToewijzingPerWoordVoorAfbreekpunten) {
+    uitkomst_som = uitkomst_som + afbreekpunten("ramen").aantal;  // the thread's state is set up once
+    EXPECT_EQ(toewijzingen_in([&] {
+                  for (int ronde = 0; ronde < 100; ++ronde) {
+                      for (const auto& w : woorden) uitkomst_som = uitkomst_som + afbreekpunten(w).aantal;
+                  }
+              }),
+              0u);
+}
+
+// A stream of text takes memory once, for its state, and then only where
+// the output string must grow.
+TEST_F(Geheugen, GeenToewijzingPerWoordInLopendeTekst) {
+    std::string tekst;
+    for (const auto& w : woorden) tekst += w + ", ";
+    std::string uit;
+    uit.reserve(4 * tekst.size());
+    tekstafbreker a;
+    EXPECT_EQ(toewijzingen_in([&] {
+                  for (int ronde = 0; ronde < 100; ++ronde) {
+                      uit.clear();
+                      a.voeg_toe(tekst, uit);
+                      a.sluit_af(uit);
+                  }
+              }),
+              0u);
+    EXPECT_EQ(uit, afbreken(tekst));
+}
+
+}  // namespace
+}  // namespace kwistelaar
