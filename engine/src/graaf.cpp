@@ -67,7 +67,8 @@ namespace {
 // Everything but the search: false for a word the tables have no room for.
 bool maak_graaf(toestand& t, const codewoord& woord) {
     if (woord.lengte > max_woord_codes || woord.nodig > woord.lengte) return false;
-    std::fill(t.opvolgers.begin() + 1, t.opvolgers.end(), opvolger_record{});
+    // Only positions up to the end of the word are ever reached.
+    std::fill(t.opvolgers.begin() + 1, t.opvolgers.begin() + woord.lengte + 2, opvolger_record{});
     bouw_graaf(t, woord);
     orden_voorkeur(t, woord);
     return true;

@@ -26,6 +26,21 @@ constexpr eenheidsregel eenheidsregels[] = {
     {"ou", {39}, 1},          {"ui", {40}, 1},     {"uu", {41}, 1},
 };
 
+// The rules by their first letter, each list in the order above, so that a
+// position tries only the rules that can stand there.
+struct regels_van_letter {
+    std::array<std::uint8_t, 6> index{};
+    std::uint8_t aantal = 0;
+};
+constexpr std::array<regels_van_letter, 256> regels_per_letter = [] {
+    std::array<regels_van_letter, 256> tabel{};
+    for (std::size_t i = 0; i < std::size(eenheidsregels); ++i) {
+        auto& lijst = tabel[static_cast<unsigned char>(eenheidsregels[i].letters[0])];
+        lijst.index[lijst.aantal++] = static_cast<std::uint8_t>(i);
+    }
+    return tabel;
+}();
+
 // The code of one character that starts no unit.
 lettercode code_van_teken(unsigned char c) {
     if (c == middenpunt) return grensteken;
@@ -68,11 +83,13 @@ codewoord codeer_woord(std::string_view tekst) {
     std::size_t p = 0;
     while (p < n) {
         const std::string_view rest = woord.substr(p);
-        const auto regel = std::find_if(std::begin(eenheidsregels), std::end(eenheidsregels),
-                                        [rest](const eenheidsregel& r) {
-                                            return rest[0] == r.letters[0] && rest.starts_with(r.letters);
-                                        });
-        if (regel != std::end(eenheidsregels)) {
+        const regels_van_letter& kandidaten = regels_per_letter[static_cast<unsigned char>(rest[0])];
+        const eenheidsregel* regel = nullptr;
+        for (std::uint8_t i = 0; i < kandidaten.aantal && regel == nullptr; ++i) {
+            const eenheidsregel& r = eenheidsregels[kandidaten.index[i]];
+            if (rest.starts_with(r.letters)) regel = &r;
+        }
+        if (regel != nullptr) {
             // Every code of a rule is made of letters, so its letters say where the next begins.
             std::size_t teken = p;
             for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) {

@@ -122,6 +122,34 @@ constexpr std::size_t meeste_grepen = [] {
 static_assert(zichtvenster >= static_cast<int>(langste_reeks) - 2);
 static_assert(zichtvenster <= 16, "the failure memory would grow too large");
 
+// A syllable as one number: its codes and its length. Only a newest syllable
+// that is the first syllable of some entry can begin a wrong division.
+constexpr std::size_t langste_sleutel = 7;
+constexpr std::uint64_t sleutel_van(const lettercode* codes, std::size_t lengte) {
+    std::uint64_t sleutel = std::uint64_t{lengte} << (8 * langste_sleutel);
+    for (std::size_t i = 0; i < lengte; ++i) sleutel |= std::uint64_t{codes[i]} << (8 * i);
+    return sleutel;
+}
+constexpr auto eerste_grepen = [] {
+    std::array<std::uint64_t, aantal_verboden_reeksen> sleutels{};
+    for (std::size_t i = 0; i < aantal_verboden_reeksen; ++i) {
+        const auto& reeks = verboden_reeksen[i];
+        const std::size_t lengte = static_cast<std::size_t>(std::find(reeks.begin(), reeks.end(), grensteken) - reeks.begin());
+        if (lengte > langste_sleutel) throw "eerste lettergreep te lang";
+        sleutels[i] = sleutel_van(reeks.data(), lengte);
+    }
+    std::sort(sleutels.begin(), sleutels.end());
+    return sleutels;
+}();
+
+bool is_eerste_greep(const codewoord& woord, int van, int tot) {
+    if (tot - van > static_cast<int>(langste_sleutel)) return false;
+    const std::size_t lengte = tot > van ? static_cast<std::size_t>(tot - van) : 0;
+    std::array<lettercode, langste_sleutel> codes{};
+    for (std::size_t i = 0; i < lengte; ++i) codes[i] = woord.code_op(van + static_cast<int>(i));
+    return std::binary_search(eerste_grepen.begin(), eerste_grepen.end(), sleutel_van(codes.data(), lengte));
+}
+
 // True when some entry goes on past this tail with a further syllable: only
 // then can a longer tail still be an entry.
 bool begint_verboden_reeks(std::span<const lettercode> staart) {
@@ -192,6 +220,7 @@ bool zoek_pad_zonder_geheugen(toestand& t, const codewoord& woord, std::uint8_t 
 
 bool pad_is_geldig(const toestand& t, const codewoord& woord) {
     const int m = t.pad_lengte;
+    if (m >= 2 && !is_eerste_greep(woord, t.pad[m - 1], t.pad[m])) return true;
     std::array<lettercode, verboden_breedte> staart{};
     std::size_t lengte = 0;
     // Newest syllable first, then the ones before it, for as long as the tail
