@@ -2,7 +2,7 @@
 // by rule alone.
 //
 //   kwistelaar::breekpunten b = kwistelaar::afbreekpunten("Zeeën");
-//   // b.soort == kwistelaar::afloop::afgebroken, b.plaatsen() == {3}: Zee|ën
+//   // b.soort == kwistelaar::afloop::afgebroken, b.aantal == 1, b.plaats[0] == 3: Zee|ën
 //
 //   kwistelaar::opties o;
 //   o.scheiding = "-";
