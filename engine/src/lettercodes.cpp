@@ -42,7 +42,7 @@ constexpr std::array<regels_van_letter, 256> regels_per_letter = [] {
 }();
 
 // The code of one character that starts no unit.
-lettercode code_van_teken(unsigned char c) {
+constexpr lettercode code_van_teken(unsigned char c) {
     if (c == middenpunt) return grensteken;
     switch (c) {  // a diaeresis only keeps the vowel out of a unit
         case 228: c = 'a'; break;
@@ -55,20 +55,42 @@ lettercode code_van_teken(unsigned char c) {
     return static_cast<lettercode>(c - 96);
 }
 
-}  // namespace
+constexpr auto code_van_los_teken = [] {
+    std::array<lettercode, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = code_van_teken(static_cast<unsigned char>(c));
+    return tabel;
+}();
 
-char maak_klein(char teken) {
+// The letters of a rule are at most four, so a plain loop beats a call to memcmp.
+bool begint_met(std::string_view tekst, std::string_view letters) {
+    if (tekst.size() < letters.size()) return false;
+    for (std::size_t i = 1; i < letters.size(); ++i) {  // the first letter chose the rule
+        if (tekst[i] != letters[i]) return false;
+    }
+    return true;
+}
+
+constexpr char klein(char teken) {
     const auto c = static_cast<unsigned char>(teken);
     if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222)) return static_cast<char>(c + 32);
     return teken;
 }
 
+constexpr auto klein_van = [] {
+    std::array<char, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = klein(static_cast<char>(c));
+    return tabel;
+}();
+
+}  // namespace
+
+char maak_klein(char teken) { return klein(teken); }
+
 codewoord codeer_woord(std::string_view tekst) {
-    std::array<char, max_tekens> klein{};
+    std::array<char, max_tekens> kleine_letters;  // only the first n are written and read
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    std::transform(tekst.begin(), tekst.begin() + static_cast<std::ptrdiff_t>(n), klein.begin(),
-                   maak_klein);
-    const std::string_view woord(klein.data(), n);
+    for (std::size_t i = 0; i < n; ++i) kleine_letters[i] = klein_van[static_cast<unsigned char>(tekst[i])];
+    const std::string_view woord(kleine_letters.data(), n);
 
     codewoord uit;
     auto schrijf = [&uit](lettercode code, std::size_t teken) {
@@ -87,7 +109,7 @@ codewoord codeer_woord(std::string_view tekst) {
         const eenheidsregel* regel = nullptr;
         for (std::uint8_t i = 0; i < kandidaten.aantal && regel == nullptr; ++i) {
             const eenheidsregel& r = eenheidsregels[kandidaten.index[i]];
-            if (rest.starts_with(r.letters)) regel = &r;
+            if (begint_met(rest, r.letters)) regel = &r;
         }
         if (regel != nullptr) {
             // Every code of a rule is made of letters, so its letters say where the next begins.
@@ -98,7 +120,7 @@ codewoord codeer_woord(std::string_view tekst) {
             }
             p += regel->letters.size();
         } else {
-            schrijf(code_van_teken(static_cast<unsigned char>(woord[p])), p);
+            schrijf(code_van_los_teken[static_cast<unsigned char>(woord[p])], p);
             ++p;
         }
     }

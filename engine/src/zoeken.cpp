@@ -122,43 +122,87 @@ constexpr std::size_t meeste_grepen = [] {
 static_assert(zichtvenster >= static_cast<int>(langste_reeks) - 2);
 static_assert(zichtvenster <= 16, "the failure memory would grow too large");
 
-// A syllable as one number: its codes and its length. Only a newest syllable
-// that is the first syllable of some entry can begin a wrong division.
+// A syllable as one number: its codes and its length.
 constexpr std::size_t langste_sleutel = 7;
 constexpr std::uint64_t sleutel_van(const lettercode* codes, std::size_t lengte) {
     std::uint64_t sleutel = std::uint64_t{lengte} << (8 * langste_sleutel);
     for (std::size_t i = 0; i < lengte; ++i) sleutel |= std::uint64_t{codes[i]} << (8 * i);
     return sleutel;
 }
-constexpr auto eerste_grepen = [] {
-    std::array<std::uint64_t, aantal_verboden_reeksen> sleutels{};
+
+// The entries that begin with one first syllable stand together in the
+// sorted list; only those can match a path whose newest syllable it is.
+struct blok {
+    std::uint64_t sleutel = 0;
+    std::uint8_t van = 0;
+    std::uint8_t tot = 0;
+};
+constexpr std::size_t eerste_greep_lengte(const std::array<lettercode, verboden_breedte>& reeks) {
+    return static_cast<std::size_t>(std::find(reeks.begin(), reeks.end(), grensteken) - reeks.begin());
+}
+constexpr auto blokken_en_aantal = [] {
+    std::array<blok, aantal_verboden_reeksen> blokken{};
+    std::size_t aantal = 0;
     for (std::size_t i = 0; i < aantal_verboden_reeksen; ++i) {
         const auto& reeks = verboden_reeksen[i];
-        const std::size_t lengte = static_cast<std::size_t>(std::find(reeks.begin(), reeks.end(), grensteken) - reeks.begin());
+        const std::size_t lengte = eerste_greep_lengte(reeks);
         if (lengte > langste_sleutel) throw "eerste lettergreep te lang";
-        sleutels[i] = sleutel_van(reeks.data(), lengte);
+        const std::uint64_t sleutel = sleutel_van(reeks.data(), lengte);
+        if (aantal > 0 && blokken[aantal - 1].sleutel == sleutel) {
+            if (blokken[aantal - 1].tot != i) throw "lijst niet gesorteerd";
+            blokken[aantal - 1].tot = static_cast<std::uint8_t>(i + 1);
+        } else {
+            for (std::size_t j = 0; j < aantal; ++j) {
+                if (blokken[j].sleutel == sleutel) throw "lijst niet gesorteerd";
+            }
+            blokken[aantal++] = {sleutel, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i + 1)};
+        }
     }
-    std::sort(sleutels.begin(), sleutels.end());
-    return sleutels;
+    std::sort(blokken.begin(), blokken.begin() + static_cast<std::ptrdiff_t>(aantal),
+              [](const blok& x, const blok& y) { return x.sleutel < y.sleutel; });
+    return std::pair{blokken, aantal};
+}();
+constexpr std::span<const blok> blokken(blokken_en_aantal.first.data(), blokken_en_aantal.second);
+
+// The first and last codes of those first syllables, by length: most
+// syllables of a word are turned away by these two bits.
+struct randen {
+    std::array<bitverzameling<256>, langste_sleutel + 1> eerste{};
+    std::array<bitverzameling<256>, langste_sleutel + 1> laatste{};
+};
+constexpr randen randen_van_blokken = [] {
+    randen r;
+    for (const auto& reeks : verboden_reeksen) {
+        const std::size_t lengte = eerste_greep_lengte(reeks);
+        if (lengte == 0) continue;
+        r.eerste[lengte].voeg_toe(reeks[0]);
+        r.laatste[lengte].voeg_toe(reeks[lengte - 1]);
+    }
+    return r;
 }();
 
-bool is_eerste_greep(const codewoord& woord, int van, int tot) {
-    if (tot - van > static_cast<int>(langste_sleutel)) return false;
+// The entries that can match a path with this newest syllable. A syllable
+// holding a 0 only comes from successor lists made by hand; it is checked
+// against every entry.
+blok blok_van(const codewoord& woord, int van, int tot) {
     const std::size_t lengte = tot > van ? static_cast<std::size_t>(tot - van) : 0;
+    if (lengte > langste_sleutel) return {};
+    if (lengte > 0 && (!randen_van_blokken.eerste[lengte].bevat(woord.code_op(van)) ||
+                       !randen_van_blokken.laatste[lengte].bevat(woord.code_op(tot - 1)))) {
+        // Not the first syllable of any entry, unless it holds a 0.
+        bool met_grens = false;
+        for (int i = van; i < tot; ++i) met_grens = met_grens || woord.code_op(i) == grensteken;
+        if (!met_grens) return {};
+    }
     std::array<lettercode, langste_sleutel> codes{};
-    for (std::size_t i = 0; i < lengte; ++i) codes[i] = woord.code_op(van + static_cast<int>(i));
-    return std::binary_search(eerste_grepen.begin(), eerste_grepen.end(), sleutel_van(codes.data(), lengte));
-}
-
-// True when some entry goes on past this tail with a further syllable: only
-// then can a longer tail still be an entry.
-bool begint_verboden_reeks(std::span<const lettercode> staart) {
-    if (staart.size() >= verboden_breedte) return false;
-    std::array<lettercode, verboden_breedte> sleutel{};
-    std::copy(staart.begin(), staart.end(), sleutel.begin());
-    const std::span<const lettercode> met_grens(sleutel.data(), staart.size() + 1);  // the tail and a 0
-    const auto& reeks = verboden_reeksen[ondergrens(verboden_reeksen, met_grens)];
-    return std::equal(met_grens.begin(), met_grens.end(), reeks.begin());
+    for (std::size_t i = 0; i < lengte; ++i) {
+        codes[i] = woord.code_op(van + static_cast<int>(i));
+        if (codes[i] == grensteken) return {0, 0, aantal_verboden_reeksen};
+    }
+    const std::uint64_t sleutel = sleutel_van(codes.data(), lengte);
+    const auto b = std::lower_bound(blokken.begin(), blokken.end(), sleutel,
+                                     [](const blok& x, std::uint64_t s) { return x.sleutel < s; });
+    return b != blokken.end() && b->sleutel == sleutel ? *b : blok{};
 }
 
 // The latest boundaries before the newest one that a later check can still
@@ -220,12 +264,15 @@ bool zoek_pad_zonder_geheugen(toestand& t, const codewoord& woord, std::uint8_t 
 
 bool pad_is_geldig(const toestand& t, const codewoord& woord) {
     const int m = t.pad_lengte;
-    if (m >= 2 && !is_eerste_greep(woord, t.pad[m - 1], t.pad[m])) return true;
+    if (m < 2) return true;
+    const blok kandidaten = blok_van(woord, t.pad[m - 1], t.pad[m]);
+    if (kandidaten.van == kandidaten.tot) return true;
+
     std::array<lettercode, verboden_breedte> staart{};
     std::size_t lengte = 0;
     // Newest syllable first, then the ones before it, for as long as the tail
     // can still be an entry: no longer than an entry can be, and the
-    // beginning of one.
+    // beginning of one. The tail stays padded with 0, as the entries are.
     for (int k = m; k >= 2; --k) {
         const int van = t.pad[k - 1];
         const int tot = t.pad[k];
@@ -234,8 +281,16 @@ bool pad_is_geldig(const toestand& t, const codewoord& woord) {
         if (lengte + scheiding + greep > verboden_breedte) return true;
         if (scheiding != 0) staart[lengte++] = grensteken;
         for (int i = van; i < tot; ++i) staart[lengte++] = woord.code_op(i);
-        if (is_verboden_reeks(std::span<const lettercode>(staart.data(), lengte))) return false;
-        if (!begint_verboden_reeks(std::span<const lettercode>(staart.data(), lengte))) return true;
+
+        bool gaat_verder = false;
+        for (std::size_t r = kandidaten.van; r < kandidaten.tot; ++r) {
+            const auto& reeks = verboden_reeksen[r];
+            if (reeks == staart) return false;
+            // An entry that goes on with another syllable: the tail and a 0.
+            const std::size_t vergelijk = std::min(lengte + 1, verboden_breedte);
+            gaat_verder = gaat_verder || std::equal(staart.begin(), staart.begin() + static_cast<std::ptrdiff_t>(vergelijk), reeks.begin());
+        }
+        if (!gaat_verder) return true;
     }
     return true;
 }
