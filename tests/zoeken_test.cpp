@@ -69,6 +69,27 @@ TEST(PadIsGeldig, WijstElkeVerbodenReeksAf) {
     }
 }
 
+// Successor lists made by hand may put a 0 inside one syllable; the tail
+// then reads as two syllables and is checked as such.
+TEST(PadIsGeldig, NulBinnenEenLettergreep) {
+    const struct {
+        std::string letters;
+        bool geldig;
+    } gevallen[] = {
+        {"n a l s / v e", false},  // the entry for ve-nals, as one syllable
+        {"n a l s / v b", true},
+        {"k r ij k /", false},     // a 0 at the end reads as the padding of an entry
+    };
+    for (const auto& g : gevallen) {
+        codewoord w;
+        for (lettercode c : codes(g.letters)) w.codes[++w.lengte] = c;
+        toestand t;
+        t.pad[++t.pad_lengte] = 1;
+        t.pad[++t.pad_lengte] = static_cast<std::uint8_t>(w.lengte + 1);
+        EXPECT_EQ(pad_is_geldig(t, w), g.geldig) << g.letters;
+    }
+}
+
 TEST(IsVerbodenReeks, AlleenGelijkeReeksen) {
     EXPECT_TRUE(is_verboden_reeks(codes("k r ij k")));
     EXPECT_TRUE(is_verboden_reeks(codes("s t e x")));
