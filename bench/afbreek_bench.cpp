@@ -25,13 +25,16 @@ std::FILE* invoer_van(const std::string& stuk, long keer, const std::string& slo
     return f;
 }
 
-void voer_uit_over(benchmark::State& state, std::FILE* in, std::int64_t woorden, std::int64_t bytes) {
+void voer_uit_over(benchmark::State& state, std::FILE* in, std::int64_t woorden, std::int64_t bytes,
+                   bool tekst = false) {
     std::FILE* uit = std::fopen("/dev/null", "w");
     char naam[] = "afbreek";
-    char* argv[] = {naam, nullptr};
+    char tekstmodus[] = "--text";
+    char* argv[] = {naam, tekst ? tekstmodus : nullptr, nullptr};
+    const int argc = tekst ? 2 : 1;
     for (auto _ : state) {
         std::rewind(in);
-        benchmark::DoNotOptimize(kwistelaar::cli::voer_uit(1, argv, in, uit, stderr));
+        benchmark::DoNotOptimize(kwistelaar::cli::voer_uit(argc, argv, in, uit, stderr));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * woorden);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
@@ -55,6 +58,26 @@ void een_lange_regel(benchmark::State& state) {
     voer_uit_over(state, invoer_van(stuk, 256, "\n"), 1, std::int64_t{256} << 20);
 }
 BENCHMARK(een_lange_regel)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Running text: a paragraph of Dutch with punctuation, capitals, a diaeresis
+// and a word that cannot be divided, repeated.
+void lopende_tekst(benchmark::State& state) {
+    const std::string alinea =
+        "De assistent-leraar veronderstelde, evenals de anderen, dat de ramen van het "
+        "IJslandse caf\xC3\xA9 open stonden. Zee\xC3\xABn en rivieren; auto's en fietsen!\n";
+    const std::int64_t woorden = 25;
+    voer_uit_over(state, invoer_van(alinea, state.range(0), ""), woorden * state.range(0),
+                  static_cast<std::int64_t>(alinea.size()) * state.range(0), true);
+}
+BENCHMARK(lopende_tekst)->Arg(1 << 10)->Arg(1 << 18)->Unit(benchmark::kMillisecond);
+
+// One word of 256 MiB in running text: it is too long, so it is written as it
+// comes and never held whole.
+void lopende_tekst_een_lang_woord(benchmark::State& state) {
+    const std::string stuk(1 << 20, 'a');
+    voer_uit_over(state, invoer_van(stuk, 256, "\n"), 1, std::int64_t{256} << 20, true);
+}
+BENCHMARK(lopende_tekst_een_lang_woord)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

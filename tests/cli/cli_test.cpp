@@ -70,6 +70,7 @@ TEST(Afbreek, RegelsZoalsHetInvoervakZeNeemt) {
         {"ramen\r\r\n", onregelmatig + "\n", status_niet_alles},
         {"lamp je\n", onregelmatig + "\n", status_niet_alles},       // blanks belong to the word
         {"\xFFramen\n", onregelmatig + "\n", status_niet_alles},
+        {std::string("ra\0men\nramen\n", 12), onregelmatig + "\nra-men\n", status_niet_alles},  // NUL is no letter
         {std::string(100000, 'b') + "\nramen\n", "Woord te lang, niet afbreekbaar.\nra-men\n", status_niet_alles},
         // Only the first 255 characters count: 85 times eeu, then hyphens that would spoil it.
         {herhaal("eeu", 85) + std::string(1000, '-') + "\n", herhaal("eeu-", 84) + "eeu\n", status_alles_afgebroken},
