@@ -388,6 +388,14 @@ constexpr bitverzameling<256> medeklinkers =
 constexpr bitverzameling<256> klinkers =
     maak_verzameling("a e i o u y aa ai au ee eeu ei eu ie ieu ij oe oo ou ui uu");
 
+constexpr std::array<klank, 256> klank_van = [] {
+    std::array<klank, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) {
+        tabel[c] = medeklinkers.bevat(c) ? klank::medeklinker : klinkers.bevat(c) ? klank::klinker : klank::geen;
+    }
+    return tabel;
+}();
+
 constexpr codetabel<aantal_beginclusters, 3> beginclusters =
     maak_tabel<aantal_beginclusters, 3>(beginclusters_lijst);
 constexpr codetabel<aantal_kernen, 1> kernen = maak_tabel<aantal_kernen, 1>(kernen_lijst);

@@ -45,8 +45,12 @@ extern const std::array<std::uint32_t, aantal_beginclusters> toegestane_kernen;
 // Bit c of row k: coda c may follow nucleus k.
 extern const std::array<bitverzameling<256>, aantal_kernen> toegestane_eindclusters;
 
-inline bool is_medeklinker(lettercode c) { return medeklinkers.bevat(c); }
-inline bool is_klinker(lettercode c) { return klinkers.bevat(c); }
+// The two sets above as one byte per code, which the hot loops read in one step.
+enum class klank : std::uint8_t { geen, medeklinker, klinker };
+extern const std::array<klank, 256> klank_van;
+
+inline bool is_medeklinker(lettercode c) { return klank_van[c] == klank::medeklinker; }
+inline bool is_klinker(lettercode c) { return klank_van[c] == klank::klinker; }
 
 // The result of a lookup: the index means something only when gevonden is true.
 struct vondst {
