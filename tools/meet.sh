@@ -13,6 +13,4 @@ export KWISTELAAR_WOORDEN KWISTELAAR_PATRONEN
 cmake -S . -B build-meet -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWISTELAAR_VENSTER=OFF -DKWISTELAAR_TESTS=OFF
 cmake --build build-meet --target vergelijk_bench
 echo "$(nproc) cores,$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2)"
-# Interleaved repetitions, so that a busy moment of the machine does not fall
-# on one side only.
-build-meet/bench/vergelijk_bench --benchmark_enable_random_interleaving=true "$@"
+build-meet/bench/vergelijk_bench "$@"
