@@ -8,16 +8,13 @@
 #include "kwistelaar/graaf.h"
 #include "kwistelaar/omzetten.h"
 #include "kwistelaar/resultaat.h"
+#include "zware_woorden.h"
 
 namespace {
 
 using namespace kwistelaar;
-
-std::string herhaal(const std::string& s, int keer) {
-    std::string uit;
-    for (int i = 0; i < keer; ++i) uit += s;
-    return uit;
-}
+using bank::herhaal;
+using bank::zwaarste;
 
 const std::vector<std::string> gewone_woorden = {
     "ramen", "lampje", "evenals", "draaien", "veronderstellen", "algemeen", "kaartje", "mooiste",
@@ -64,11 +61,6 @@ void ernstig_keer(benchmark::State& state) {
 }
 BENCHMARK(ernstig_keer<breek_af>)->DenseRange(2, 17, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ernstig_keer<breek_af_zonder_geheugen>)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
-
-// The most search calls found by a random search over words of 126 codes.
-const std::string zwaarste =
-    "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
-    "ictsaaithushooistielstustoskoidoidg";
 
 void langste_woorden(benchmark::State& state) {
     const std::vector<std::string> woorden = {

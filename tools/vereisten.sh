@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs what Kwistelaar needs to build, test and run on Debian 12.
+# Installs what Kwistelaar needs to build, test and run on Debian 12, and the
+# Debian packages named as arguments.
 set -eu
 pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core"
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core $*"
 
 als_root=""
 if [ "$(id -u)" -ne 0 ]; then

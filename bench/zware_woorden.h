@@ -1,0 +1,41 @@
+// The words that make the search work hardest, shared by the benchmarks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kwistelaar::bank {
+
+inline std::string herhaal(std::string_view s, int keer) {
+    std::string uit;
+    for (int i = 0; i < keer; ++i) uit += s;
+    return uit;
+}
+
+// The most search calls found by a random search over words of 126 codes.
+inline const std::string zwaarste =
+    "isposkooistooistooistentsashooistonstipsignooistisjimstispooistaatstooistooistustooistaktstormstooistefst"
+    "ictsaaithushooistielstustoskoidoidg";
+
+struct zwaar_woord {
+    std::string naam;
+    std::string tekst;
+};
+
+// Words of nearly 126 codes. The repeated ones have a boundary every few codes
+// and, through the x at the end, no division, so a search without memory
+// tries every way to split them: six to twelve times more calls for every
+// repetition. The first one is divided, in 63 syllables.
+inline std::vector<zwaar_woord> zware_woorden() {
+    return {
+        {"ba_63", herhaal("ba", 63)},
+        {"ernstig_17_x", herhaal("ernstig", 17) + "x"},
+        {"aanstaand_17_x", herhaal("aanstaand", 17) + "x"},
+        {"oeiensten_15_x", herhaal("oeiensten", 15) + "x"},
+        {"ooist_31_x", herhaal("ooist", 31) + "x"},
+        {"zwaarste", zwaarste},
+    };
+}
+
+}  // namespace kwistelaar::bank
