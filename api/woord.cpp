@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -31,10 +32,11 @@ constexpr std::size_t max_ontleding = 300;
 // the combining marks after it; a break may only fall before the first
 // Windows-1252 character made from it, so never inside ĳ or before a mark.
 struct omgezet_woord {
-    std::array<char, max_tekens> tekst{};
-    std::array<std::uint16_t, max_tekens> bron{};      // byte offset of the character
-    std::array<std::uint8_t, max_tekens> karakter{};  // characters before it
-    std::array<bool, max_tekens> eerste{};             // first made from its character
+    // Only the first `lengte` of each are written and read.
+    std::array<char, max_tekens> tekst;
+    std::array<std::uint16_t, max_tekens> bron;     // byte offset of the character
+    std::array<std::uint8_t, max_tekens> karakter;  // characters before it
+    std::array<bool, max_tekens> eerste;            // first made from its character
     std::size_t lengte = 0;
     std::size_t karakters = 0;
 
@@ -60,7 +62,16 @@ std::size_t lees(std::string_view s, std::size_t p, std::int32_t& teken) {
 // Converts as the engine's text conversion does: normal form C, then
 // Windows-1252, ĳ as ij, '?' for the rest. False when the word is too long.
 bool zet_om(std::string_view woord, omgezet_woord& uit) {
-    std::array<std::int32_t, max_ontleding> ontleed{};
+    // Nearly every word is plain ASCII: each byte is a character of its own.
+    if (std::all_of(woord.begin(), woord.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (woord.size() > max_tekens) return false;
+        for (std::size_t i = 0; i < woord.size(); ++i) {
+            uit.zet(woord[i], i, true);
+            ++uit.karakters;
+        }
+        return true;
+    }
+    std::array<std::int32_t, max_ontleding> ontleed;  // written before it is read
     std::size_t p = 0;
     while (p < woord.size()) {
         const std::size_t begin = p;

@@ -1,6 +1,7 @@
 #include "kwistelaar/zoeken.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 
 namespace kwistelaar {
@@ -224,8 +225,12 @@ bool zoek(toestand& t, const codewoord& woord, std::uint8_t p) {
     if (t.pad_lengte == 0) {
         t.aanroepen = 0;
         if constexpr (onthoud) {
-            const int laatste = std::min<int>(t.woord_lengte, max_codes);
-            std::fill(t.mislukt.begin() + 1, t.mislukt.begin() + 1 + laatste, bitverzameling<std::size_t{1} << zichtvenster>{});
+            for (std::size_t w = 0; w < t.beschreven.woorden.size(); ++w) {
+                for (std::uint64_t bits = t.beschreven.woorden[w]; bits != 0; bits &= bits - 1) {
+                    t.mislukt[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = {};
+                }
+            }
+            t.beschreven = {};
         }
     }
     // Successor lists made by hand can hold anything; never leave the tables.
@@ -247,7 +252,10 @@ bool zoek(toestand& t, const codewoord& woord, std::uint8_t p) {
             for (int i = 1; i <= record.aantal && i <= max_opvolgers && !gevonden; ++i) {
                 gevonden = zoek<onthoud>(t, woord, record.slot[i]);
             }
-            if (onthoud && !gevonden) t.mislukt[p].voeg_toe(grenzen);
+            if (onthoud && !gevonden) {
+                t.mislukt[p].voeg_toe(grenzen);
+                t.beschreven.voeg_toe(p);
+            }
         }
     }
     --t.pad_lengte;

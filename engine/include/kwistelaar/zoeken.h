@@ -40,8 +40,10 @@ struct toestand {
     // Calls of zoek_pad for the current word.
     std::uint32_t aanroepen = 0;
     // Per position, the boundary patterns behind it from which the search has
-    // already failed; cleared when a search starts at the root.
+    // already failed; cleared when a search starts at the root. Most words
+    // never fail, so only the positions marked in beschreven are cleared.
     std::array<bitverzameling<std::size_t{1} << zichtvenster>, max_codes + 1> mislukt{};
+    bitverzameling<max_codes + 1> beschreven{};
 };
 
 // Appends p to the path and searches on from it in the order of the successor
