@@ -1,8 +1,15 @@
 #!/bin/sh
-# Installs what Kwistelaar needs to build, test and run on Debian 12.
+# Installs what Kwistelaar needs to build, test and run on Debian 12;
+# `tools/vereisten.sh fuzz` adds clang for the fuzz targets.
 set -eu
 pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core"
+if [ "${1-}" = fuzz ]; then
+  # clang 16, since 14 cannot build the engine's tables; libclang-rt-16-dev
+  # has libFuzzer and clang's sanitizer runtimes, llvm-16 the symbolizer that
+  # puts file and line in their reports.
+  pakketten="$pakketten clang-16 libclang-rt-16-dev llvm-16"
+fi
 
 als_root=""
 if [ "$(id -u)" -ne 0 ]; then
