@@ -11,6 +11,31 @@
 
 using kwistelaar::fuzz::eis;
 
+namespace {
+
+// What a division must spell, read straight from the text and not through
+// the letter codes: the text in lower case, a vowel with a diaeresis as the
+// bare vowel. A character that is no letter stays itself, so that a division
+// of a word with one cannot match.
+std::string verwachte_letters(std::string_view tekst) {
+    std::string uit;
+    for (const char c : tekst) {
+        char k = kwistelaar::maak_klein(c);
+        switch (static_cast<unsigned char>(k)) {
+            case 0xE4: k = 'a'; break;
+            case 0xEB: k = 'e'; break;
+            case 0xEF: k = 'i'; break;
+            case 0xF6: k = 'o'; break;
+            case 0xFC: k = 'u'; break;
+            default: break;
+        }
+        uit += k;
+    }
+    return uit;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kwistelaar;
     const std::string_view invoer(reinterpret_cast<const char*>(data), size);
@@ -30,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c != '-') letters += c;
         }
         eis(letters == decodeer(codeer_woord(tekst)), "the division lost or changed a letter");
+        eis(letters == verwachte_letters(tekst), "the division spells other letters than the text");
         if (!woord.empty()) {
             eis(woord.front() != '-' && woord.back() != '-', "a division begins or ends with a hyphen");
             eis(woord.find("--") == std::string_view::npos, "a division has an empty syllable");
