@@ -15,11 +15,17 @@ export PATH="/usr/lib/llvm-16/bin:$PATH"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
 mkdir -p build-fuzz/funde
+# A finding in one target does not keep the other from running.
+gevonden=""
 for doel in woord tekst; do
   mkdir -p "build-fuzz/corpus/$doel"
   # -timeout: one input slower than this is a finding; -max_len: past the
   # 4096 bytes after which a word is too long without being read.
   "build-fuzz/fuzz/fuzz_$doel" -max_total_time="$seconden" -timeout=5 -rss_limit_mb=2048 \
     -max_len=8192 -print_final_stats=1 -artifact_prefix="build-fuzz/funde/$doel-" \
-    "build-fuzz/corpus/$doel" "fuzz/corpus/$doel"
+    "build-fuzz/corpus/$doel" "fuzz/corpus/$doel" || gevonden="$gevonden fuzz_$doel"
 done
+if [ -n "$gevonden" ]; then
+  echo "Found by:$gevonden; the inputs are in build-fuzz/funde" >&2
+  exit 1
+fi
