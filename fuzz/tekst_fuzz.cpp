@@ -1,0 +1,145 @@
+// Any bytes as running text, through the shared library as other programs
+// use it: the breaks may add separators and nothing else, whole or in pieces.
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "eis.h"
+#include "kwistelaar/afbreken.h"
+
+using kwistelaar::fuzz::eis;
+
+namespace {
+
+std::uint32_t hash_van(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// A separator whose first byte the text does not have, so that every such
+// byte in the output starts a separator and taking them out is exact. The
+// rest of it, and where the search starts, come from the hash, so the fuzzer
+// tries separators of one to four bytes. A text with every byte value gets two
+// different bytes that never follow each other in it: taking out is exact for
+// those too. Empty when even that fails, which needs a text of over 65280 bytes.
+std::string vrije_scheiding(std::string_view tekst, std::uint32_t h) {
+    std::array<bool, 256> komt_voor{};
+    for (const char c : tekst) komt_voor[static_cast<unsigned char>(c)] = true;
+    for (unsigned i = 0; i < 256; ++i) {
+        const unsigned char b = static_cast<unsigned char>((h + i) & 0xFF);
+        if (komt_voor[b]) continue;
+        std::string s(1, static_cast<char>(b));
+        for (unsigned extra = (h >> 8) % 4; extra > 0; --extra) s += static_cast<char>((h >> (8 * extra)) & 0xFF);
+        return s;
+    }
+    std::string paren(256 * 256, '\0');
+    for (std::size_t i = 0; i + 1 < tekst.size(); ++i)
+        paren[static_cast<unsigned char>(tekst[i]) * 256u + static_cast<unsigned char>(tekst[i + 1])] = 1;
+    for (unsigned x = 0; x < 256; ++x)
+        for (unsigned y = 0; y < 256; ++y)
+            if (x != y && paren[x * 256 + y] == 0) return {static_cast<char>(x), static_cast<char>(y)};
+    return {};
+}
+
+std::string zonder(std::string_view tekst, std::string_view scheiding) {
+    std::string uit;
+    for (std::size_t p = 0; p < tekst.size();) {
+        if (tekst.substr(p, scheiding.size()) == scheiding) {
+            p += scheiding.size();
+        } else {
+            uit += tekst[p++];
+        }
+    }
+    return uit;
+}
+
+// The code point at p, or -1 for a byte that does not start one.
+std::int32_t teken_op(std::string_view s, std::size_t p, std::size_t& lengte) {
+    std::int32_t teken = -1;
+    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(s.data() + p),
+                                    static_cast<utf8proc_ssize_t>(s.size() - p), &teken);
+    lengte = n > 0 ? static_cast<std::size_t>(n) : 1;
+    return n > 0 ? teken : -1;
+}
+
+bool is_combinerend(std::int32_t teken) {
+    if (teken < 0) return false;
+    const auto c = utf8proc_category(teken);
+    return c == UTF8PROC_CATEGORY_MN || c == UTF8PROC_CATEGORY_MC || c == UTF8PROC_CATEGORY_ME;
+}
+
+// The whole text as one word: breaks strictly inside, ascending, each before
+// a character (never before a combining mark or inside a code point), with
+// at least min_links characters before the first and min_rechts after the last.
+void controleer_breekpunten(std::string_view woord, const kwistelaar::opties& o) {
+    const kwistelaar::breekpunten b = kwistelaar::afbreekpunten(woord, o);
+    eis(b.aantal <= kwistelaar::breekpunten::max_aantal, "more breaks than a word has room for");
+    if (b.soort != kwistelaar::afloop::afgebroken) {
+        eis(b.aantal == 0, "a word with no division has breaks");
+        return;
+    }
+    // begin_teken[p]: a character starts at byte p; karakters_voor[p]: how many start before p.
+    std::string begin_teken(woord.size() + 1, '\0');
+    std::basic_string<std::uint32_t> karakters_voor(woord.size() + 1, 0);
+    std::uint32_t karakters = 0;
+    for (std::size_t p = 0; p < woord.size();) {
+        std::size_t n = 0;
+        const std::int32_t teken = teken_op(woord, p, n);
+        const bool begint = p == 0 || !is_combinerend(teken);
+        begin_teken[p] = begint ? 1 : 0;
+        karakters += begint ? 1 : 0;
+        for (std::size_t q = p + 1; q <= std::min(p + n, woord.size()); ++q) karakters_voor[q] = karakters;
+        p += n;
+    }
+    std::size_t vorige = 0;
+    for (const std::size_t p : b) {
+        eis(p > vorige && p < woord.size(), "a break outside the word or out of order");
+        eis(begin_teken[p] == 1, "a break inside a character");
+        eis(karakters_voor[p] >= o.min_links, "a break before min_links characters");
+        eis(karakters - karakters_voor[p] >= o.min_rechts, "a break within min_rechts characters of the end");
+        vorige = p;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view tekst(reinterpret_cast<const char*>(data), size);
+    const std::uint32_t h = hash_van(tekst);
+    const std::string scheiding = vrije_scheiding(tekst, h);
+    if (scheiding.empty()) return 0;
+
+    kwistelaar::opties o;
+    o.scheiding = scheiding;
+    o.min_links = 1 + (h >> 16) % 3;
+    o.min_rechts = 1 + (h >> 20) % 3;
+
+    const std::string heel = kwistelaar::afbreken(tekst, o);
+    eis(zonder(heel, scheiding) == tekst, "afbreken changed the text beyond its separators");
+
+    // The same text in pieces of every size, empty ones too, split anywhere:
+    // inside a character, a word, a run of marks. Twice on one tekstafbreker,
+    // since after sluit_af the next piece starts a new text.
+    std::minstd_rand kans(h);
+    kwistelaar::tekstafbreker stroom(o);
+    for (int keer = 0; keer < 2; ++keer) {
+        std::string uit;
+        for (std::size_t p = 0; p < tekst.size();) {
+            const std::size_t n = std::min<std::size_t>(tekst.size() - p, kans() % 17);
+            stroom.voeg_toe(tekst.substr(p, n), uit);
+            p += n;
+        }
+        stroom.sluit_af(uit);
+        eis(uit == heel, "the text in pieces is divided otherwise than whole");
+    }
+
+    controleer_breekpunten(tekst, o);
+    return 0;
+}
