@@ -70,6 +70,7 @@ set(cmake_bouw "${WERK}/cmake-bouw")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${BRON}" -B "${cmake_bouw}" -G "${GENERATOR}"
     "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
     "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_CXX_FLAGS=${VLAGGEN}" "-DCMAKE_EXE_LINKER_FLAGS=${VLAGGEN}"
   COMMAND_ERROR_IS_FATAL ANY)
 # A Kwistelaar installed elsewhere on the machine must not stand in for this one.
 file(STRINGS "${cmake_bouw}/CMakeCache.txt" gevonden REGEX "^Kwistelaar_DIR:")
@@ -104,7 +105,7 @@ execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs kwistelaar
   OUTPUT_VARIABLE vlaggen OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 separate_arguments(vlaggen UNIX_COMMAND "${vlaggen}")
 # C++17 is the least the header asks for.
-execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Werror
+execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Werror ${VLAGGEN}
     "${BRON}/main.cpp" ${vlaggen} "-Wl,-rpath,${libdir}" -o "${WERK}/pkg-config-gebruiker"
   COMMAND_ERROR_IS_FATAL ANY)
 draai(uit status "${WERK}/pkg-config-gebruiker")
