@@ -128,13 +128,6 @@ codewoord codeer_woord(std::string_view tekst) {
     return uit;
 }
 
-std::string_view letters_van(lettercode code) {
-    static constexpr std::string_view alfabet = "abcdefghijklmnopqrstuvwxyz";
-    if (code >= 1 && code <= 26) return alfabet.substr(code - 1u, 1);
-    if (code >= eerste_eenheid && code <= laatste_eenheid) return eenheden[code - eerste_eenheid];
-    return {};
-}
-
 std::string decodeer(const codewoord& woord) {
     std::string tekst;
     for (int k = 1; k <= woord.lengte; ++k) {

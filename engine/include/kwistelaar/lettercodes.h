@@ -66,8 +66,16 @@ char maak_klein(char teken);
 // characters outside the alphabet give codes that no syllable accepts.
 codewoord codeer_woord(std::string_view tekst);
 
-// The letters of one code: "" for 0 and for 43-255.
-std::string_view letters_van(lettercode code);
+// The letters of one code: "" for 0 and for 43-255. A table, since writing a
+// division reads it for every code.
+inline constexpr std::array<std::string_view, 256> letters_per_code = [] {
+    std::array<std::string_view, 256> tabel{};
+    constexpr std::string_view alfabet = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t c = 1; c <= 26; ++c) tabel[c] = alfabet.substr(c - 1, 1);
+    for (std::size_t i = 0; i < eenheden.size(); ++i) tabel[eerste_eenheid + i] = eenheden[i];
+    return tabel;
+}();
+constexpr std::string_view letters_van(lettercode code) { return letters_per_code[code]; }
 
 // The word in lower-case letters, at most 255 characters.
 std::string decodeer(const codewoord& woord);
