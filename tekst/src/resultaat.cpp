@@ -37,9 +37,9 @@ afbreking breek_tekst_af(std::string_view windows1252, toestand& t) {
 
     // A hyphen before the first code of every syllable but the first; the
     // last entry of the path is the end of the word and is never reached.
+    // One to three letters at a time: a plain loop, not a call to memcpy.
     auto zet = [&uit](std::string_view s) {
-        std::copy(s.begin(), s.end(), uit.tekens.begin() + static_cast<std::ptrdiff_t>(uit.lengte));
-        uit.lengte += s.size();
+        for (const char c : s) uit.tekens[uit.lengte++] = c;
     };
     int j = 2;
     for (int k = 1; k <= woord.lengte; ++k) {

@@ -19,7 +19,8 @@ enum class uitkomst { afgebroken, onregelmatig, te_lang };
 struct afbreking {
     uitkomst soort = uitkomst::onregelmatig;
     // 126 codes of up to three letters, with a hyphen between every two.
-    std::array<char, 126 * 3 + 125> tekens{};
+    // Only the first `lengte` are written and read.
+    std::array<char, 126 * 3 + 125> tekens;
     std::size_t lengte = 0;
 
     // The divided word in lower case, such as ra-men; empty unless afgebroken.
