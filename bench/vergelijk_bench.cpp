@@ -223,19 +223,6 @@ void afbreek_eind_tot_eind(benchmark::State& state, const std::vector<std::strin
     state.counters["woorden_per_cpu_s"] = static_cast<double>(state.iterations() * woorden) / cpu_seconden;
 }
 
-bool afbreek_kent_tekst() {
-    std::string opdracht = "'";
-    opdracht += KWISTELAAR_AFBREEK;
-    opdracht += "' --help 2>/dev/null";
-    std::FILE* hulp = popen(opdracht.c_str(), "r");
-    if (hulp == nullptr) return false;
-    std::string tekst;
-    char stuk[4096];
-    for (std::size_t n; (n = std::fread(stuk, 1, sizeof stuk, hulp)) > 0;) tekst.append(stuk, n);
-    pclose(hulp);
-    return tekst.find("--text") != std::string::npos;
-}
-
 // Running text made of the word list: sentences of twelve words, one a line,
 // with a comma in the middle. Words with blanks or hyphens stay as they are.
 std::string schrijf_lopende_tekst(std::int64_t& bytes) {
@@ -289,24 +276,19 @@ int meet(int argc, char** argv) {
         ->UseRealTime();
 
     // Running text through afbreek --text, the whole list as sentences.
-    std::string tekst_pad;
-    if (afbreek_kent_tekst()) {
-        std::int64_t tekst_bytes = 0;
-        tekst_pad = schrijf_lopende_tekst(tekst_bytes);
-        benchmark::RegisterBenchmark("afbreek/text", afbreek_eind_tot_eind,
-                                     std::vector<std::string>{KWISTELAAR_AFBREEK, "--text"}, tekst_pad, woorden,
-                                     tekst_bytes)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2)
-            ->UseRealTime();
-    } else {
-        std::fprintf(stderr, "afbreek --text overgeslagen: %s --help noemt --text niet\n", KWISTELAAR_AFBREEK);
-    }
+    std::int64_t tekst_bytes = 0;
+    const std::string tekst_pad = schrijf_lopende_tekst(tekst_bytes);
+    benchmark::RegisterBenchmark("afbreek/text", afbreek_eind_tot_eind,
+                                 std::vector<std::string>{KWISTELAAR_AFBREEK, "--text"}, tekst_pad, woorden,
+                                 tekst_bytes)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2)
+        ->UseRealTime();
 
     verslag v;
     benchmark::RunSpecifiedBenchmarks(&v);
     benchmark::Shutdown();
-    if (!tekst_pad.empty()) std::remove(tekst_pad.c_str());
+    std::remove(tekst_pad.c_str());
 
     const auto eigen = v.per_seconde.find("kwistelaar_windows1252");
     const auto utf8 = v.per_seconde.find("kwistelaar_utf8");
