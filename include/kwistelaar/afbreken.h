@@ -74,7 +74,8 @@ KWISTELAAR_API breekpunten afbreekpunten(std::string_view woord, const opties& o
 KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {});
 
 // The same for a text that arrives in pieces, split anywhere, in memory that
-// does not grow with the text.
+// does not grow with the text. One that was moved from may only be assigned
+// to or destroyed.
 class KWISTELAAR_API tekstafbreker {
 public:
     explicit tekstafbreker(const opties& o = {});
