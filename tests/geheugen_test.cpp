@@ -28,13 +28,15 @@
 namespace {
 std::atomic<bool> tellen{false};
 std::atomic<std::size_t> toewijzingen{0};
+}  // namespace
 
+#if KWISTELAAR_EIGEN_MALLOC
+namespace {
 void tel() {
     if (tellen.load(std::memory_order_relaxed)) toewijzingen.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace
 
-#if KWISTELAAR_EIGEN_MALLOC
 // glibc's own allocator under its other name; the sanitizers bring their own
 // and are left alone.
 extern "C" {
