@@ -11,22 +11,6 @@ namespace kwistelaar {
 
 namespace {
 
-enum class soort : std::uint8_t { letter, teken, overig };
-
-soort soort_van(std::int32_t teken) {
-    switch (utf8proc_category(teken)) {
-        case UTF8PROC_CATEGORY_LU:
-        case UTF8PROC_CATEGORY_LL:
-        case UTF8PROC_CATEGORY_LT:
-        case UTF8PROC_CATEGORY_LM:
-        case UTF8PROC_CATEGORY_LO: return soort::letter;
-        case UTF8PROC_CATEGORY_MN:
-        case UTF8PROC_CATEGORY_MC:
-        case UTF8PROC_CATEGORY_ME: return soort::teken;
-        default: return soort::overig;
-    }
-}
-
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
 }  // namespace

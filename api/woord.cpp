@@ -6,22 +6,13 @@
 #include <array>
 #include <cstdint>
 
-#include "kwistelaar/graaf.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/omzetten.h"
+#include "kwistelaar/resultaat.h"
 
 namespace kwistelaar {
 
 namespace {
-
-bool is_combinerend(std::int32_t teken) {
-    switch (utf8proc_category(teken)) {
-        case UTF8PROC_CATEGORY_MN:
-        case UTF8PROC_CATEGORY_MC:
-        case UTF8PROC_CATEGORY_ME: return true;
-        default: return false;
-    }
-}
 
 // The code points a character may decompose into. More cannot compose back
 // into fewer than 256 code points, so such a word is too long.
@@ -87,7 +78,7 @@ bool zet_om(std::string_view woord, omgezet_woord& uit) {
         bool alleen = true;
         for (std::int32_t volgend = 0; p < woord.size();) {
             const std::size_t m = lees(woord, p, volgend);
-            if (m == 0 || !is_combinerend(volgend)) break;
+            if (m == 0 || soort_van(volgend) != soort::teken) break;
             p += m;
             alleen = false;
         }
@@ -125,6 +116,20 @@ bool zet_om(std::string_view woord, omgezet_woord& uit) {
 
 }  // namespace
 
+soort soort_van(std::int32_t teken) {
+    switch (utf8proc_category(teken)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO: return soort::letter;
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+        case UTF8PROC_CATEGORY_ME: return soort::teken;
+        default: return soort::overig;
+    }
+}
+
 breekpunten afbreekpunten(std::string_view woord, const opties& o, toestand& t) {
     breekpunten uit;
     omgezet_woord omgezet;
@@ -133,17 +138,11 @@ breekpunten afbreekpunten(std::string_view woord, const opties& o, toestand& t) 
         return uit;
     }
     const codewoord codes = codeer_woord({omgezet.tekst.data(), omgezet.lengte});
-    if (codes.nodig > max_woord_codes) {
-        uit.soort = afloop::te_lang;
-        return uit;
+    switch (deel_codes(codes, t)) {
+        case uitkomst::te_lang: uit.soort = afloop::te_lang; return uit;
+        case uitkomst::onregelmatig: return uit;
+        case uitkomst::afgebroken: uit.soort = afloop::afgebroken; break;
     }
-
-    t.woord_lengte = codes.lengte;
-    t.pad_lengte = 0;
-    t.aantal_grepen = 0;
-    if (!breek_af(t, codes)) return uit;
-
-    uit.soort = afloop::afgebroken;
     // pad[2..aantal_grepen] are the starts of every syllable but the first.
     for (int j = 2; j <= t.aantal_grepen; ++j) {
         const std::size_t teken = codes.eerste_teken[t.pad[j]];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "kwistelaar/afbreken.h"
@@ -16,5 +17,9 @@ namespace kwistelaar {
 inline constexpr std::size_t max_woordbytes = 4096;
 
 breekpunten afbreekpunten(std::string_view woord, const opties& o, toestand& t);
+
+// A word is a run of letters and the combining marks (teken) after them.
+enum class soort : std::uint8_t { letter, teken, overig };
+soort soort_van(std::int32_t teken);
 
 }  // namespace kwistelaar

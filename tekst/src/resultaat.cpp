@@ -22,18 +22,19 @@ afbreking breek_tekst_af(std::string_view windows1252) {
     return breek_tekst_af(windows1252, t);
 }
 
-afbreking breek_tekst_af(std::string_view windows1252, toestand& t) {
-    afbreking uit;
-    const codewoord woord = codeer_woord(windows1252.substr(0, max_tekens));
-    if (woord.nodig > max_woord_codes) {
-        uit.soort = uitkomst::te_lang;
-        return uit;
-    }
-
+uitkomst deel_codes(const codewoord& woord, toestand& t) {
+    if (woord.nodig > max_woord_codes) return uitkomst::te_lang;
     t.woord_lengte = woord.lengte;
     t.pad_lengte = 0;
     t.aantal_grepen = 0;
-    if (!breek_af(t, woord)) return uit;
+    return breek_af(t, woord) ? uitkomst::afgebroken : uitkomst::onregelmatig;
+}
+
+afbreking breek_tekst_af(std::string_view windows1252, toestand& t) {
+    afbreking uit;
+    const codewoord woord = codeer_woord(windows1252.substr(0, max_tekens));
+    uit.soort = deel_codes(woord, t);
+    if (uit.soort != uitkomst::afgebroken) return uit;
 
     // A hyphen before the first code of every syllable but the first; the
     // last entry of the path is the end of the word and is never reached.
@@ -49,7 +50,6 @@ afbreking breek_tekst_af(std::string_view windows1252, toestand& t) {
         }
         zet(letters_van(woord.codes[k]));
     }
-    uit.soort = uitkomst::afgebroken;
     return uit;
 }
 

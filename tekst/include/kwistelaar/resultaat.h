@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kwistelaar/lettercodes.h"
 #include "kwistelaar/zoeken.h"
 
 namespace kwistelaar {
@@ -28,6 +29,11 @@ struct afbreking {
     // What the panel shows after "Afgebroken: ", or the message itself.
     std::string_view regel() const;
 };
+
+// Divides a word already in codes on the caller's state: te_lang when it
+// needs more than 126 codes, onregelmatig when it has no division, and on
+// afgebroken t.pad holds the division.
+uitkomst deel_codes(const codewoord& woord, toestand& t);
 
 // Divides a Windows-1252 text, cut to its first 255 characters. A text that
 // needs more than 126 letter codes is refused before the engine runs.
