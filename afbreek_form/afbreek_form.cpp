@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include <kwistelaar/omzetten.h>
-#include <kwistelaar/resultaat.h>
+#include <kwistelaar/afbreken.h>
+#include <kwistelaar/meldingen.h>
 
 #include <string>
 #include <string_view>
@@ -57,8 +57,11 @@ void Tkwistel_form::invoer_vakEnter() {
 
 void Tkwistel_form::breek_invoer_af() {
     const QByteArray utf8 = invoer_vak->text().toUtf8();
-    const std::string tekst =
-        kwistelaar::naar_windows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    const std::string opschrift = kwistelaar::resultaat_tekst(tekst);
+    std::string deling;
+    const kwistelaar::afloop afloop = kwistelaar::schrijf_deling(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), deling);
+    const std::string opschrift = afloop == kwistelaar::afloop::afgebroken
+                                      ? std::string(kwistelaar::voorvoegsel_afgebroken) + deling
+                                      : std::string(kwistelaar::melding_van(afloop));
     uitvoer_paneel->setText(QString::fromLatin1(opschrift.data(), static_cast<qsizetype>(opschrift.size())));
 }

@@ -1,11 +1,11 @@
-#include <utf8proc.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "kwistelaar/afbreken.h"
-#include "woord.h"
+#include "kwistelaar/lezen.h"
+#include "kwistelaar/woord.h"
+#include "werkplaats.h"
 
 namespace kwistelaar {
 
@@ -18,10 +18,8 @@ bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <
 struct tekstafbreker::binnenkant {
     std::string scheiding;
     opties o;
-    toestand t;
-    // The bytes of a code point that the next piece may complete.
-    std::array<std::uint8_t, 4> deel{};
-    std::size_t deel_lengte = 0;
+    werkplaats w;
+    utf8_lezer lezer;
     // The word being read; once it outgrows max_woordbytes it is too long
     // and the rest of it is written as it comes.
     std::array<char, max_woordbytes> woord{};
@@ -29,7 +27,9 @@ struct tekstafbreker::binnenkant {
     bool in_woord = false;
     bool te_lang = false;
 
-    explicit binnenkant(const opties& opt) : scheiding(opt.scheiding), o(opt) { o.scheiding = scheiding; }
+    explicit binnenkant(const opties& opt) : scheiding(opt.scheiding.value_or("\xC2\xAD")), o(opt) {
+        o.scheiding = scheiding;
+    }
 
     void neem(const char* bytes, std::size_t n, soort s, std::string& uit) {
         if (in_woord && s != soort::overig) {
@@ -60,34 +60,22 @@ struct tekstafbreker::binnenkant {
     void sluit_woord(std::string& uit) {
         in_woord = false;
         if (te_lang) return;
-        const std::string_view w(woord.data(), woord_lengte);
-        const breekpunten b = afbreekpunten(w, o, t);
+        const std::string_view gelezen(woord.data(), woord_lengte);
+        const breekpunten b = afbreekpunten(gelezen, o, w);
         std::size_t vorige = 0;
         for (const std::size_t plaats : b) {
-            uit.append(w.substr(vorige, plaats - vorige));
+            uit.append(gelezen.substr(vorige, plaats - vorige));
             uit.append(scheiding);
             vorige = plaats;
         }
-        uit.append(w.substr(vorige));
+        uit.append(gelezen.substr(vorige));
         woord_lengte = 0;
     }
 
-    // Takes every complete code point out of the held-back bytes; a byte
-    // that cannot start or continue one is passed on as it is.
-    void verwerk_deel(bool einde, std::string& uit) {
-        while (deel_lengte > 0) {
-            const auto nodig = static_cast<std::size_t>(utf8proc_utf8class[deel[0]]);
-            if (nodig > deel_lengte && !einde) return;
-            std::int32_t teken = -1;
-            const auto gelezen =
-                nodig == 0 ? -1 : utf8proc_iterate(deel.data(), static_cast<utf8proc_ssize_t>(deel_lengte), &teken);
-            const std::size_t verder = gelezen > 0 ? static_cast<std::size_t>(gelezen) : 1;
-            neem(reinterpret_cast<const char*>(deel.data()), verder, gelezen > 0 ? soort_van(teken) : soort::overig,
-                 uit);
-            std::copy(deel.begin() + static_cast<std::ptrdiff_t>(verder),
-                      deel.begin() + static_cast<std::ptrdiff_t>(deel_lengte), deel.begin());
-            deel_lengte -= verder;
-        }
+    void lees(std::string_view stuk, std::string& uit) {
+        lezer.lees(stuk, [&](std::int32_t code_point, const char* bytes, std::size_t n) {
+            neem(bytes, n, code_point == geen_code_point ? soort::overig : soort_van(code_point), uit);
+        });
     }
 };
 
@@ -100,7 +88,7 @@ void tekstafbreker::voeg_toe(std::string_view stuk, std::string& uit) {
     binnenkant& b = *b_;
     for (std::size_t i = 0; i < stuk.size(); ++i) {
         const auto c = static_cast<unsigned char>(stuk[i]);
-        if (b.deel_lengte == 0 && c < 0x80) {
+        if (!b.lezer.houdt_vast() && c < 0x80) {
             if (!b.in_woord && !is_ascii_letter(c)) {
                 // Between words: pass on the whole run of such bytes at once.
                 std::size_t j = i + 1;
@@ -114,14 +102,19 @@ void tekstafbreker::voeg_toe(std::string_view stuk, std::string& uit) {
             }
             continue;
         }
-        b.deel[b.deel_lengte++] = c;
-        b.verwerk_deel(false, uit);
+        // Up to the next ASCII byte outside a code point.
+        std::size_t j = i + 1;
+        while (j < stuk.size() && static_cast<unsigned char>(stuk[j]) >= 0x80) ++j;
+        b.lees(stuk.substr(i, j - i), uit);
+        i = j - 1;
     }
 }
 
 void tekstafbreker::sluit_af(std::string& uit) {
     binnenkant& b = *b_;
-    b.verwerk_deel(true, uit);
+    b.lezer.sluit_af([&](std::int32_t code_point, const char* bytes, std::size_t n) {
+        b.neem(bytes, n, code_point == geen_code_point ? soort::overig : soort_van(code_point), uit);
+    });
     if (b.in_woord) b.sluit_woord(uit);
     b.te_lang = false;
 }

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/graaf.h"
+#include "kwistelaar/deling.h"
 #include "kwistelaar/omzetten.h"
-#include "kwistelaar/resultaat.h"
+#include "kwistelaar/referentie.h"
 #include "zware_woorden.h"
 
 namespace {
 
 using namespace kwistelaar;
+using bank::deel_windows1252;
 using bank::herhaal;
 using bank::zwaarste;
 
@@ -26,7 +27,7 @@ void gewone_woorden_afbreken(benchmark::State& state) {
     std::size_t i = 0;
     toestand t;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(breek_tekst_af(gewone_woorden[i], t));
+        benchmark::DoNotOptimize(deel_windows1252(gewone_woorden[i], t));
         i = (i + 1) % gewone_woorden.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
@@ -37,7 +38,8 @@ BENCHMARK(gewone_woorden_afbreken);
 void gewone_woorden_verse_toestand(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(breek_tekst_af(gewone_woorden[i]));
+        toestand t;
+        benchmark::DoNotOptimize(deel_windows1252(gewone_woorden[i], t));
         i = (i + 1) % gewone_woorden.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
@@ -51,7 +53,6 @@ void ernstig_keer(benchmark::State& state) {
     const codewoord w = codeer_woord(herhaal("ernstig", static_cast<int>(state.range(0))) + "x");
     toestand t;
     for (auto _ : state) {
-        t.woord_lengte = w.lengte;
         t.pad_lengte = 0;
         t.aantal_grepen = 0;
         benchmark::DoNotOptimize(driver(t, w));
@@ -67,8 +68,9 @@ void langste_woorden(benchmark::State& state) {
         herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
         zwaarste};
     std::size_t i = 0;
+    toestand t;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(breek_tekst_af(woorden[i]));
+        benchmark::DoNotOptimize(deel_windows1252(woorden[i], t));
         i = (i + 1) % woorden.size();
     }
 }
@@ -76,20 +78,15 @@ BENCHMARK(langste_woorden)->Unit(benchmark::kMicrosecond);
 
 void zwaarste_woord(benchmark::State& state) {
     toestand t;
-    for (auto _ : state) benchmark::DoNotOptimize(breek_tekst_af(zwaarste, t));
+    for (auto _ : state) benchmark::DoNotOptimize(deel_windows1252(zwaarste, t));
     state.counters["aanroepen"] = t.aanroepen;
 }
 BENCHMARK(zwaarste_woord)->Unit(benchmark::kMicrosecond);
 
 void utf8_omzetten(benchmark::State& state) {
     const std::string tekst = "Zeeën, IJsland, café, coördinatie en \u0133sberen";
-    omzetter o(255);
-    for (auto _ : state) {
-        o.begin_opnieuw();
-        o.voeg_toe(tekst);
-        o.sluit_af();
-        benchmark::DoNotOptimize(o.tekst().data());
-    }
+    omzetter o;
+    for (auto _ : state) benchmark::DoNotOptimize(zet_om(tekst, o).lengte);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tekst.size()));
 }
 BENCHMARK(utf8_omzetten);

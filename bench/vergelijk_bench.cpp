@@ -24,7 +24,7 @@
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/omzetten.h"
-#include "kwistelaar/resultaat.h"
+#include "kwistelaar/deling.h"
 #include "zware_woorden.h"
 
 extern char** environ;
@@ -72,7 +72,7 @@ const woordenlijst& lijst() {
         woordenlijst uit;
         for (std::string regel; std::getline(in, regel);) {
             if (regel.empty()) continue;
-            uit.windows1252.push_back(naar_windows1252(regel));
+            uit.windows1252.push_back(bank::naar_windows1252(regel));
             uit.latin1.push_back(naar_latin1_klein(uit.windows1252.back()));
             uit.langste = std::max(uit.langste, regel.size());
             uit.utf8.push_back(std::move(regel));
@@ -94,9 +94,9 @@ void kwistelaar_windows1252(benchmark::State& state) {
     for (auto _ : state) {
         afgebroken = 0;
         for (const auto& w : woorden) {
-            const afbreking a = breek_tekst_af(w, t);
-            afgebroken += a.soort == uitkomst::afgebroken;
-            benchmark::DoNotOptimize(a);
+            const deling d = deel_woord(codeer_woord(w), t);
+            afgebroken += d.soort == afloop::afgebroken;
+            benchmark::DoNotOptimize(d);
         }
     }
     zet_woorden(state, woorden.size());
@@ -176,9 +176,9 @@ BENCHMARK(libhyphen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggre
 
 // One heavy word at a time, on the same path as the word list.
 void zwaar_woord(benchmark::State& state, const std::string& woord) {
-    const std::string tekst = naar_windows1252(woord);
+    const std::string tekst = bank::naar_windows1252(woord);
     toestand t;
-    for (auto _ : state) benchmark::DoNotOptimize(breek_tekst_af(tekst, t));
+    for (auto _ : state) benchmark::DoNotOptimize(bank::deel_windows1252(tekst, t));
     state.counters["aanroepen"] = t.aanroepen;
 }
 

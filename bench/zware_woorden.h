@@ -1,11 +1,26 @@
 // The words that make the search work hardest, shared by the benchmarks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kwistelaar/deling.h"
+#include "kwistelaar/lettercodes.h"
+#include "kwistelaar/omzetten.h"
+
 namespace kwistelaar::bank {
+
+inline std::string naar_windows1252(std::string_view utf8) {
+    omzetter o;
+    return std::string(zet_om(utf8, o).windows1252());
+}
+
+// A Windows-1252 word through the engine: its codes, then its division.
+inline std::size_t deel_windows1252(std::string_view tekst, toestand& t) {
+    return deel_woord(codeer_woord(tekst), t).grepen.size();
+}
 
 inline std::string herhaal(std::string_view s, int keer) {
     std::string uit;

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/resultaat.h"
+#include "kwistelaar/meldingen.h"
 
 #ifndef KWISTELAAR_VERSIE
 #define KWISTELAAR_VERSIE "onbekend"
@@ -54,29 +54,28 @@ constexpr std::string_view hulptekst =
     "  1  minstens één woord kon niet worden afgebroken\n"
     "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
 
-constexpr std::size_t max_tekens_per_woord = 255;
+// The first 255 characters of a word, which are all that count, never take
+// more bytes than this; the rest of a longer line need not be kept.
+constexpr std::size_t max_woordbytes = 4096;
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 
 struct instellingen {
     bool tekst = false;
-    std::string scheiding;
-    bool scheiding_gegeven = false;
-    std::size_t min_links = 1;
-    std::size_t min_rechts = 1;
+    opties o;
 };
 
 class afbreker {
 public:
-    afbreker(std::FILE* uit, const instellingen& i) : uit_(uit), i_(i) {}
+    afbreker(std::FILE* uit, const opties& o) : uit_(uit), o_(o) {}
 
-    // Divides one Windows-1252 word and writes its line.
-    void breek(std::string_view windows1252) {
-        const afbreking a = breek_tekst_af(windows1252, toestand_);
-        if (a.soort != uitkomst::afgebroken) {
-            alles_afgebroken_ = false;
-            schrijf(a.regel());
+    // Divides one word and writes its line.
+    void breek(std::string_view utf8) {
+        const afloop a = schrijf_deling(utf8, deling_, o_);
+        if (a == afloop::afgebroken) {
+            schrijf(deling_);
         } else {
-            schrijf_lettergrepen(a.woord());
+            alles_afgebroken_ = false;
+            schrijf(melding_van(a));
         }
         std::fputc('\n', uit_);
     }
@@ -86,50 +85,31 @@ public:
 private:
     void schrijf(std::string_view s) { std::fwrite(s.data(), 1, s.size(), uit_); }
 
-    // The division has a hyphen at every break and no other, since the
-    // engine writes only letters; each break is kept when enough letters
-    // stand before and after it.
-    void schrijf_lettergrepen(std::string_view woord) {
-        const std::size_t letters = woord.size() - static_cast<std::size_t>(std::count(woord.begin(), woord.end(), '-'));
-        std::size_t voor = 0;
-        for (std::size_t begin = 0;;) {
-            const std::size_t streep = woord.find('-', begin);
-            const std::string_view greep = woord.substr(begin, streep - begin);
-            schrijf(greep);
-            if (streep == std::string_view::npos) break;
-            voor += greep.size();
-            if (voor >= i_.min_links && letters - voor >= i_.min_rechts) schrijf(i_.scheiding);
-            begin = streep + 1;
-        }
-    }
-
     std::FILE* uit_;
-    const instellingen& i_;
-    toestand toestand_;
+    const opties& o_;
+    std::string deling_;
     bool alles_afgebroken_ = true;
 };
 
-// Reads one word per line and streams: a line is converted while it is read,
-// and only its first 255 characters are kept, so memory stays flat however
-// long the input or its lines.
+// Reads one word per line and streams: only the first bytes of a line are
+// kept, enough for the 255 characters that count, so memory stays flat
+// however long the input or its lines.
 bool lees_woorden(std::FILE* in, afbreker& a) {
-    omzetter woord(max_tekens_per_woord);
+    std::string woord;
+    woord.reserve(max_woordbytes + 1);
     bool regel_begonnen = false;
-    bool wagende_cr = false;  // a carriage return is dropped only at the end of a line
     auto einde_regel = [&] {
-        woord.sluit_af();
-        a.breek(woord.tekst());
-        woord.begin_opnieuw();
+        // A carriage return is dropped only at the end of a line.
+        if (!woord.empty() && woord.back() == '\r' && woord.size() <= max_woordbytes) woord.pop_back();
+        a.breek(woord);
+        woord.clear();
         regel_begonnen = false;
-        wagende_cr = false;
     };
     auto neem = [&](std::string_view stuk) {
         if (stuk.empty()) return;
         regel_begonnen = true;
-        if (wagende_cr) woord.voeg_toe("\r");
-        wagende_cr = stuk.back() == '\r';
-        if (wagende_cr) stuk.remove_suffix(1);
-        woord.voeg_toe(stuk);
+        // One byte past the limit tells a line that was cut from one that was not.
+        woord.append(stuk.substr(0, max_woordbytes + 1 - std::min(woord.size(), max_woordbytes + 1)));
     };
 
     std::vector<char> buffer(blokgrootte);
@@ -153,11 +133,12 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
     return true;
 }
 
-enum class afloop_tekst { goed, leesfout, schrijffout };
+// What went wrong with a file, apart from what became of its words.
+enum class bestandsfout { geen, lezen, schrijven };
 
 // Copies one text to the output with the separator at every break, block by
 // block, so memory stays flat; what was read before an error is written.
-afloop_tekst breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
+bestandsfout breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
     std::vector<char> buffer(blokgrootte);
     std::string uitvoer;
     uitvoer.reserve(2 * blokgrootte);
@@ -170,12 +151,12 @@ afloop_tekst breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         a.voeg_toe({buffer.data(), n}, uitvoer);
         if (n < buffer.size()) break;
-        if (!schrijf()) return afloop_tekst::schrijffout;
+        if (!schrijf()) return bestandsfout::schrijven;
     }
     const bool leesfout = std::ferror(in) != 0;
     a.sluit_af(uitvoer);
-    if (!schrijf()) return afloop_tekst::schrijffout;
-    return leesfout ? afloop_tekst::leesfout : afloop_tekst::goed;
+    if (!schrijf()) return bestandsfout::schrijven;
+    return leesfout ? bestandsfout::lezen : bestandsfout::geen;
 }
 
 void meld_schrijffout(std::FILE* fout, int fout_nummer) {
@@ -186,11 +167,7 @@ void meld_schrijffout(std::FILE* fout, int fout_nummer) {
 // the others are still done.
 int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
                   const instellingen& i) {
-    opties o;
-    o.scheiding = i.scheiding;
-    o.min_links = i.min_links;
-    o.min_rechts = i.min_rechts;
-    tekstafbreker a(o);
+    tekstafbreker a(i.o);
     int status = status_alles_afgebroken;
     for (const char* naam : bestanden) {
         const bool standaard = std::strcmp(naam, "-") == 0;
@@ -200,14 +177,14 @@ int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std:
             status = status_fout;
             continue;
         }
-        const afloop_tekst afloop = breek_tekst(f, uit, a);
+        const bestandsfout fout_bij = breek_tekst(f, uit, a);
         const int fout_nummer = errno;
         if (!standaard) std::fclose(f);
-        if (afloop == afloop_tekst::schrijffout) {
+        if (fout_bij == bestandsfout::schrijven) {
             meld_schrijffout(fout, fout_nummer);
             return status_fout;
         }
-        if (afloop == afloop_tekst::leesfout) {
+        if (fout_bij == bestandsfout::lezen) {
             std::fflush(uit);
             std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", standaard ? "standaardinvoer" : naam,
                          std::strerror(fout_nummer));
@@ -217,10 +194,13 @@ int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std:
     return status;
 }
 
-bool lees_getal(const char* tekst, std::size_t& getal) {
+bool lees_getal(const char* tekst, std::optional<std::size_t>& getal) {
     const char* einde = tekst + std::strlen(tekst);
-    const auto [p, fout] = std::from_chars(tekst, einde, getal);
-    return fout == std::errc{} && p == einde && p != tekst;
+    std::size_t waarde = 0;
+    const auto [p, fout] = std::from_chars(tekst, einde, waarde);
+    if (fout != std::errc{} || p != einde || p == tekst) return false;
+    getal = waarde;
+    return true;
 }
 
 int verkeerd_gebruik(std::FILE* fout) {
@@ -249,13 +229,10 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         if (c == -1) break;
         switch (c) {
             case 't': i.tekst = true; break;
-            case 's':
-                i.scheiding = optarg;
-                i.scheiding_gegeven = true;
-                break;
+            case 's': i.o.scheiding = optarg; break;
             case min_left:
             case min_right:
-                if (!lees_getal(optarg, c == min_left ? i.min_links : i.min_rechts)) {
+                if (!lees_getal(optarg, c == min_left ? i.o.min_links : i.o.min_rechts)) {
                     std::fprintf(fout, "afbreek: ongeldig aantal tekens voor --%s: '%s'\n",
                                  c == min_left ? "min-left" : "min-right", optarg);
                     return verkeerd_gebruik(fout);
@@ -280,8 +257,6 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
             }
         }
     }
-    if (!i.scheiding_gegeven) i.scheiding = i.tekst ? "\xC2\xAD" : "-";
-
     int status = status_alles_afgebroken;
     if (i.tekst) {
         std::vector<const char*> bestanden(argv + optind, argv + argc);
@@ -289,9 +264,9 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         status = breek_teksten(bestanden, in, uit, fout, i);
         if (status == status_fout && std::ferror(uit)) return status;
     } else {
-        afbreker a(uit, i);
+        afbreker a(uit, i.o);
         if (optind < argc) {
-            for (int k = optind; k < argc; ++k) a.breek(naar_windows1252(argv[k], max_tekens_per_woord));
+            for (int k = optind; k < argc; ++k) a.breek(argv[k]);
         } else if (!lees_woorden(in, a)) {
             const int fout_nummer = errno;
             std::fflush(uit);

@@ -5,25 +5,27 @@
 #include <string_view>
 
 #include "eis.h"
+#include "kwistelaar/afbreken.h"
+#include "kwistelaar/deling.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/omzetten.h"
-#include "kwistelaar/resultaat.h"
 
 using kwistelaar::fuzz::eis;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kwistelaar;
     const std::string_view invoer(reinterpret_cast<const char*>(data), size);
-    const std::string tekst = naar_windows1252(invoer, max_tekens);
-    eis(tekst.size() <= static_cast<std::size_t>(max_tekens), "the conversion kept more than it may");
+    static omzetter o;
+    const omgezet_woord& tekst = zet_om(invoer.substr(0, 4096), o);
+    eis(tekst.lengte <= static_cast<std::size_t>(max_tekens), "the conversion kept more than it may");
 
-    // One state for every input, as the command keeps one for all its lines:
-    // whatever a word leaves behind must not change the next.
-    static toestand t;
-    const afbreking a = breek_tekst_af(tekst, t);
-    const std::string_view woord = a.woord();
+    // The library keeps one state per thread for every word, as the command
+    // does for all its lines: whatever a word leaves behind must not change
+    // the next.
+    static std::string woord;
+    const afloop a = schrijf_deling(invoer, woord);
 
-    if (a.soort == uitkomst::afgebroken) {
+    if (a == afloop::afgebroken) {
         // Breaking may only add hyphens: every letter stays, in its place.
         std::string letters;
         for (const char c : woord) {
@@ -31,22 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The decoder writes at most 255 letters; units such as eeu, which some
         // signs stand for as { stands for aa, can spell a longer division.
-        const std::string gedecodeerd = decodeer(codeer_woord(tekst));
+        const std::string gedecodeerd = decodeer(codeer_woord(tekst.windows1252()));
         eis(letters.compare(0, gedecodeerd.size(), gedecodeerd) == 0 &&
                 (letters.size() == gedecodeerd.size() || gedecodeerd.size() == max_tekens),
             "the division lost or changed a letter");
         if (!woord.empty()) {
             eis(woord.front() != '-' && woord.back() != '-', "a division begins or ends with a hyphen");
-            eis(woord.find("--") == std::string_view::npos, "a division has an empty syllable");
+            eis(woord.find("--") == std::string::npos, "a division has an empty syllable");
         }
     } else {
         eis(woord.empty(), "a word with no division has one all the same");
     }
 
-    // The caption comes from a fresh state, so it also checks the one kept above.
-    const std::string verwacht = a.soort == uitkomst::afgebroken
-                                     ? std::string(voorvoegsel_afgebroken) + std::string(woord)
-                                     : std::string(a.regel());
-    eis(resultaat_tekst(tekst) == verwacht, "the caption does not tell the division");
+    // The engine on a fresh state gives the same outcome.
+    toestand vers;
+    const codewoord codes = codeer_woord(tekst.windows1252());
+    eis(deel_woord(codes, vers).soort == a, "a fresh state divides differently");
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "kwistelaar/resultaat.h"
 
 namespace kwistelaar {
 namespace {
@@ -123,8 +122,8 @@ std::vector<std::string> gewone_woorden(std::size_t aantal, unsigned zaad) {
 TEST(Afbreken, BreektGewoneWoordenZoalsDeWoordafbreking) {
     std::string tekst, verwacht;
     for (const std::string& w : gewone_woorden(20000, 17)) {
-        const afbreking a = breek_tekst_af(w);
-        const std::string woord = a.soort == uitkomst::afgebroken ? std::string(a.woord()) : w;
+        std::string deling;
+        const std::string woord = schrijf_deling(w, deling) == afloop::afgebroken ? deling : w;
         EXPECT_EQ(afbreken(w, met_streepje()), woord);
         tekst += w + " ";
         verwacht += woord + " ";

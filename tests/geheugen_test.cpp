@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/resultaat.h"
+#include "kwistelaar/woord.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
@@ -101,13 +100,25 @@ protected:
 // What is divided is summed up, so that no division can be left out.
 volatile std::size_t uitkomst_som = 0;
 
+// Conversion, codes and the engine, on a werkplaats kept from word to word.
 TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
-    std::vector<std::string> windows1252;
-    for (const auto& w : woorden) windows1252.push_back(naar_windows1252(w));
-    toestand t;
+    werkplaats w;
     EXPECT_EQ(toewijzingen_in([&] {
                   for (int ronde = 0; ronde < 100; ++ronde) {
-                      for (const auto& w : windows1252) uitkomst_som = uitkomst_som + breek_tekst_af(w, t).lengte;
+                      for (const auto& woord : woorden) uitkomst_som = uitkomst_som + deel_utf8(woord, w, true).grepen.size();
+                  }
+              }),
+              0u);
+}
+
+TEST_F(Geheugen, GeenToewijzingPerWoordVoorSchrijfDeling) {
+    std::string deling;
+    deling.reserve(1024);
+    EXPECT_EQ(toewijzingen_in([&] {
+                  for (int ronde = 0; ronde < 100; ++ronde) {
+                      for (const auto& woord : woorden) {
+                          uitkomst_som = uitkomst_som + static_cast<std::size_t>(schrijf_deling(woord, deling));
+                      }
                   }
               }),
               0u);

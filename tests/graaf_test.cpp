@@ -17,13 +17,13 @@ using test::herhaal;
 using test::record_van;
 
 TEST(BouwGraaf, LampjeEnEvenals) {
-    toestand t;
+    opvolgertabel t{};
     const codewoord lampje = codeer_woord("lampje");
     bouw_graaf(t, lampje);
     EXPECT_EQ(record_van(t, 1), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(record_van(t, 4), (std::vector<int>{7}));
     EXPECT_EQ(record_van(t, 5), (std::vector<int>{7}));
-    for (int p : {2, 3, 6, 7}) EXPECT_EQ(t.opvolgers[p].aantal, 0) << p;
+    for (int p : {2, 3, 6, 7}) EXPECT_EQ(t[p].aantal, 0) << p;
 }
 
 // Every position reachable from 1, and no other, gets its candidates exactly
@@ -37,7 +37,7 @@ TEST(BouwGraaf, BereiktElkePositieEenKeer) {
         for (int i = 0; i < n; ++i) woord += letters[toeval() % letters.size()];
         const codewoord w = codeer_woord(woord);
 
-        toestand verwacht;
+        opvolgertabel verwacht{};
         std::vector<bool> bereikt(max_codes + 2, false);
         std::vector<int> stapel = {1};
         bereikt[1] = true;
@@ -50,7 +50,7 @@ TEST(BouwGraaf, BereiktElkePositieEenKeer) {
                 bereikt[s] = true;
             }
         }
-        toestand t;
+        opvolgertabel t{};
         bouw_graaf(t, w);
         for (int p = 1; p <= max_codes; ++p) ASSERT_EQ(record_van(t, p), record_van(verwacht, p)) << woord;
     }
@@ -67,7 +67,7 @@ class OrdenVoorkeur : public ::testing::TestWithParam<voorkeur> {};
 TEST_P(OrdenVoorkeur, EersteRecordEnAfbreking) {
     const voorkeur& v = GetParam();
     const codewoord w = codeer_woord(v.woord);
-    toestand t;
+    opvolgertabel t{};
     bouw_graaf(t, w);
     EXPECT_EQ(record_van(t, 1), v.voor);
     orden_voorkeur(t, w);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OrdenVoorkeur, OokAanHetEindVanHetWoord) {
     const codewoord w = codeer_woord("algemeen");
-    toestand t;
+    opvolgertabel t{};
     bouw_graaf(t, w);
     EXPECT_EQ(record_van(t, 5), (std::vector<int>{7, 8}));
     orden_voorkeur(t, w);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "kwistelaar/deling.h"
 #include "kwistelaar/graaf.h"
 #include "kwistelaar/lettercodes.h"
+#include "kwistelaar/referentie.h"
 #include "kwistelaar/zoeken.h"
 
 namespace kwistelaar::test {
@@ -39,8 +41,8 @@ inline std::vector<int> codes_van(const codewoord& w) {
     return uit;
 }
 
-inline std::vector<int> record_van(const toestand& t, int positie) {
-    const opvolger_record& r = t.opvolgers[positie];
+inline std::vector<int> record_van(const opvolgertabel& opvolgers, int positie) {
+    const opvolger_record& r = opvolgers[static_cast<std::size_t>(positie)];
     return std::vector<int>(r.slot.begin() + 1, r.slot.begin() + 1 + r.aantal);
 }
 
@@ -55,30 +57,22 @@ inline std::string herhaal(const std::string& s, int keer) {
 }
 
 // Runs the whole engine as a request does; the state is left for inspection.
-inline bool deel(toestand& t, const codewoord& w) {
-    t.woord_lengte = w.lengte;
-    t.pad_lengte = 0;
-    t.aantal_grepen = 0;
-    return breek_af(t, w);
-}
+inline bool deel(toestand& t, const codewoord& w) { return deel_woord(w, t).soort == afloop::afgebroken; }
 
 // The same with the exhaustive search in place of the remembering one.
-inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) {
-    t.woord_lengte = w.lengte;
-    t.pad_lengte = 0;
-    t.aantal_grepen = 0;
-    return breek_af_zonder_geheugen(t, w);
-}
+inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) { return breek_af_zonder_geheugen(t, w); }
 
-// The division written with hyphens, or "" when there is none.
+// The division of a Windows-1252 text written with hyphens, or "" when there
+// is none.
 inline std::string afgebroken(const std::string& tekst) {
     const codewoord w = codeer_woord(tekst);
     toestand t;
-    if (!deel(t, w)) return "";
+    const deling d = deel_woord(w, t);
+    if (d.soort != afloop::afgebroken) return "";
     std::string uit;
-    int j = 2;
+    std::size_t j = 1;
     for (int k = 1; k <= w.lengte; ++k) {
-        if (t.pad[j] <= k) {
+        if (j + 1 < d.grepen.size() && d.grepen[j] == k) {
             uit += '-';
             ++j;
         }

@@ -19,12 +19,12 @@ class VindOpvolgers : public ::testing::TestWithParam<kandidaatgeval> {};
 
 TEST_P(VindOpvolgers, VanafEenPositie) {
     const codewoord w = codeer_woord(GetParam().woord);
-    toestand t;
+    opvolgertabel t{};
     vind_opvolgers(t, w, static_cast<std::uint8_t>(GetParam().start));
     EXPECT_EQ(record_van(t, GetParam().start), GetParam().opvolgers);
     for (int p = 0; p <= max_codes; ++p) {
         if (p != GetParam().start) {
-            EXPECT_EQ(t.opvolgers[p].aantal, 0) << p;
+            EXPECT_EQ(t[p].aantal, 0) << p;
         }
     }
 }
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       kandidaatgeval{"", 1, {}}, kandidaatgeval{"lamp\xB7je", 5, {}}));
 
 TEST(VoegOpvolgerToe, SchrijftNietVoorbijHetRecord) {
-    toestand t;
+    opvolgertabel t{};
     for (int i = 1; i <= 9; ++i) voeg_opvolger_toe(t, 5, static_cast<std::uint8_t>(10 + i));
     EXPECT_EQ(record_van(t, 5), (std::vector<int>{11, 12, 13, 14, 15, 16, 17}));
-    EXPECT_EQ(t.opvolgers[6].aantal, 0);
+    EXPECT_EQ(t[6].aantal, 0);
 }
 
 }  // namespace

@@ -44,8 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       codering{"Ru\xEFne", {18, 21, 9, 14, 5}}, codering{"a\xEF", {1, 9}},
                       codering{"e\xEB", {5, 5}}, codering{"ie\xEB", {34, 5}}));
 
-// Characters outside the alphabet: a boundary mark, a unit, or a code that no
-// syllable accepts.
+// Characters outside the alphabet read as their byte less 96, as the letters
+// do, lowered first. So the middle dot and ` give the boundary mark; the six
+// after z ({ | } ~ DEL) and the ten from 0x80 (€ and on) give the units aa
+// to ch, which the rules then treat as those units: m{n reads as maan, as is
+// intended. Everything else gives a code that no syllable accepts.
 INSTANTIATE_TEST_SUITE_P(
     Overige, Codering,
     ::testing::Values(codering{"lamp\xB7je", {12, 1, 13, 16, 0, 10, 5}}, codering{"`", {0}},

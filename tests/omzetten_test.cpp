@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kwistelaar {
 namespace {
+
+std::string naar_windows1252(std::string_view utf8) {
+    omzetter o;
+    return std::string(zet_om(utf8, o).windows1252());
+}
 
 struct omzetting {
     std::string utf8;
@@ -20,15 +28,17 @@ TEST_P(NaarWindows1252, InStukken) {
     const std::string& tekst = GetParam().utf8;
     for (std::size_t knip = 0; knip <= tekst.size(); ++knip) {
         omzetter o;
+        o.begin();
         o.voeg_toe(std::string_view(tekst).substr(0, knip));
         o.voeg_toe(std::string_view(tekst).substr(knip));
         o.sluit_af();
-        EXPECT_EQ(o.tekst(), GetParam().windows1252) << "split at " << knip;
+        EXPECT_EQ(o.woord().windows1252(), GetParam().windows1252) << "split at " << knip;
     }
     omzetter per_byte;
+    per_byte.begin();
     for (char c : tekst) per_byte.voeg_toe(std::string_view(&c, 1));
     per_byte.sluit_af();
-    EXPECT_EQ(per_byte.tekst(), GetParam().windows1252);
+    EXPECT_EQ(per_byte.woord().windows1252(), GetParam().windows1252);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,36 +71,85 @@ INSTANTIATE_TEST_SUITE_P(
                       omzetting{"\xF4\x90\x80\x80", "????"}, omzetting{"e\xCC", "e?"},
                       omzetting{"\xE2\x82\xAC\xE2", "\x80?"}));
 
+// Only the first 255 bytes of the engine's text are kept, cut after the
+// conversion, even inside the two bytes of ĳ.
 TEST(Omzetter, KnipNaDeOmzetting) {
-    EXPECT_EQ(naar_windows1252("\u0133\u0133", 3), "iji");
-    EXPECT_EQ(naar_windows1252("zeee\u0308n", 4), "zee\xEB");
-    EXPECT_EQ(naar_windows1252(std::string(300, 'a'), 255), std::string(255, 'a'));
+    omzetter o;
+    std::string ijs;
+    for (int i = 0; i < 128; ++i) ijs += "\u0133";
+    const omgezet_woord& w = zet_om(ijs, o);
+    EXPECT_EQ(w.windows1252().size(), max_tekens);
+    EXPECT_EQ(w.windows1252().back(), 'i');
+    EXPECT_FALSE(w.volledig);
+    EXPECT_TRUE(zet_om(std::string(255, 'a'), o).volledig);
+    EXPECT_FALSE(zet_om(std::string(256, 'a'), o).volledig);
+    EXPECT_EQ(zet_om(std::string(300, 'a'), o).windows1252(), std::string(255, 'a'));
 }
 
 TEST(Omzetter, BegintOpnieuw) {
-    omzetter o(5);
-    o.voeg_toe("abcdefgh");
-    EXPECT_TRUE(o.vol());
-    o.sluit_af();
-    EXPECT_EQ(o.tekst(), "abcde");
-    o.begin_opnieuw();
-    o.voeg_toe("\xC3");  // half a character, completed after the restart
-    o.begin_opnieuw();
+    omzetter o;
+    o.begin();
+    o.voeg_toe("abc\xC3");  // half a character, dropped by the restart
+    o.begin();
     o.voeg_toe("\xAB");
     o.sluit_af();
-    EXPECT_EQ(o.tekst(), "?");
+    EXPECT_EQ(o.woord().windows1252(), "?");
+    EXPECT_EQ(o.woord().karakters, 1u);
 }
 
 // A letter with more combining marks than any text needs is still converted,
-// one character out per mark left over, without holding the whole run.
+// one character out per mark left over, in fixed memory.
 TEST(Omzetter, LangeReeksVanTekens) {
     std::string zalgo = "e";
     for (int i = 0; i < 5000; ++i) zalgo += "\u0301";
-    const std::string uit = naar_windows1252(zalgo + "x");
-    EXPECT_EQ(uit.size(), 5001u);
-    EXPECT_EQ(uit.front(), '\xE9');
-    EXPECT_EQ(uit.back(), 'x');
+    omzetter o;
+    const omgezet_woord& w = zet_om(zalgo + "x", o);
+    EXPECT_EQ(w.windows1252().size(), max_tekens);
+    EXPECT_EQ(w.windows1252().front(), '\xE9');
+    EXPECT_EQ(w.windows1252().back(), '?');
+    EXPECT_FALSE(w.volledig);
 }
+
+// For every byte of the engine's text: the byte offset of the character it
+// came from, how many characters stand before that one, and whether it is
+// that character's first byte. A letter with its marks is one character, and
+// so is ĳ, of which the j is no first byte.
+struct herkomst {
+    std::string utf8;
+    std::vector<std::uint32_t> bron;
+    std::vector<int> karakter;
+    std::vector<bool> eerste;
+    friend void PrintTo(const herkomst& h, std::ostream* os) { *os << ::testing::PrintToString(h.utf8); }
+};
+
+class Herkomst : public ::testing::TestWithParam<herkomst> {};
+
+TEST_P(Herkomst, PerByte) {
+    const herkomst& h = GetParam();
+    for (std::size_t knip = 0; knip <= h.utf8.size(); ++knip) {
+        omzetter o;
+        o.begin();
+        o.voeg_toe(std::string_view(h.utf8).substr(0, knip));
+        o.voeg_toe(std::string_view(h.utf8).substr(knip));
+        o.sluit_af();
+        const omgezet_woord& w = o.woord();
+        ASSERT_EQ(w.lengte, h.bron.size());
+        EXPECT_EQ(std::vector<std::uint32_t>(w.bron.begin(), w.bron.begin() + w.lengte), h.bron) << knip;
+        EXPECT_EQ(std::vector<int>(w.karakter.begin(), w.karakter.begin() + w.lengte), h.karakter) << knip;
+        EXPECT_EQ(std::vector<bool>(w.eerste.begin(), w.eerste.begin() + w.lengte), h.eerste) << knip;
+        EXPECT_EQ(w.karakters, h.karakter.empty() ? 0u : static_cast<std::size_t>(h.karakter.back()) + 1) << knip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Woorden, Herkomst,
+    ::testing::Values(herkomst{"", {}, {}, {}},
+                      herkomst{"ab", {0, 1}, {0, 1}, {true, true}},
+                      herkomst{"\u0133s", {0, 0, 2}, {0, 0, 1}, {true, false, true}},
+                      herkomst{"ze\u0308e", {0, 1, 4}, {0, 1, 2}, {true, true, true}},
+                      herkomst{"e\u0301\u0308x", {0, 0, 5}, {0, 0, 1}, {true, false, true}},
+                      herkomst{"a\xFF" "b", {0, 1, 2}, {0, 1, 2}, {true, true, true}},
+                      herkomst{"\u0308a", {0, 2}, {0, 1}, {true, true}}));
 
 }  // namespace
 }  // namespace kwistelaar

@@ -105,14 +105,12 @@ TEST(IsVerbodenReeks, AlleenGelijkeReeksen) {
 TEST(ZoekPad, OverEenLegeTabelAlleenHetLegeWoord) {
     toestand t;
     codewoord leeg;
-    t.woord_lengte = 0;
     EXPECT_TRUE(zoek_pad(t, leeg, 1));
     EXPECT_EQ(t.aantal_grepen, 0);
     EXPECT_EQ(t.pad[1], 1);
     EXPECT_EQ(t.pad_lengte, 0);
 
     const codewoord ba = codeer_woord("ba");
-    t.woord_lengte = ba.lengte;
     EXPECT_FALSE(zoek_pad(t, ba, 1));
     EXPECT_FALSE(zoek_pad_zonder_geheugen(t, ba, 1));
     EXPECT_EQ(t.aantal_grepen, 0);
@@ -132,7 +130,6 @@ TEST(ZoekPad, BlijftBinnenZijnTabellenBijWillekeurigeOpvolgers) {
             r.aantal = static_cast<std::uint8_t>(toeval() % 3);
             for (int i = 1; i <= r.aantal; ++i) r.slot[i] = static_cast<std::uint8_t>(toeval());
         }
-        t.woord_lengte = w.lengte;
         if (zoek_pad(t, w, 1)) {
             EXPECT_EQ(t.pad[1], 1);
         }

@@ -8,7 +8,7 @@
 
 namespace kwistelaar {
 
-void bouw_graaf(toestand& t, const codewoord& woord) {
+void bouw_graaf(opvolgertabel& opvolgers, const codewoord& woord) {
     // Sixteen slots are enough: every candidate lies within six codes of its
     // nucleus, so no more than twelve positions ever wait at once.
     std::array<std::uint8_t, 16> ring{};
@@ -21,8 +21,8 @@ void bouw_graaf(toestand& t, const codewoord& woord) {
     while (lees != schrijf) {
         const std::uint8_t p = ring[lees];
         lees = (lees + 1) % ring.size();
-        vind_opvolgers(t, woord, p);
-        const opvolger_record& record = t.opvolgers[p];
+        vind_opvolgers(opvolgers, woord, p);
+        const opvolger_record& record = opvolgers[p];
         for (int i = 1; i <= record.aantal; ++i) {
             const std::uint8_t s = record.slot[i];
             if (gezien.bevat(s)) continue;
@@ -33,12 +33,12 @@ void bouw_graaf(toestand& t, const codewoord& woord) {
     }
 }
 
-void orden_voorkeur(toestand& t, const codewoord& woord) {
+void orden_voorkeur(opvolgertabel& opvolgers, const codewoord& woord) {
     const auto is_een_van = [](lettercode c, std::initializer_list<lettercode> codes) {
         return std::find(codes.begin(), codes.end(), c) != codes.end();
     };
     for (int p = 1; p <= woord.lengte; ++p) {
-        opvolger_record& record = t.opvolgers[p];
+        opvolger_record& record = opvolgers[p];
         if (record.aantal < 2) continue;
         const int s1 = record.slot[1];
         const int s2 = record.slot[2];
@@ -56,30 +56,15 @@ void orden_voorkeur(toestand& t, const codewoord& woord) {
         if (s2 == s1 + 1 && na_kern == code_van("i") &&
             is_een_van(kern, {code_van("aa"), code_van("oe"), code_van("oo")})) {
             q = 2;
-            while (t.opvolgers[record.slot[q]].aantal == 0 && q < record.aantal) ++q;
+            while (opvolgers[record.slot[q]].aantal == 0 && q < record.aantal) ++q;
         }
         if (q != 0) std::swap(record.slot[1], record.slot[q]);
     }
 }
 
-namespace {
-
-// Everything but the search: false for a word the tables have no room for.
-bool maak_graaf(toestand& t, const codewoord& woord) {
-    if (woord.lengte > max_woord_codes || woord.nodig > woord.lengte) return false;
-    // Only positions up to the end of the word are ever reached.
-    std::fill(t.opvolgers.begin() + 1, t.opvolgers.begin() + woord.lengte + 2, opvolger_record{});
-    bouw_graaf(t, woord);
-    orden_voorkeur(t, woord);
-    return true;
-}
-
-}  // namespace
-
-bool breek_af(toestand& t, const codewoord& woord) { return maak_graaf(t, woord) && zoek_pad(t, woord, 1); }
-
-bool breek_af_zonder_geheugen(toestand& t, const codewoord& woord) {
-    return maak_graaf(t, woord) && zoek_pad_zonder_geheugen(t, woord, 1);
+void wis_graaf(opvolgertabel& opvolgers, const codewoord& woord) {
+    const auto eind = std::min<std::size_t>(woord.lengte + 2u, opvolgers.size());
+    std::fill(opvolgers.begin() + 1, opvolgers.begin() + static_cast<std::ptrdiff_t>(eind), opvolger_record{});
 }
 
 }  // namespace kwistelaar

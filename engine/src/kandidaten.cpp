@@ -6,13 +6,13 @@
 
 namespace kwistelaar {
 
-void voeg_opvolger_toe(toestand& t, std::uint8_t positie, std::uint8_t opvolger) {
-    opvolger_record& record = t.opvolgers[positie];
+void voeg_opvolger_toe(opvolgertabel& opvolgers, std::uint8_t positie, std::uint8_t opvolger) {
+    opvolger_record& record = opvolgers[positie];
     if (record.aantal == max_opvolgers) return;
     record.slot[++record.aantal] = opvolger;
 }
 
-void vind_opvolgers(toestand& t, const codewoord& woord, std::uint8_t start) {
+void vind_opvolgers(opvolgertabel& opvolgers, const codewoord& woord, std::uint8_t start) {
     const int n = woord.lengte;
     const auto binnen = [n](int q) { return q >= 1 && q <= n; };
     const auto codes_van = [&woord](int van, int tot) {
@@ -39,7 +39,7 @@ void vind_opvolgers(toestand& t, const codewoord& woord, std::uint8_t start) {
     const vondst kern = zoek_kern(woord.codes[p]);
     ++p;
     if (begin.gevonden && !kern_toegestaan(begin.index, kern.index)) return;
-    voeg_opvolger_toe(t, start, static_cast<std::uint8_t>(p));
+    voeg_opvolger_toe(opvolgers, start, static_cast<std::uint8_t>(p));
 
     // The coda may end after each of its codes; a key that is not permitted
     // does not keep a longer one from being tried.
@@ -47,7 +47,7 @@ void vind_opvolgers(toestand& t, const codewoord& woord, std::uint8_t start) {
     const auto probeer_coda = [&] {
         const vondst eind = zoek_eindcluster(codes_van(coda, p));
         if (eind.gevonden && eindcluster_toegestaan(kern.index, eind.index)) {
-            voeg_opvolger_toe(t, start, static_cast<std::uint8_t>(p));
+            voeg_opvolger_toe(opvolgers, start, static_cast<std::uint8_t>(p));
         }
     };
     if (binnen(p) && woord.codes[p] == code_van("i")) {

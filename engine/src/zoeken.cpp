@@ -220,18 +220,22 @@ std::size_t zichtbare_grenzen(const toestand& t) {
     return grenzen;
 }
 
-template <bool onthoud>
-bool zoek(toestand& t, const codewoord& woord, std::uint8_t p) {
+// Clears the failure memory of the previous word, only where it was written.
+void wis_geheugen(toestand& t) {
+    for (std::size_t w = 0; w < t.beschreven.woorden.size(); ++w) {
+        for (std::uint64_t bits = t.beschreven.woorden[w]; bits != 0; bits &= bits - 1) {
+            t.mislukt[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = {};
+        }
+    }
+    t.beschreven = {};
+}
+
+}  // namespace
+
+bool zoek_pad(toestand& t, const codewoord& woord, std::uint8_t p) {
     if (t.pad_lengte == 0) {
         t.aanroepen = 0;
-        if constexpr (onthoud) {
-            for (std::size_t w = 0; w < t.beschreven.woorden.size(); ++w) {
-                for (std::uint64_t bits = t.beschreven.woorden[w]; bits != 0; bits &= bits - 1) {
-                    t.mislukt[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = {};
-                }
-            }
-            t.beschreven = {};
-        }
+        wis_geheugen(t);
     }
     // Successor lists made by hand can hold anything; never leave the tables.
     if (p > max_codes || t.pad_lengte >= max_codes) return false;
@@ -241,18 +245,17 @@ bool zoek(toestand& t, const codewoord& woord, std::uint8_t p) {
     bool gevonden = false;
     if (!pad_is_geldig(t, woord)) {
         gevonden = false;
-    } else if (p > t.woord_lengte) {
+    } else if (p > woord.lengte) {
         t.aantal_grepen = static_cast<std::uint8_t>(t.pad_lengte - 1);
         gevonden = true;
     } else {
-        std::size_t grenzen = 0;
-        if constexpr (onthoud) grenzen = zichtbare_grenzen(t);
-        if (!onthoud || !t.mislukt[p].bevat(grenzen)) {
+        const std::size_t grenzen = zichtbare_grenzen(t);
+        if (!t.mislukt[p].bevat(grenzen)) {
             const opvolger_record& record = t.opvolgers[p];
             for (int i = 1; i <= record.aantal && i <= max_opvolgers && !gevonden; ++i) {
-                gevonden = zoek<onthoud>(t, woord, record.slot[i]);
+                gevonden = zoek_pad(t, woord, record.slot[i]);
             }
-            if (onthoud && !gevonden) {
+            if (!gevonden) {
                 t.mislukt[p].voeg_toe(grenzen);
                 t.beschreven.voeg_toe(p);
             }
@@ -260,14 +263,6 @@ bool zoek(toestand& t, const codewoord& woord, std::uint8_t p) {
     }
     --t.pad_lengte;
     return gevonden;
-}
-
-}  // namespace
-
-bool zoek_pad(toestand& t, const codewoord& woord, std::uint8_t p) { return zoek<true>(t, woord, p); }
-
-bool zoek_pad_zonder_geheugen(toestand& t, const codewoord& woord, std::uint8_t p) {
-    return zoek<false>(t, woord, p);
 }
 
 bool pad_is_geldig(const toestand& t, const codewoord& woord) {
@@ -299,15 +294,6 @@ bool pad_is_geldig(const toestand& t, const codewoord& woord) {
             gaat_verder = gaat_verder || std::equal(staart.begin(), staart.begin() + static_cast<std::ptrdiff_t>(vergelijk), reeks.begin());
         }
         if (!gaat_verder) return true;
-    }
-    return true;
-}
-
-bool is_verboden_reeks(std::span<const lettercode> staart) {
-    const auto& reeks = verboden_reeksen[ondergrens(verboden_reeksen, staart)];
-    for (std::size_t i = 0; i < verboden_breedte; ++i) {
-        const lettercode c = i < staart.size() ? staart[i] : grensteken;
-        if (reeks[i] != c) return false;
     }
     return true;
 }

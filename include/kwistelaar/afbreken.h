@@ -16,7 +16,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "kwistelaar/afloop.h"
 
 #if defined(__GNUC__)
 #define KWISTELAAR_API __attribute__((visibility("default")))
@@ -26,28 +29,16 @@
 
 namespace kwistelaar {
 
-// What became of a word.
-enum class afloop : unsigned char {
-    // Divided. A word of one syllable is divided too, with no break.
-    afgebroken,
-    // Spelt against the rules of Dutch syllables, or written with a character
-    // the rules do not know (café, 2de, a blank): the word has no division.
-    onregelmatig,
-    // Longer than the engine reads: more than 255 characters, or more than 126
-    // letter codes (a code is a letter or a unit such as ch, ij or oe).
-    te_lang,
-};
-
 struct opties {
-    // Put at every break by afbreken and tekstafbreker. The text it points to
-    // must outlive the call or, for a tekstafbreker, its construction.
-    // The default is the soft hyphen U+00AD, which shows only where a line
-    // is broken.
-    std::string_view scheiding = "\xC2\xAD";
+    // Put at every break. Unset: "-" where schrijf_deling writes one word, the
+    // soft hyphen U+00AD in running text, which shows only where a line is
+    // broken. The text it points to must outlive the call or, for a
+    // tekstafbreker, its construction.
+    std::optional<std::string_view> scheiding;
     // The least number of characters before the first break and after the
-    // last. A character is a letter with its combining marks; ĳ is one.
-    std::size_t min_links = 1;
-    std::size_t min_rechts = 1;
+    // last; unset, 1. A character is a letter with its combining marks; ĳ is one.
+    std::optional<std::size_t> min_links;
+    std::optional<std::size_t> min_rechts;
 };
 
 // The breaks of one word: byte offsets into the UTF-8 text given, ascending,
@@ -66,6 +57,12 @@ struct breekpunten {
 // The places where one word may be broken. The whole text counts as the word,
 // so give it without blanks or punctuation around it. Allocates nothing.
 KWISTELAAR_API breekpunten afbreekpunten(std::string_view woord, const opties& o = {});
+
+// One word as afbreek writes it and the window shows it: its first 255
+// characters, in lower case as the rules read them (ë as e, ĳ as ij), with
+// o.scheiding at every break that keeps the minimums. `uit` is replaced, and
+// left empty unless the word is afgebroken; reusing it allocates nothing.
+KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o = {});
 
 // A whole UTF-8 text with o.scheiding put at every break of every word, and
 // every other byte as it was: blanks, punctuation, line ends, bytes that are

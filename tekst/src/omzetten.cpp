@@ -8,20 +8,15 @@ namespace kwistelaar {
 
 namespace {
 
-// Below U+0300 every character is its own normal form C and nothing before it
-// can combine with it, so normalisation may start afresh in front of it.
-constexpr std::int32_t eerste_combinerend = 0x300;
-
-// A run of one character and its combining marks longer than this is
-// normalised in pieces, as the stream-safe text format does, so that memory
-// stays bounded whatever the text.
-constexpr std::size_t langste_reeks = 1024;
-
 constexpr unsigned char vraagteken = '?';
+
+// Below U+0300 every code point is its own normal form C and nothing before
+// it combines with it.
+constexpr std::int32_t eerste_combinerend = 0x300;
 
 // The characters that Windows-1252 places in 0x80..0x9F.
 struct plaats {
-    std::int32_t teken;
+    std::int32_t code_point;
     unsigned char byte;
 };
 constexpr plaats tekens_80_9f[] = {
@@ -34,118 +29,143 @@ constexpr plaats tekens_80_9f[] = {
 
 }  // namespace
 
-omzetter::omzetter(std::size_t grens) : grens_(grens) {}
+soort soort_van(std::int32_t code_point) {
+    if (code_point < 0x80) {
+        return (code_point | 0x20) >= 'a' && (code_point | 0x20) <= 'z' ? soort::letter : soort::overig;
+    }
+    switch (utf8proc_category(code_point)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO: return soort::letter;
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+        case UTF8PROC_CATEGORY_ME: return soort::combinerend;
+        default: return soort::overig;
+    }
+}
 
-void omzetter::begin_opnieuw() {
-    uit_.clear();
-    deel_lengte_ = 0;
-    reeks_.clear();
-    tekens_in_reeks_ = 0;
+void omzetter::begin() {
+    uit_.lengte = 0;
+    uit_.karakters = 0;
+    uit_.volledig = true;
+    lezer_ = {};
+    gelezen_ = 0;
+    karakter_lengte_ = 0;
+    code_points_ = 0;
 }
 
 void omzetter::voeg_toe(std::string_view utf8) {
-    for (const char c : utf8) {
-        if (vol()) return;
-        deel_[deel_lengte_++] = static_cast<std::uint8_t>(c);
-        verwerk_deel(false);
+    // A text of plain ASCII needs no normalising: each byte is a character.
+    std::size_t i = 0;
+    if (code_points_ == 0 && !lezer_.houdt_vast()) {
+        while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80 && uit_.lengte < max_tekens) {
+            // The next byte may be a mark that belongs to this character.
+            if (i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80) break;
+            if (i + 1 == utf8.size()) break;
+            uit_.tekst[uit_.lengte] = utf8[i];
+            uit_.bron[uit_.lengte] = static_cast<std::uint32_t>(gelezen_);
+            uit_.karakter[uit_.lengte] = static_cast<std::uint8_t>(uit_.karakters);
+            uit_.eerste[uit_.lengte] = true;
+            ++uit_.lengte;
+            ++uit_.karakters;
+            ++gelezen_;
+            ++i;
+        }
     }
+    lezer_.lees(utf8.substr(i), [this](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n); });
 }
 
 void omzetter::sluit_af() {
-    verwerk_deel(true);
-    werk_reeks_af();
+    lezer_.sluit_af([this](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n); });
+    werk_karakter_af();
 }
 
-// Takes every complete character out of the held-back bytes; a byte that
-// cannot start or continue a valid character counts as one character of its own.
-void omzetter::verwerk_deel(bool einde) {
-    while (deel_lengte_ > 0) {
-        const auto nodig = static_cast<std::size_t>(utf8proc_utf8class[deel_[0]]);
-        if (nodig > deel_lengte_ && !einde) return;
-        std::int32_t teken = -1;
-        const auto gelezen = nodig == 0 ? -1
-                                        : utf8proc_iterate(deel_.data(), static_cast<utf8proc_ssize_t>(deel_lengte_),
-                                                           &teken);
-        const std::size_t verder = gelezen > 0 ? static_cast<std::size_t>(gelezen) : 1;
-        if (gelezen > 0) {
-            neem(teken);
-        } else {
-            ongeldig();
-        }
-        std::copy(deel_.begin() + static_cast<std::ptrdiff_t>(verder),
-                  deel_.begin() + static_cast<std::ptrdiff_t>(deel_lengte_), deel_.begin());
-        deel_lengte_ -= verder;
+void omzetter::neem(std::int32_t code_point, const char* bytes, std::size_t n) {
+    const bool mark = code_point != geen_code_point && soort_van(code_point) == soort::combinerend;
+    if (!mark || code_points_ == langste_karakter) werk_karakter_af();
+    if (code_points_ == 0) {
+        karakter_begin_ = gelezen_;
+        eerste_code_point_ = code_point;
     }
+    std::copy(bytes, bytes + n, karakter_.begin() + static_cast<std::ptrdiff_t>(karakter_lengte_));
+    karakter_lengte_ += n;
+    ++code_points_;
+    gelezen_ += n;
+    // A byte that is not UTF-8 is a character of its own.
+    if (code_point == geen_code_point) werk_karakter_af();
 }
 
-void omzetter::neem(std::int32_t teken) {
-    if (teken < eerste_combinerend || tekens_in_reeks_ >= langste_reeks) werk_reeks_af();
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    const auto n = utf8proc_encode_char(teken, bytes.data());
-    reeks_.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(n));
-    ++tekens_in_reeks_;
-}
-
-void omzetter::ongeldig() {
-    werk_reeks_af();
-    if (!vol()) uit_.push_back(static_cast<char>(vraagteken));
-}
-
-void omzetter::werk_reeks_af() {
-    if (tekens_in_reeks_ == 0) return;
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(reeks_.data());
-    const auto lengte = static_cast<utf8proc_ssize_t>(reeks_.size());
-    std::int32_t eerste = -1;
-    if (tekens_in_reeks_ == 1 && utf8proc_iterate(bytes, lengte, &eerste) > 0 && eerste < eerste_combinerend) {
-        schrijf(eerste);
+void omzetter::werk_karakter_af() {
+    if (code_points_ == 0) return;
+    const std::size_t n = code_points_;
+    code_points_ = 0;
+    const std::size_t lengte = karakter_lengte_;
+    karakter_lengte_ = 0;
+    if (uit_.lengte >= max_tekens) {
+        uit_.volledig = false;
+        return;
+    }
+    // Below U+0300 a code point on its own is already in normal form C.
+    if (n == 1 && eerste_code_point_ < eerste_combinerend) {
+        schrijf(eerste_code_point_, true);
     } else {
         const auto opties = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
-        utf8proc_ssize_t n = 0;
-        for (;;) {
-            n = utf8proc_decompose(bytes, lengte, werkruimte_.data(),
-                                   static_cast<utf8proc_ssize_t>(werkruimte_.size()), opties);
-            if (n < 0 || static_cast<std::size_t>(n) <= werkruimte_.size()) break;
-            werkruimte_.resize(static_cast<std::size_t>(n));
+        auto m = utf8proc_decompose(reinterpret_cast<const utf8proc_uint8_t*>(karakter_.data()),
+                                    static_cast<utf8proc_ssize_t>(lengte), ontleding_.data(),
+                                    static_cast<utf8proc_ssize_t>(ontleding_.size()), opties);
+        if (m > static_cast<utf8proc_ssize_t>(ontleding_.size())) m = -1;
+        if (m > 0) m = utf8proc_normalize_utf32(ontleding_.data(), m, opties);
+        if (m <= 0) {  // the code points were valid and fit; stay safe all the same
+            ontleding_[0] = geen_code_point;
+            m = 1;
         }
-        if (n >= 0) n = utf8proc_normalize_utf32(werkruimte_.data(), n, opties);
-        if (n < 0) {  // the run was built from valid characters only; stay safe all the same
-            for (std::size_t i = 0; i < tekens_in_reeks_; ++i) schrijf(-1);
-        } else {
-            for (utf8proc_ssize_t i = 0; i < n; ++i) schrijf(werkruimte_[static_cast<std::size_t>(i)]);
-        }
+        for (utf8proc_ssize_t i = 0; i < m; ++i) schrijf(ontleding_[static_cast<std::size_t>(i)], i == 0);
     }
-    reeks_.clear();
-    tekens_in_reeks_ = 0;
+    ++uit_.karakters;
 }
 
-void omzetter::schrijf(std::int32_t teken) {
+void omzetter::schrijf(std::int32_t code_point, bool eerste) {
     std::array<char, 2> bytes{};
-    const std::size_t n = windows1252_van(teken, bytes);
-    for (std::size_t i = 0; i < n && !vol(); ++i) uit_.push_back(bytes[i]);
+    const std::size_t n = windows1252_van(code_point, bytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (uit_.lengte == max_tekens) {
+            uit_.volledig = false;
+            return;
+        }
+        uit_.tekst[uit_.lengte] = bytes[i];
+        uit_.bron[uit_.lengte] = static_cast<std::uint32_t>(karakter_begin_);
+        uit_.karakter[uit_.lengte] = static_cast<std::uint8_t>(std::min<std::size_t>(uit_.karakters, 255));
+        uit_.eerste[uit_.lengte] = eerste && i == 0;
+        ++uit_.lengte;
+    }
 }
 
-std::size_t windows1252_van(std::int32_t teken, std::array<char, 2>& uit) {
+const omgezet_woord& zet_om(std::string_view utf8, omzetter& o) {
+    o.begin();
+    o.voeg_toe(utf8);
+    o.sluit_af();
+    return o.woord();
+}
+
+std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit) {
     auto zet = [&uit](unsigned char byte) {
         uit[0] = static_cast<char>(byte);
         return std::size_t{1};
     };
-    if (teken == 0x0132 || teken == 0x0133) {  // Ĳ, ĳ
-        const bool hoofdletter = teken == 0x0132;
+    if (code_point == 0x0132 || code_point == 0x0133) {  // Ĳ, ĳ
+        const bool hoofdletter = code_point == 0x0132;
         uit[0] = hoofdletter ? 'I' : 'i';
         uit[1] = hoofdletter ? 'J' : 'j';
         return 2;
     }
-    if ((teken >= 0 && teken < 0x80) || (teken >= 0xA0 && teken <= 0xFF)) return zet(static_cast<unsigned char>(teken));
+    if ((code_point >= 0 && code_point < 0x80) || (code_point >= 0xA0 && code_point <= 0xFF)) {
+        return zet(static_cast<unsigned char>(code_point));
+    }
     const auto* p = std::find_if(std::begin(tekens_80_9f), std::end(tekens_80_9f),
-                                 [teken](const plaats& pl) { return pl.teken == teken; });
+                                 [code_point](const plaats& pl) { return pl.code_point == code_point; });
     return zet(p != std::end(tekens_80_9f) ? p->byte : vraagteken);
-}
-
-std::string naar_windows1252(std::string_view utf8, std::size_t grens) {
-    omzetter o(grens);
-    o.voeg_toe(utf8);
-    o.sluit_af();
-    return o.tekst();
 }
 
 }  // namespace kwistelaar

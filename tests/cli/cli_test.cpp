@@ -153,6 +153,24 @@ TEST(Afbreek, ScheidingstekenEnMinimaBijWoorden) {
     }
 }
 
+// The minimums count characters of the word as written in both modes: ĳ is
+// one, and so is a sign that reads as a unit, as € reads as ei.
+TEST(Afbreek, MinimaTellenTekensZoalsGeschreven) {
+    const struct {
+        std::string woord;
+        std::string woordmodus;
+        std::string tekst;
+    } gevallen[] = {
+        {"\u0133sland", "ijsland\n", "\u0133sland\n"},
+        {"IJsland", "ij-sland\n", "IJ-sland\n"},
+        {"\u20ACland", "eiland\n", "\u20ACland\n"},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(voer({"-s-", "--min-left=2", g.woord}).uit, g.woordmodus) << g.woord;
+        EXPECT_EQ(voer({"-t", "-s-", "--min-left=2"}, g.woord + "\n").uit, g.tekst) << g.woord;
+    }
+}
+
 TEST(Afbreek, OngeldigeWaarden) {
     const struct {
         std::vector<std::string> argumenten;

@@ -62,8 +62,12 @@ struct codewoord {
 // Lower case of one Windows-1252 character: A-Z and the block 192-222 move up by 32.
 char maak_klein(char teken);
 
-// Encodes at most the first 255 characters of a Windows-1252 text. Never fails;
-// characters outside the alphabet give codes that no syllable accepts.
+// Encodes at most the first 255 characters of a Windows-1252 text, each lowered
+// first. Never fails. A character that starts no unit gives its byte less 96,
+// as the letters do: so ` and the middle dot give the boundary mark, the six
+// after z ({ | } ~ DEL) and the ten from 0x80 (€ ‚ ƒ „ … † ‡ ˆ ‰ Š) give the
+// units aa to ch (m{n reads as maan, as intended), and the rest give codes
+// 43-255 that no syllable accepts.
 codewoord codeer_woord(std::string_view tekst);
 
 // The letters of one code: "" for 0 and for 43-255. A table, since writing a

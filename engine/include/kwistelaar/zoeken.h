@@ -5,18 +5,11 @@
 #include <cstdint>
 #include <span>
 
+#include "kwistelaar/graaf.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/tabellen.h"
 
 namespace kwistelaar {
-
-inline constexpr int max_opvolgers = 7;
-
-// The positions at which a syllable starting here may be followed by the next.
-struct opvolger_record {
-    std::uint8_t aantal = 0;
-    std::array<std::uint8_t, max_opvolgers + 1> slot{};  // slot[1..aantal]; slot[0] unused
-};
 
 // Wrong divisions of consecutive syllables, written last syllable first with a
 // 0 between syllables, padded with 0 to 16 codes and sorted by code.
@@ -30,9 +23,9 @@ extern const codetabel<aantal_verboden_reeksen, verboden_breedte> verboden_reeks
 inline constexpr int zichtvenster = 10;
 
 // Everything one division needs. Each thread that divides words keeps its own.
+// The length of the word is the coded word's own, codewoord::lengte.
 struct toestand {
-    std::array<opvolger_record, max_codes + 1> opvolgers{};  // positions 0..127
-    std::uint8_t woord_lengte = 0;
+    opvolgertabel opvolgers{};  // built by the graph; the search only reads it
     std::array<std::uint8_t, max_codes + 1> pad{};  // pad[1..pad_lengte]; slot 0 unused
     std::uint8_t pad_lengte = 0;
     std::uint8_t aantal_grepen = 0;
@@ -53,15 +46,8 @@ struct toestand {
 // on every word and finds the same first division as the exhaustive search.
 bool zoek_pad(toestand& t, const codewoord& woord, std::uint8_t p);
 
-// The same search without memory: it visits every branch, and its time grows
-// about sixfold per syllable on words with many boundaries and no division.
-bool zoek_pad_zonder_geheugen(toestand& t, const codewoord& woord, std::uint8_t p);
-
 // False when the newest syllable of the path, alone or with the syllables
 // directly before it, is an entry of verboden_reeksen.
 bool pad_is_geldig(const toestand& t, const codewoord& woord);
-
-// True when the tail (last syllable first, 0 between syllables) is an entry.
-bool is_verboden_reeks(std::span<const lettercode> staart);
 
 }  // namespace kwistelaar

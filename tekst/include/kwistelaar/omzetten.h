@@ -1,61 +1,80 @@
-// Unicode text to the 8-bit Windows-1252 text that the engine reads.
+// UTF-8 to the 8-bit Windows-1252 text that the engine reads, keeping for
+// every byte of that text where in the UTF-8 it came from.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "kwistelaar/lettercodes.h"
+#include "kwistelaar/lezen.h"
 
 namespace kwistelaar {
 
-// Converts UTF-8 text piece by piece, in pieces split anywhere, even inside a
-// character. The text is put in Unicode normal form C first, so e followed by
-// a combining diaeresis reads as ë; ĳ and Ĳ become ij and IJ; every character
+// A character (karakter) is a code point with the combining marks after it,
+// as a reader sees one; a teken is one byte of the engine's text. A break
+// may only fall before the first byte made from one, so never inside ĳ or
+// before a mark. The limits are those of the engine's text.
+struct omgezet_woord {
+    // Only the first `lengte` of each are written and read.
+    std::array<char, max_tekens> tekst;
+    std::array<std::uint32_t, max_tekens> bron;     // byte offset of its character
+    std::array<std::uint8_t, max_tekens> karakter;  // characters before its own
+    std::array<bool, max_tekens> eerste;            // the first byte of its character
+    std::size_t lengte = 0;
+    std::size_t karakters = 0;
+    // False once the text held more than max_tekens bytes of Windows-1252:
+    // only the first max_tekens were kept.
+    bool volledig = true;
+
+    std::string_view windows1252() const { return {tekst.data(), lengte}; }
+};
+
+// Converts UTF-8 in pieces split anywhere, even inside a character. Each
+// character is put in Unicode normal form C first, so e followed by a
+// combining diaeresis reads as ë; ĳ and Ĳ become ij and IJ; every character
 // that Windows-1252 has becomes its byte, every other character '?', and so
-// does every byte that is not part of valid UTF-8. Only the first `grens`
-// characters are kept, and the memory used does not grow with the text.
+// does every byte that is not part of valid UTF-8. Memory stays fixed
+// whatever the text: past max_tekens bytes the rest is only counted.
 class omzetter {
 public:
-    explicit omzetter(std::size_t grens = std::numeric_limits<std::size_t>::max());
-
+    // Starts on a new text.
+    void begin();
     void voeg_toe(std::string_view utf8);
     // The text is complete: converts what is still held back.
     void sluit_af();
     // The converted text; complete once sluit_af has been called.
-    const std::string& tekst() const { return uit_; }
-    // True once `grens` characters are kept; the rest of the text changes nothing.
-    bool vol() const { return uit_.size() >= grens_; }
-    // Starts on a new text, keeping the buffers.
-    void begin_opnieuw();
+    const omgezet_woord& woord() const { return uit_; }
 
 private:
-    void verwerk_deel(bool einde);
-    void neem(std::int32_t teken);
-    void ongeldig();
-    void werk_reeks_af();
-    void schrijf(std::int32_t teken);
+    void neem(std::int32_t code_point, const char* bytes, std::size_t n);
+    void werk_karakter_af();
+    void schrijf(std::int32_t code_point, bool eerste);
 
-    std::size_t grens_;
-    std::string uit_;
-    // The bytes of a character that may still be completed by the next piece.
-    std::array<std::uint8_t, 4> deel_{};
-    std::size_t deel_lengte_ = 0;
-    // A character with the combining marks after it, as UTF-8: normal form C
-    // can only change text within such a run.
-    std::string reeks_;
-    std::size_t tekens_in_reeks_ = 0;
-    std::vector<std::int32_t> werkruimte_;
+    // A character longer than this is normalised in pieces, as the
+    // stream-safe text format does.
+    static constexpr std::size_t langste_karakter = 1024;
+    // No code point decomposes into more than four.
+    static constexpr std::size_t langste_ontleding = 4 * langste_karakter;
+
+    omgezet_woord uit_;
+    utf8_lezer lezer_;
+    std::size_t gelezen_ = 0;  // bytes of the text so far
+    // The character being read, as UTF-8.
+    std::array<char, 4 * langste_karakter> karakter_{};
+    std::size_t karakter_lengte_ = 0;
+    std::size_t code_points_ = 0;
+    std::int32_t eerste_code_point_ = 0;
+    std::size_t karakter_begin_ = 0;
+    std::array<std::int32_t, langste_ontleding> ontleding_{};
 };
+
+// A whole text at once, on a converter the caller keeps.
+const omgezet_woord& zet_om(std::string_view utf8, omzetter& o);
 
 // One character as Windows-1252: ĳ and Ĳ give two bytes, every other
 // character one, '?' when Windows-1252 does not have it. Returns the count.
-std::size_t windows1252_van(std::int32_t teken, std::array<char, 2>& uit);
-
-// The whole text at once, with nothing cut off unless `grens` says so.
-std::string naar_windows1252(std::string_view utf8,
-                             std::size_t grens = std::numeric_limits<std::size_t>::max());
+std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit);
 
 }  // namespace kwistelaar

@@ -1,10 +1,11 @@
-#include "kwistelaar/resultaat.h"
-
+// One word as the window shows it and afbreek writes it.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "kwistelaar/afbreken.h"
 #include "kwistelaar/lettercodes.h"
+#include "kwistelaar/meldingen.h"
 #include "kwistelaar/omzetten.h"
 #include "hulp.h"
 
@@ -15,6 +16,13 @@ using test::herhaal;
 
 std::string afgebroken(const std::string& woord) { return std::string(voorvoegsel_afgebroken) + woord; }
 
+// The panel's caption, as the window puts it together.
+std::string resultaat_tekst(std::string_view utf8) {
+    std::string deling;
+    const afloop a = schrijf_deling(utf8, deling);
+    return a == afloop::afgebroken ? afgebroken(deling) : std::string(melding_van(a));
+}
+
 struct resultaatgeval {
     std::string invoer;  // UTF-8, as typed
     std::string tekst;
@@ -23,9 +31,7 @@ struct resultaatgeval {
 
 class ResultaatTekst : public ::testing::TestWithParam<resultaatgeval> {};
 
-TEST_P(ResultaatTekst, VoorHetPaneel) {
-    EXPECT_EQ(resultaat_tekst(naar_windows1252(GetParam().invoer)), GetParam().tekst);
-}
+TEST_P(ResultaatTekst, VoorHetPaneel) { EXPECT_EQ(resultaat_tekst(GetParam().invoer), GetParam().tekst); }
 
 INSTANTIATE_TEST_SUITE_P(
     Afgebroken, ResultaatTekst,
@@ -57,19 +63,40 @@ TEST(ResultaatTekst, TeLangeWoorden) {
     EXPECT_EQ(resultaat_tekst(herhaal("eeu", 85) + herhaal("-", 45)), afgebroken(herhaal("eeu-", 84) + "eeu"));
 }
 
-TEST(BreekTekstAf, LangsteAfbrekingPastInDeBuffer) {
+TEST(SchrijfDeling, LangsteAfbreking) {
     // 126 codes that each write three letters: 126 syllables eeu.
-    const afbreking a = breek_tekst_af(std::string(126, '\x7F'));
-    ASSERT_EQ(a.soort, uitkomst::afgebroken);
-    EXPECT_EQ(a.woord(), herhaal("eeu-", 125) + "eeu");
-    EXPECT_EQ(a.woord().size(), a.tekens.size());
+    std::string deling;
+    ASSERT_EQ(schrijf_deling(std::string(126, '\x7F'), deling), afloop::afgebroken);
+    EXPECT_EQ(deling, herhaal("eeu-", 125) + "eeu");
 }
 
-TEST(BreekTekstAf, RegelPerUitkomst) {
-    EXPECT_EQ(breek_tekst_af("ramen").regel(), "ra-men");
-    EXPECT_EQ(breek_tekst_af("").regel(), "");
-    EXPECT_EQ(breek_tekst_af("bcd").regel(), melding_onregelmatig);
-    EXPECT_EQ(breek_tekst_af(herhaal("b", 200)).regel(), melding_te_lang);
+TEST(SchrijfDeling, ScheidingEnMinima) {
+    struct geval {
+        std::string woord;
+        opties o;
+        std::string deling;
+    };
+    opties streep_en_twee;
+    streep_en_twee.scheiding = "=";
+    streep_en_twee.min_links = 2;
+    streep_en_twee.min_rechts = 2;
+    const geval gevallen[] = {
+        {"evenals", {}, "e-ven-als"},
+        {"evenals", streep_en_twee, "even=als"},
+        {"ramen", streep_en_twee, "ra=men"},
+        {"ogen", streep_en_twee, "ogen"},
+        // Characters as written: ĳ and the decomposed ë are one each.
+        {"\u0132sland", streep_en_twee, "ijsland"},
+        {"zeee\u0308n", streep_en_twee, "zee=en"},
+    };
+    std::string deling;
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(schrijf_deling(g.woord, deling, g.o), afloop::afgebroken) << g.woord;
+        EXPECT_EQ(deling, g.deling) << g.woord;
+    }
+    EXPECT_EQ(schrijf_deling("bcd", deling), afloop::onregelmatig);
+    EXPECT_EQ(deling, "");
+    EXPECT_EQ(schrijf_deling(herhaal("b", 200), deling), afloop::te_lang);
 }
 
 }  // namespace
@@ -80,19 +107,24 @@ namespace {
 
 // Any bytes at all: the answer is one of the three, and a division is the
 // word's letters in lower case with single hyphens between syllables.
-TEST(BreekTekstAf, WillekeurigeBytes) {
+TEST(SchrijfDeling, WillekeurigeBytes) {
     std::mt19937 toeval(5);
-    const std::string letters = "aeioubdfgklmnprstvwjchzxyq\xEB\xEF";
+    const std::vector<std::string> letters = {"a", "e", "i", "o", "u", "b", "d", "f", "g", "k", "l", "m", "n",
+                                              "p", "r", "s", "t", "v", "w", "j", "c", "h", "z", "x", "y", "q",
+                                              "\u00EB", "\u00EF", "e\u0308", "\u0133"};
+    omzetter o;
+    std::string deling;
     for (int ronde = 0; ronde < 20000; ++ronde) {
-        std::string tekst(toeval() % 300, '\0');
+        std::string tekst;
         const bool alleen_letters = ronde % 2 == 0;
-        for (char& c : tekst) c = alleen_letters ? letters[toeval() % letters.size()] : static_cast<char>(toeval());
-        const afbreking a = breek_tekst_af(tekst);
-        if (a.soort != uitkomst::afgebroken) {
-            EXPECT_TRUE(a.woord().empty());
+        for (std::size_t n = toeval() % 300; n > 0; --n) {
+            tekst += alleen_letters ? letters[toeval() % letters.size()] : std::string(1, static_cast<char>(toeval()));
+        }
+        if (schrijf_deling(tekst, deling) != afloop::afgebroken) {
+            EXPECT_TRUE(deling.empty());
             continue;
         }
-        const std::string_view w = a.woord();
+        const std::string_view w = deling;
         EXPECT_EQ(w.find("--"), std::string_view::npos) << w;
         if (!w.empty()) {
             EXPECT_NE(w.front(), '-');
@@ -102,7 +134,7 @@ TEST(BreekTekstAf, WillekeurigeBytes) {
         for (char c : w) {
             if (c != '-') zonder += c;
         }
-        EXPECT_EQ(zonder, decodeer(codeer_woord(tekst))) << w;
+        EXPECT_EQ(zonder, decodeer(codeer_woord(zet_om(tekst, o).windows1252()))) << w;
     }
 }
 

@@ -1,0 +1,58 @@
+// One word's trip through the engine: UTF-8 converted, coded and divided,
+// and its breaks found back in the text as written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "kwistelaar/deling.h"
+#include "kwistelaar/lettercodes.h"
+#include "kwistelaar/omzetten.h"
+#include "kwistelaar/zoeken.h"
+
+namespace kwistelaar {
+
+// No word of more bytes than this fits in 255 characters: a character takes
+// at most four code points of four bytes each. Longer words are too long
+// without looking further, which bounds what a stream holds back.
+inline constexpr std::size_t max_woordbytes = 4096;
+
+// What one thread needs to divide words, set up once and kept.
+struct werkplaats {
+    omzetter o;
+    codewoord codes;
+    toestand t;
+};
+
+// Divides one UTF-8 word. With afkappen only its first 255 characters count,
+// as for a word typed in the window or given to afbreek; otherwise a longer
+// word is te_lang. The result holds until the next word on this werkplaats.
+deling deel_utf8(std::string_view utf8, werkplaats& w, bool afkappen);
+
+// One break of the word last divided.
+struct breuk {
+    int positie;               // the code that starts the next syllable
+    std::size_t byte;          // the offset of its character in the UTF-8
+    bool in_karakter;          // it falls inside a character, as in the j of ĳ
+};
+
+// Calls neem(breuk) for every break of the division d that leaves at least
+// min_links characters before it and min_rechts after it. A character is a
+// letter with its combining marks; ĳ counts as one, and a break inside it
+// counts it before.
+template <class F>
+void voor_elke_breuk(const werkplaats& w, const deling& d, std::size_t min_links, std::size_t min_rechts, F&& neem) {
+    const omgezet_woord& tekst = w.o.woord();
+    // The first start is the word's own and the last its end.
+    for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
+        const int positie = d.grepen[j];
+        const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+        const bool binnen = !tekst.eerste[plaats];
+        const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
+        if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
+        neem(breuk{positie, tekst.bron[plaats], binnen});
+    }
+}
+
+}  // namespace kwistelaar
