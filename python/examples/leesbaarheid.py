@@ -48,26 +48,42 @@ def klinkergroepen(deel):
     return len(KLINKERGROEP.findall(kaal))
 
 
-def meet_tekst(tekst):
-    """Words, sentences, syllables and the Counter of words without division of one text."""
+def lettergrepen_van(woord):
+    """The syllables of one word, and whether it has a division."""
+    grepen = 0
+    afgebroken = True
+    for deel in APOSTROF.split(woord) if "'" in woord or "\u2019" in woord else (woord,):
+        lettergrepen = kwistelaar.lettergrepen(deel)
+        if lettergrepen is not None:
+            grepen += len(lettergrepen)
+            continue
+        schatting = klinkergroepen(deel)
+        if schatting:
+            afgebroken = False
+        grepen += schatting
+    return max(grepen, 1), afgebroken
+
+
+def meet_tekst(tekst, geheugen=None):
+    """Words, sentences, syllables and the Counter of words without division of one text.
+
+    geheugen keeps what lettergrepen_van said of each word, for the next text.
+    """
+    # Text repeats its words: each is divided once. A plain dict rather than
+    # functools.lru_cache, which pickles by name and so cannot reach a worker
+    # whose __main__ is another script.
+    if geheugen is None:
+        geheugen = {}
     tekst = unicodedata.normalize("NFC", tekst)
     woorden = grepen = 0
     zonder = collections.Counter()
-    for treffer in WOORD.finditer(tekst):
-        woord = treffer.group()
+    for woord in WOORD.findall(tekst):
         woorden += 1
-        van_woord = 0
-        afgebroken = True
-        for deel in APOSTROF.split(woord):
-            lettergrepen = kwistelaar.lettergrepen(deel)
-            if lettergrepen is not None:
-                van_woord += len(lettergrepen)
-                continue
-            schatting = klinkergroepen(deel)
-            if schatting:
-                afgebroken = False
-            van_woord += schatting
-        grepen += max(van_woord, 1)
+        bekend = geheugen.get(woord)
+        if bekend is None:
+            bekend = geheugen[woord] = lettergrepen_van(woord)
+        van_woord, afgebroken = bekend
+        grepen += van_woord
         if not afgebroken:
             zonder[woord.lower()] += 1
     zinnen = sum(1 for stuk in ZINSEINDE.split(tekst) if WOORD.search(stuk))
@@ -88,6 +104,7 @@ def meet_blok(map_, namen):
     rijen = []
     zonder = collections.Counter()
     meldingen = []
+    geheugen = {}
     for naam in namen:
         try:
             inhoud = (Path(map_) / naam).read_bytes()
@@ -99,7 +116,7 @@ def meet_blok(map_, namen):
         except UnicodeDecodeError as e:
             meldingen.append((naam, f"not UTF-8 from byte {e.start}; such bytes are read as U+FFFD", False))
             tekst = inhoud.decode("utf-8", errors="replace")
-        woorden, zinnen, grepen, z = meet_tekst(tekst)
+        woorden, zinnen, grepen, z = meet_tekst(tekst, geheugen)
         rijen.append((naam, woorden, zinnen, grepen))
         zonder.update(z)
     return rijen, zonder, meldingen

@@ -99,10 +99,26 @@ def test_tabel(leesbaarheid, zonder_dask):
     assert ["café", "1"] not in lijst and ["bijv", "1"] not in lijst  # the least frequent fall off
 
 
-def test_dask_geeft_dezelfde_tabel(korpus, zonder_dask):
+@pytest.fixture(scope="module")
+def cluster():
+    """A running cluster of two worker processes, as --scheduler finds one: its
+    workers know nothing of the example's script."""
+    from dask.distributed import LocalCluster
+
+    with LocalCluster(n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1", dashboard_address=None) as c:
+        yield c
+
+
+@pytest.mark.filterwarnings("ignore:make_current is deprecated:DeprecationWarning")  # Debian's tornado and distributed
+@pytest.mark.parametrize("eigen_cluster", [True, False], ids=["LocalCluster", "scheduler"])
+def test_dask_geeft_dezelfde_tabel(request, korpus, zonder_dask, eigen_cluster):
     # Two worker processes, a task for every file: the tables must not depend
     # on which worker read which file or in which order they came back.
-    met_dask = voer_uit(korpus, "--workers", "2", "--blok", "1")
+    if eigen_cluster:
+        waar = ["--workers", "2"]
+    else:
+        waar = ["--scheduler", request.getfixturevalue("cluster").scheduler_address]
+    met_dask = voer_uit(korpus, *waar, "--blok", "1")
     assert (met_dask.returncode, met_dask.stdout) == (0, zonder_dask.stdout), met_dask.stderr
     assert "c.txt: not UTF-8" in met_dask.stderr
 
