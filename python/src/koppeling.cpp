@@ -48,6 +48,7 @@ class utf8 {
 public:
     explicit utf8(py::handle s) {
         PyObject* p = s.ptr();
+        if (PyUnicode_READY(p) != 0) throw py::error_already_set();
         if (PyUnicode_IS_ASCII(p)) {
             bytes_ = {static_cast<const char*>(PyUnicode_DATA(p)), static_cast<std::size_t>(PyUnicode_GET_LENGTH(p))};
             ascii_ = true;
@@ -154,6 +155,10 @@ constexpr const char* zacht_afbreekstreepje = "\u00ad";
 
 PYBIND11_MODULE(_kwistelaar, m) {
     m.doc() = "The C++ side of the kwistelaar package: use kwistelaar, not this module.";
+    // The arguments are taken as any object and checked here, for a clearer
+    // TypeError than pybind11's; the signatures in the docstrings say str.
+    py::options opties;
+    opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
 
     py::class_<afbreker>(m, "_Afbreker", "The part of kwistelaar.Afbreker that calls libkwistelaar.")
@@ -181,12 +186,12 @@ PYBIND11_MODULE(_kwistelaar, m) {
         .def_property(
             "left", [](const afbreker& a) { return a.links; },
             [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); },
-            "The least number of characters before the first break (a letter with its combining marks, and ĳ, "
+            "left: int\n\nThe least number of characters before the first break (a letter with its combining marks, and ĳ, "
             "count as one).")
         .def_property(
             "right", [](const afbreker& a) { return a.rechts; },
             [](afbreker& a, py::handle waarde) { a.rechts = minimum(waarde, "right"); },
-            "The least number of characters after the last break.")
+            "right: int\n\nThe least number of characters after the last break.")
         .def(
             "positions",
             [](const afbreker& a, py::handle word) {
@@ -198,7 +203,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return uit;
             },
             py::arg("word"),
-            "The offsets in word, in characters of the str, where it may be broken, ascending; left and right "
+            "positions(word: str) -> list[int]\n\nThe offsets in word, in characters of the str, where it may be broken, ascending; left and right "
             "applied. Empty when the word has no division.")
         .def(
             "inserted",
@@ -222,7 +227,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return van_utf8(uit);
             },
             py::arg("word"), py::arg("hyphen") = "-",
-            "The word with hyphen at every break, left and right applied: 'lettergrepen' gives "
+            "inserted(word: str, hyphen: str = '-') -> str\n\nThe word with hyphen at every break, left and right applied: 'lettergrepen' gives "
             "'let-ter-gre-pen'.")
         .def(
             "lettergrepen",
@@ -246,7 +251,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return uit;
             },
             py::arg("word"),
-            "The syllables of word in its own spelling, without minimums: 'Zeeën' gives ['Zee', 'ën'], 'ramp' "
+            "lettergrepen(word: str) -> list[str] | None\n\nThe syllables of word in its own spelling, without minimums: 'Zeeën' gives ['Zee', 'ën'], 'ramp' "
             "gives ['ramp']. None when the word has no division (see afloop).")
         .def(
             "afloop",
@@ -256,7 +261,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return py::str(naam_van(breek(w, 1, 1).soort));
             },
             py::arg("word"),
-            "What becomes of word: 'afgebroken' (divided, perhaps into one syllable), 'onregelmatig' (spelt "
+            "afloop(word: str) -> str\n\nWhat becomes of word: 'afgebroken' (divided, perhaps into one syllable), 'onregelmatig' (spelt "
             "against the rules of Dutch syllables, or with a character they do not know, such as café or 2de) or "
             "'te_lang' (more than 255 characters, or more than 126 letters and units such as ch, ij, oe).")
         .def(
@@ -278,7 +283,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return van_utf8(uit);
             },
             py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje,
-            "Running text with hyphen (by default the soft hyphen U+00AD) at every break of every word, left and "
+            "afbreken(text: str, hyphen: str = '\\u00ad') -> str\n\nRunning text with hyphen (by default the soft hyphen U+00AD) at every break of every word, left and "
             "right applied, as `afbreek --text` does; everything else stays as it was.")
         .def(
             "afbreken_html",
@@ -292,6 +297,6 @@ PYBIND11_MODULE(_kwistelaar, m) {
                      "afbreken_html needs kwistelaar::afbreken_html, which this libkwistelaar does not have yet");
             },
             py::arg("document"),
-            "An HTML document with soft hyphens at the breaks of the words in its text, as `afbreek --html` "
+            "afbreken_html(document: str) -> str\n\nAn HTML document with soft hyphens at the breaks of the words in its text, as `afbreek --html` "
             "does.");
 }

@@ -63,3 +63,12 @@ def test_zelfde_als_afbreek_text(afbreek, kent_caps, woorden, left, right):
         if (onze, breuken) != (afgebroken, breuken_in(afgebroken)):
             verschillen.append((regel, afgebroken, onze, breuken))
     assert verschillen[:20] == []
+
+
+@pytest.mark.parametrize("left, right", [(2, 2), (1, 3)])
+def test_afbreken_zelfde_als_afbreek_text(afbreek, woorden, left, right):
+    # The list as one running text, with afbreek's own defaults but the minimums.
+    tekst = "\n".join(woorden) + "\n"
+    opdracht = [afbreek, "--text", f"--min-left={left}", f"--min-right={right}"]
+    uit = subprocess.run(opdracht, input=tekst.encode(), capture_output=True, check=True).stdout.decode()
+    assert Afbreker(left, right).afbreken(tekst) == uit
