@@ -48,7 +48,9 @@ class utf8 {
 public:
     explicit utf8(py::handle s) {
         PyObject* p = s.ptr();
+#if PY_VERSION_HEX < 0x030C0000  // every str is ready from 3.12 on
         if (PyUnicode_READY(p) != 0) throw py::error_already_set();
+#endif
         if (PyUnicode_IS_ASCII(p)) {
             bytes_ = {static_cast<const char*>(PyUnicode_DATA(p)), static_cast<std::size_t>(PyUnicode_GET_LENGTH(p))};
             ascii_ = true;
