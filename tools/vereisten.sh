@@ -3,7 +3,9 @@
 # Debian packages named as arguments (tools/meet.sh and tools/fuzz.sh add theirs).
 set -eu
 pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core $*"
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+  python3-dev pybind11-dev python3-pytest python3-dask python3-distributed
+  python3-pyphen python3-venv python3-pip python3-setuptools python3-wheel wdutch $*"
 
 als_root=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -1,0 +1,265 @@
+"""The methods of an Afbreker and the module's functions, on a table of words."""
+
+import os
+import pickle
+import unicodedata
+
+import pyphen
+import pytest
+
+import kwistelaar
+from kwistelaar import Afbreker
+
+
+def nfd(woord):
+    return unicodedata.normalize("NFD", woord)
+
+
+# word, left, right, positions, lettergrepen, afloop
+WOORDEN = [
+    ("lettergrepen", 2, 2, [3, 6, 9], ["let", "ter", "gre", "pen"], "afgebroken"),
+    ("Zeeën", 2, 2, [3], ["Zee", "ën"], "afgebroken"),
+    ("evenals", 2, 2, [4], ["e", "ven", "als"], "afgebroken"),
+    ("evenals", 1, 1, [1, 4], ["e", "ven", "als"], "afgebroken"),
+    ("evenals", 2, 4, [], ["e", "ven", "als"], "afgebroken"),
+    ("ramen", 3, 1, [], ["ra", "men"], "afgebroken"),
+    ("NATO", 2, 2, [2], ["NA", "TO"], "afgebroken"),
+    ("ramp", 1, 1, [], ["ramp"], "afgebroken"),
+    ("", 1, 1, [], [], "afgebroken"),
+    # ĳ is one character, to the minimums and in the offsets.
+    ("ĳsland", 1, 1, [1], ["ĳ", "sland"], "afgebroken"),
+    ("ĳsland", 2, 2, [], ["ĳ", "sland"], "afgebroken"),
+    ("bĳten", 2, 2, [2], ["bĳ", "ten"], "afgebroken"),
+    ("bijten", 2, 2, [3], ["bij", "ten"], "afgebroken"),
+    # A decomposed ö is two characters of the str, one to the minimums.
+    ("coöperatie", 1, 1, [2, 3, 5, 7], ["co", "ö", "pe", "ra", "tie"], "afgebroken"),
+    (nfd("coöperatie"), 1, 1, [2, 4, 6, 8], ["co", nfd("ö"), "pe", "ra", "tie"], "afgebroken"),
+    (nfd("coöperatie"), 4, 1, [6, 8], ["co", nfd("ö"), "pe", "ra", "tie"], "afgebroken"),
+    (nfd("naïef"), 2, 3, [2], ["na", nfd("ï"), "ef"], "afgebroken"),
+    (nfd("reëel"), 3, 2, [4], ["re", nfd("ë"), "el"], "afgebroken"),
+    ("café", 1, 1, [], None, "onregelmatig"),
+    ("2de", 1, 1, [], None, "onregelmatig"),
+    ("s", 1, 1, [], None, "onregelmatig"),
+    ("ra men", 1, 1, [], None, "onregelmatig"),
+    ("x" * 300, 1, 1, [], None, "te_lang"),
+    ("ramen" * 60, 1, 1, [], None, "te_lang"),
+]
+
+
+@pytest.mark.parametrize("woord, left, right, breuken, grepen, afloop", WOORDEN)
+def test_methoden(woord, left, right, breuken, grepen, afloop):
+    a = Afbreker(left=left, right=right)
+    assert a.positions(woord) == breuken
+    stukken = [woord[i:j] for i, j in zip([0] + breuken, breuken + [len(woord)])]
+    assert a.inserted(woord, hyphen="=") == "=".join(stukken)
+    assert a.lettergrepen(woord) == grepen
+    assert a.afloop(woord) == afloop
+    assert list(a.iterate(woord)) == [(woord[:p], woord[p:]) for p in reversed(breuken)]
+
+
+@pytest.mark.parametrize("woord", ["lettergrepen", "Zeeën", "ĳsland", "café", "ramp", nfd("coöperatie")])
+def test_modulefuncties_op_een_standaard_afbreker(woord):
+    a = Afbreker()
+    assert kwistelaar.lettergrepen(woord) == a.lettergrepen(woord)
+    assert kwistelaar.afloop(woord) == a.afloop(woord)
+    assert kwistelaar.afbreken(woord) == a.afbreken(woord)
+
+
+def test_defaults_zijn_die_van_pyphen():
+    a = Afbreker()
+    assert (a.left, a.right) == (2, 2)
+    assert a.inserted("lettergrepen") == "let-ter-gre-pen"
+    assert a.wrap("lettergrepen", 9) == ("letter-", "grepen")
+
+
+@pytest.mark.parametrize(
+    "woord, width, hyphen, verwacht",
+    [
+        ("lettergrepen", 10, "-", ("lettergre-", "pen")),  # the longest first part that fits
+        ("lettergrepen", 9, "-", ("letter-", "grepen")),
+        ("lettergrepen", 4, "-", ("let-", "tergrepen")),
+        ("lettergrepen", 3, "-", None),  # no first part fits
+        ("lettergrepen", 100, "-", ("lettergre-", "pen")),  # even when the whole word would fit
+        ("lettergrepen", 10, "\u00ad\u00ad", ("letter\u00ad\u00ad", "grepen")),  # the hyphen counts
+        ("ramp", 10, "-", None),  # no break
+        ("café", 10, "-", None),  # no division
+    ],
+)
+def test_wrap(woord, width, hyphen, verwacht):
+    assert Afbreker().wrap(woord, width, hyphen) == verwacht
+
+
+def test_iterate_van_de_laatste_breuk_naar_de_eerste():
+    a = Afbreker()
+    assert list(a.iterate("lettergrepen")) == [("lettergre", "pen"), ("letter", "grepen"), ("let", "tergrepen")]
+    assert list(a("lettergrepen")) == list(a.iterate("lettergrepen"))
+    assert list(a.iterate("café")) == []
+
+
+@pytest.fixture(scope="module")
+def pyphen_met_onze_breuken(tmp_path_factory):
+    """Pyphen's own methods on the breaks of an Afbreker: what an Afbreker must answer."""
+    patronen = tmp_path_factory.mktemp("pyphen") / "leeg.dic"
+    patronen.write_text("UTF-8\n1q\n", encoding="utf-8")
+
+    def maak(afbreker):
+        class Nagebootst(pyphen.Pyphen):
+            def positions(self, word):
+                return [pyphen.DataInt(p) for p in afbreker.positions(word)]
+
+        return Nagebootst(filename=str(patronen), left=afbreker.left, right=afbreker.right)
+
+    return maak
+
+
+@pytest.mark.parametrize("left, right", [(2, 2), (1, 1), (3, 4)])
+@pytest.mark.parametrize("woord", ["lettergrepen", "Zeeën", "bĳten", nfd("coöperatie"), "ramp", "café", ""])
+def test_zelfde_uitkomsten_als_pyphen(pyphen_met_onze_breuken, woord, left, right):
+    a = Afbreker(left, right)
+    p = pyphen_met_onze_breuken(a)
+    assert a.inserted(woord) == p.inserted(woord)
+    assert a.inserted(woord, "\u00ad") == p.inserted(woord, "\u00ad")
+    assert list(a.iterate(woord)) == list(p.iterate(woord))
+    for width in range(len(woord) + 3):
+        assert a.wrap(woord, width) == p.wrap(woord, width)
+        assert a.wrap(woord, width, hyphen="--") == p.wrap(woord, width, hyphen="--")
+
+
+@pytest.mark.parametrize(
+    "aanroep",
+    [
+        lambda a: a.positions(b"ramen"),
+        lambda a: a.inserted(bytearray(b"ramen")),
+        lambda a: a.inserted("ramen", hyphen=b"-"),
+        lambda a: a.iterate(None),
+        lambda a: a.wrap(5, 3),
+        lambda a: a.wrap("ramen", 3, hyphen=45),
+        lambda a: a.lettergrepen(["ramen"]),
+        lambda a: a.afloop(1.5),
+        lambda a: a.afbreken(b"De ramen."),
+        lambda a: a.afbreken("De ramen.", hyphen=None),
+        lambda a: a.afbreken_html(b"<p>ramen</p>"),
+        lambda a: kwistelaar.lettergrepen(b"ramen"),
+    ],
+)
+def test_alleen_str(aanroep):
+    with pytest.raises(TypeError, match=r"must be str, not \w+"):
+        aanroep(Afbreker())
+
+
+def test_bytes_krijgt_een_hint():
+    with pytest.raises(TypeError, match=r"^Afbreker.positions\(\): word must be str, not bytes \(decode it first\)$"):
+        Afbreker().positions(b"ramen")
+
+
+@pytest.mark.parametrize(
+    "argumenten, fout, boodschap",
+    [
+        ({"left": -1}, ValueError, "left must be 0 or more, not -1"),
+        ({"right": -5}, ValueError, "right must be 0 or more, not -5"),
+        ({"left": 1.0}, TypeError, "left must be an int, not float"),
+        ({"right": "2"}, TypeError, "right must be an int, not str"),
+        ({"exceptions": 5}, TypeError, "exceptions must be a path or an iterable of str, not int"),
+        ({"exceptions": ["twee-de", 5]}, TypeError, "exceptions: entry 2 must be str, not int"),
+        ({"exceptions": ["twee-de\nca-fé"]}, ValueError, "exceptions: entry 1 holds a line break"),
+    ],
+)
+def test_verkeerde_argumenten(argumenten, fout, boodschap):
+    with pytest.raises(fout, match=boodschap):
+        Afbreker(**argumenten)
+
+
+def test_minimums_zijn_te_zetten():
+    a = Afbreker()
+    a.left = 1
+    assert a.positions("evenals") == [1, 4]
+    a.right = 10**30  # more than any word has: no break
+    assert a.positions("evenals") == []
+    with pytest.raises(ValueError):
+        a.left = -1
+    assert a.left == 1
+
+
+def test_afbreken_lopende_tekst():
+    tekst = "De assistent-leraar zag Zeeën bij IJsland, auto's en een café.\n"
+    assert Afbreker(1, 1).afbreken(tekst, "-") == "De as-si-stent-le-raar zag Zee-ën bij IJ-sland, au-to's en een café.\n"
+    # The Afbreker's minimums apply to running text too.
+    assert Afbreker(2, 3).afbreken(tekst, "-") == "De as-si-stent-le-raar zag Zeeën bij IJ-sland, auto's en een café.\n"
+    assert Afbreker().afbreken("ramen") == "ra\u00admen"
+
+
+@pytest.mark.parametrize("tekst", ["ra\udc80men lettergrepen\udcff", "\ud800", "ramen\x00ramen", "", "\U0001f600 ramen"])
+def test_afbreken_verliest_niets(tekst):
+    # Lone surrogates (os.fsdecode's way with bytes that are not UTF-8), NUL
+    # and the empty text come back as they were, hyphens aside.
+    uit = Afbreker(1, 1).afbreken(tekst, "|")
+    assert uit.replace("|", "") == tekst
+
+
+@pytest.mark.parametrize("woord", ["ra\udc80men", "\udcff", "ramen\x00"])
+def test_woord_met_surrogaat_of_nul(woord):
+    a = Afbreker(1, 1)
+    assert a.positions(woord) == []
+    assert a.inserted(woord) == woord
+    assert a.lettergrepen(woord) is None
+
+
+def test_pickle_geeft_dezelfde_afbreker():
+    a = pickle.loads(pickle.dumps(Afbreker(3, 1)))
+    assert isinstance(a, Afbreker)
+    assert (a.left, a.right) == (3, 1)
+    assert a.positions("evenals") == [4]
+
+
+class TestUitzonderingen:
+    """The argument exceptions= as far as Python reads it, and what it does once the library has exceptions."""
+
+    def test_ontbrekend_bestand(self, tmp_path):
+        with pytest.raises(FileNotFoundError):
+            Afbreker(exceptions=tmp_path / "geen.txt")
+
+    def test_bestand_dat_geen_utf8_is(self, tmp_path):
+        pad = tmp_path / "uitzonderingen.txt"
+        pad.write_bytes(b"twee-de\nca-f\xe9\n")
+        with pytest.raises(ValueError, match=r"uitzonderingen.txt:2: not UTF-8"):
+            Afbreker(exceptions=pad)
+
+    @pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no exceptions yet")
+    @pytest.mark.parametrize("vorm", ["pad", "str", "bytes", "lijst", "generator"])
+    def test_uitzonderingen_gelden(self, tmp_path, vorm):
+        regels = ["# rangtelwoorden", "twee-de", "ca-fé", "ramen"]
+        pad = tmp_path / "uitzonderingen.txt"
+        pad.write_text("\n".join(regels) + "\n", encoding="utf-8")
+        exceptions = {
+            "pad": pad,
+            "str": str(pad),
+            "bytes": os.fsencode(pad),
+            "lijst": regels,
+            "generator": (r for r in regels),
+        }[vorm]
+        a = Afbreker(left=1, right=1, exceptions=exceptions)
+        assert a.inserted("tweede") == "twee-de"
+        assert a.lettergrepen("café") == ["ca", "fé"]
+        assert a.positions("ramen") == []  # an entry without hyphen: never divided
+        assert a.afbreken("een tweede café", "-") == "een twee-de ca-fé"
+        assert pickle.loads(pickle.dumps(a)).inserted("tweede") == "twee-de"
+
+    @pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no exceptions yet")
+    def test_fout_noemt_bron_en_regel(self, tmp_path):
+        pad = tmp_path / "uitzonderingen.txt"
+        pad.write_text("twee-de\ntwee--de\n", encoding="utf-8")
+        with pytest.raises(ValueError, match=r"uitzonderingen.txt.*2"):
+            Afbreker(exceptions=pad)
+
+
+@pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no afbreken_html yet")
+def test_afbreken_html():
+    document = '<p title="ramen">De <b>lettergrepen</b> &amp; ramen</p>'
+    uit = kwistelaar.afbreken_html(document)
+    assert uit == '<p title="ramen">De <b>let\u00adter\u00adgre\u00adpen</b> &amp; ra\u00admen</p>'
+
+
+def test_documentatie():
+    publiek = [kwistelaar, Afbreker] + [getattr(kwistelaar, n) for n in kwistelaar.__all__ if n != "__version__"]
+    publiek += [getattr(Afbreker, n) for n in dir(Afbreker) if not n.startswith("_")]
+    assert [p for p in publiek if not (p.__doc__ or "").strip()] == []
