@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -340,7 +341,8 @@ TEST_F(Paneel, SelecterenEnKopierenHoudtDeFocusInHetVak) {
     // inside a selection would drag the selected text away, as in any text,
     // so a click takes the selection off first.
     QApplication::clipboard()->setText(QStringLiteral("leeg"));
-    QTest::mouseClick(venster->uitvoer_paneel, Qt::LeftButton, Qt::NoModifier, QPoint(1, venster->uitvoer_paneel->height() / 2));
+    QTest::mouseClick(venster->uitvoer_paneel, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(1, venster->uitvoer_paneel->height() / 2));
     EXPECT_FALSE(venster->uitvoer_paneel->hasSelectedText());
     sleep(venster->uitvoer_paneel->width() / 8, venster->uitvoer_paneel->width() - 2);
     const QString deel = venster->uitvoer_paneel->selectedText();
@@ -497,6 +499,22 @@ TEST_F(Venster, TooltipAlleenVoorEenTeBredeAfbreking) {
     EXPECT_EQ(getoonde_tooltip(p), QString());
 }
 
+TEST_F(Venster, TooltipVolgtHetLettertype) {
+    QTest::keyClicks(venster->invoer_vak, QStringLiteral("ramen"));
+    QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
+    QLabel* p = venster->uitvoer_paneel;
+    ASSERT_TRUE(p->toolTip().isEmpty());
+
+    // A larger font makes the same caption wider than the panel.
+    QFont groot = p->font();
+    groot.setPointSize(groot.pointSize() * 4);
+    p->setFont(groot);
+    EXPECT_TRUE(QTest::qWaitFor([p] { return !p->toolTip().isEmpty(); }));
+    EXPECT_EQ(p->toolTip(), QStringLiteral("Afgebroken: ra-men"));
+    p->setFont(QFont());
+    EXPECT_TRUE(QTest::qWaitFor([p] { return p->toolTip().isEmpty(); }));
+}
+
 TEST_F(Venster, MeldingenPassenInHetPaneel) {
     const QStringList woorden{QStringLiteral("caf\u00e9"), herhaal(QStringLiteral("ba"), 64),
                               QStringLiteral("aanbiedingsfolders")};
@@ -504,7 +522,8 @@ TEST_F(Venster, MeldingenPassenInHetPaneel) {
         SCOPED_TRACE(woord.toStdString());
         venster->invoer_vak->setText(woord);
         QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
-        EXPECT_LE(venster->uitvoer_paneel->sizeHint().width(), venster->uitvoer_paneel->width()) << paneel().toStdString();
+        EXPECT_LE(venster->uitvoer_paneel->sizeHint().width(), venster->uitvoer_paneel->width())
+            << paneel().toStdString();
         EXPECT_TRUE(venster->uitvoer_paneel->toolTip().isEmpty());
     }
 }
@@ -557,8 +576,9 @@ TEST(Programma, VersieZonderBeeldscherm) {
         EXPECT_EQ(u.fout, QString());
     }
     // Qt's own options around it change nothing; the first request decides.
-    const Uitkomst u = draai({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version"),
-                              QStringLiteral("--help")});
+    const QStringList argumenten{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version"),
+                                 QStringLiteral("--help")};
+    const Uitkomst u = draai(argumenten);
     EXPECT_EQ(u.status, 0);
     EXPECT_EQ(u.uit, versieregel);
 }
@@ -570,9 +590,10 @@ TEST(Programma, OnbekendeOptie) {
     EXPECT_EQ(u.status, 2);
     EXPECT_EQ(u.uit, QString());
     // Qt may have said something about the session before.
-    EXPECT_TRUE(u.fout.endsWith(QStringLiteral("kwistelaar: ongeldige optie '--onbekend'\n"
-                                               "Probeer 'kwistelaar --help' voor meer informatie.\n")))
-        << u.fout.toStdString();
+    const QString melding = QStringLiteral(
+        "kwistelaar: ongeldige optie '--onbekend'\n"
+        "Probeer 'kwistelaar --help' voor meer informatie.\n");
+    EXPECT_TRUE(u.fout.endsWith(melding)) << u.fout.toStdString();
 }
 
 }  // namespace
