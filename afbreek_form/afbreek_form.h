@@ -25,6 +25,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
+
+private:
+    // The panel's tooltip holds its whole caption while the caption is wider
+    // than the panel, and is empty while it fits.
+    void werk_tooltip_bij();
+    void toon_paneelmenu(const QPoint& plaats);
+    void selecteer_paneel();
 };
 
 // The one window of the program, set by main; nothing else relies on it.

@@ -2,8 +2,8 @@
 # Installs what Kwistelaar needs to build, test and run on Debian 12, and the
 # Debian packages named as arguments (tools/meet.sh and tools/fuzz.sh add theirs).
 set -eu
-pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libutf8proc-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils
   python3-dev pybind11-dev python3-pytest python3-dask python3-distributed
   python3-pyphen python3-venv python3-pip python3-setuptools python3-wheel wdutch $*"
 

@@ -34,6 +34,13 @@ moet_bestaan("${prefix}/${INCLUDEDIR}/kwistelaar/afbreken.h")
 moet_bestaan("${libdir}/cmake/Kwistelaar/KwistelaarConfig.cmake")
 moet_bestaan("${libdir}/pkgconfig/kwistelaar.pc")
 moet_bestaan("${prefix}/${MANDIR}/man1/afbreek.1")
+# The documents, with the licence they are given under.
+moet_bestaan("${prefix}/${DOCDIR}/README.md")
+moet_bestaan("${prefix}/${DOCDIR}/LICENSE")
+file(STRINGS "${prefix}/${DOCDIR}/LICENSE" licentie LIMIT_COUNT 1)
+if(NOT licentie STREQUAL "MIT License")
+  message(FATAL_ERROR "${prefix}/${DOCDIR}/LICENSE begint niet met 'MIT License': ${licentie}")
+endif()
 
 # The library itself and the two names that point to it: the one the linker
 # takes and the one a program asks for when it runs.
@@ -55,7 +62,31 @@ if(NOT status EQUAL 0 OR NOT uit STREQUAL "afbreek (Kwistelaar) ${VERSIE}\n")
 endif()
 
 if(VENSTER)
-  moet_bestaan("${prefix}/${DATADIR}/applications/kwistelaar.desktop")
+  set(desktop "${prefix}/${DATADIR}/applications/kwistelaar.desktop")
+  moet_bestaan("${desktop}")
+  draai(uit status "${DESKTOP_FILE_VALIDATE}" "${desktop}")
+  if(NOT status EQUAL 0 OR NOT uit STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate ${desktop}: status ${status}, uitvoer:\n${uit}")
+  endif()
+  # The icon the entry names by theme name, where a desktop looks for it
+  # when the prefix's share folder is in XDG_DATA_DIRS: the hicolor theme.
+  file(STRINGS "${desktop}" pictogram REGEX "^Icon=")
+  string(REGEX REPLACE "^Icon=" "" pictogram "${pictogram}")
+  if(NOT pictogram MATCHES "^[A-Za-z0-9_.-]+$")
+    message(FATAL_ERROR "${desktop} noemt geen pictogram bij naam: Icon=${pictogram}")
+  endif()
+  set(svg "${prefix}/${DATADIR}/icons/hicolor/scalable/apps/${pictogram}.svg")
+  moet_bestaan("${svg}")
+  file(READ "${svg}" inhoud)
+  if(NOT inhoud MATCHES "<svg[ \t\r\n]")
+    message(FATAL_ERROR "${svg} is geen SVG")
+  endif()
+
+  draai(uit status --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+    "${prefix}/${BINDIR}/${VENSTERPROGRAMMA}" --version)
+  if(NOT status EQUAL 0 OR NOT uit STREQUAL "kwistelaar (Kwistelaar) ${VERSIE}\n")
+    message(FATAL_ERROR "geïnstalleerde kwistelaar --version: status ${status}, uitvoer:\n${uit}")
+  endif()
   # Without a display the window program says so and stops; getting that far
   # means the loader found every library it needs.
   draai(uit status --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM

@@ -6,15 +6,27 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFont>
+#include <QHelpEvent>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -267,6 +279,321 @@ TEST_F(Venster, ToegankelijkheidLeestHetOpschrift) {
     QTest::keyClicks(venster->invoer_vak, QStringLiteral("ramen"));
     QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
     EXPECT_EQ(uitvoer->text(QAccessible::Name), QStringLiteral("Afgebroken: ra-men"));
+}
+
+TEST_F(Venster, PictogramVanHetVenster) {
+    // The SVG from the resource, drawn by Qt's SVG icon engine.
+    EXPECT_FALSE(venster->windowIcon().pixmap(64, 64).isNull());
+}
+
+// Selecting and copying the panel's text.
+class Paneel : public Venster {
+public:
+    void SetUp() override {
+        Venster::SetUp();
+        if (HasFatalFailure()) return;
+        // Divided through the focus, which comes back to the box with its
+        // text selected, as Shift+Tab does.
+        QTest::keyClicks(venster->invoer_vak, QStringLiteral("ramen"));
+        toets(Qt::Key_Tab);
+        toets(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+        ASSERT_EQ(paneel(), ramen);
+        ASSERT_TRUE(venster->invoer_vak->hasSelectedText());
+        QApplication::clipboard()->setText(QStringLiteral("leeg"));
+    }
+
+    // Drags the mouse over the panel from x = van to x = tot, halfway down.
+    void sleep(int van, int tot) {
+        QLabel* p = venster->uitvoer_paneel;
+        const int y = p->height() / 2;
+        QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(van, y));
+        QTest::mouseMove(p, QPoint((van + tot) / 2, y));
+        QTest::mouseMove(p, QPoint(tot, y));
+        QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(tot, y));
+    }
+
+    // From before the first character to past the last.
+    void selecteer_alles_met_de_muis() { sleep(1, venster->uitvoer_paneel->width() - 2); }
+
+    QString klembord() const { return QApplication::clipboard()->text(); }
+
+    const QString ramen = QStringLiteral("Afgebroken: ra-men");
+};
+
+TEST_F(Paneel, SelecterenEnKopierenHoudtDeFocusInHetVak) {
+    // Another word in the box, not yet divided: any focus-in while the panel
+    // is selected and copied would show it.
+    venster->invoer_vak->setText(QStringLiteral("draaien"));
+
+    selecteer_alles_met_de_muis();
+    EXPECT_EQ(venster->uitvoer_paneel->selectedText(), ramen);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    EXPECT_FALSE(venster->invoer_vak->hasSelectedText());
+
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), ramen);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    EXPECT_EQ(paneel(), ramen);
+    EXPECT_EQ(venster->invoer_vak->text(), QStringLiteral("draaien"));
+
+    // A part of the caption, from an eighth of the way to the end. Pressing
+    // inside a selection would drag the selected text away, as in any text,
+    // so a click takes the selection off first.
+    QApplication::clipboard()->setText(QStringLiteral("leeg"));
+    QTest::mouseClick(venster->uitvoer_paneel, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(1, venster->uitvoer_paneel->height() / 2));
+    EXPECT_FALSE(venster->uitvoer_paneel->hasSelectedText());
+    sleep(venster->uitvoer_paneel->width() / 8, venster->uitvoer_paneel->width() - 2);
+    const QString deel = venster->uitvoer_paneel->selectedText();
+    EXPECT_FALSE(deel.isEmpty());
+    EXPECT_NE(deel, ramen);
+    EXPECT_TRUE(ramen.endsWith(deel)) << deel.toStdString();
+    toets(Qt::Key_Insert, Qt::ControlModifier);  // the other key for copy
+    EXPECT_EQ(klembord(), deel);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    EXPECT_EQ(paneel(), ramen);
+
+    // Tab still goes from the box to the button, and back round to the box.
+    toets(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), venster->afbreek_knop);
+    toets(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    EXPECT_EQ(paneel(), QStringLiteral("Afgebroken: draai-en"));
+}
+
+TEST_F(Paneel, DeLaatsteSelectieWordtGekopieerd) {
+    // The box's own selection, with nothing selected in the panel.
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), QStringLiteral("ramen"));
+
+    // Selecting in the panel takes the selection from the box.
+    selecteer_alles_met_de_muis();
+    EXPECT_FALSE(venster->invoer_vak->hasSelectedText());
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), ramen);
+
+    // Selecting in the box takes it from the panel.
+    toets(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(venster->invoer_vak->selectedText(), QStringLiteral("n"));
+    EXPECT_FALSE(venster->uitvoer_paneel->hasSelectedText());
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), QStringLiteral("n"));
+
+    // Nothing selected anywhere: Ctrl+C leaves the clipboard alone.
+    toets(Qt::Key_End);
+    QApplication::clipboard()->setText(QStringLiteral("leeg"));
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), QStringLiteral("leeg"));
+    EXPECT_EQ(paneel(), ramen);
+}
+
+TEST_F(Paneel, KopierenTerwijlDeKnopDeFocusHeeft) {
+    QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), venster->afbreek_knop);
+    selecteer_alles_met_de_muis();
+    EXPECT_EQ(QApplication::focusWidget(), venster->afbreek_knop);
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), ramen);
+    EXPECT_EQ(paneel(), ramen);
+}
+
+// Opens the panel's context menu as a right click does and chooses the entry
+// whose text begins with `keuze`.
+void kies_in_het_menu(QLabel* paneel, const QString& keuze, bool& gekozen) {
+    gekozen = false;
+    const QPoint plaats(paneel->width() / 2, paneel->height() / 2);
+    QContextMenuEvent vraag(QContextMenuEvent::Mouse, plaats, paneel->mapToGlobal(plaats));
+    QApplication::sendEvent(paneel, &vraag);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (QAction* actie : menu->actions()) {
+        if (actie->text().startsWith(keuze)) {
+            ASSERT_TRUE(actie->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(actie).center());
+            gekozen = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(gekozen) << keuze.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+TEST_F(Paneel, KopierenMetHetContextmenu) {
+    bool gekozen = false;
+    selecteer_alles_met_de_muis();
+    kies_in_het_menu(venster->uitvoer_paneel, QStringLiteral("&Kopi"), gekozen);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(klembord(), ramen);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    EXPECT_EQ(paneel(), ramen);
+
+    // Nothing selected: the menu's "Alles selecteren" selects the caption.
+    toets(Qt::Key_End);
+    QApplication::clipboard()->setText(QStringLiteral("leeg"));
+    QTest::mouseClick(venster->uitvoer_paneel, Qt::LeftButton);
+    EXPECT_FALSE(venster->uitvoer_paneel->hasSelectedText());
+    kies_in_het_menu(venster->uitvoer_paneel, QStringLiteral("Alles"), gekozen);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(venster->uitvoer_paneel->selectedText(), ramen);
+    toets(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(klembord(), ramen);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+}
+
+TEST_F(Paneel, ContextmenuKopieertWatGeselecteerdWas) {
+    // Closing the menu gives the focus back to the box, which divides its new
+    // word before the copy runs: what was selected is what gets copied.
+    venster->invoer_vak->setText(QStringLiteral("draaien"));
+    selecteer_alles_met_de_muis();
+    bool gekozen = false;
+    kies_in_het_menu(venster->uitvoer_paneel, QStringLiteral("&Kopi"), gekozen);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(klembord(), ramen);
+    EXPECT_EQ(QApplication::focusWidget(), venster->invoer_vak);
+    // The box's focus-in, as for any popup that closes over it.
+    EXPECT_EQ(paneel(), QStringLiteral("Afgebroken: draai-en"));
+}
+
+// The tooltip a person sees on resting the mouse over the panel, or "" for none.
+QString getoonde_tooltip(QLabel* paneel) {
+    // Qt hides a tooltip a moment after it is asked to.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(blijft staan)");
+    const QPoint plaats(paneel->width() / 2, paneel->height() / 2);
+    QHelpEvent vraag(QEvent::ToolTip, plaats, paneel->mapToGlobal(plaats));
+    QApplication::sendEvent(paneel, &vraag);
+    const QString tekst = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tekst;
+}
+
+TEST_F(Venster, TooltipAlleenVoorEenTeBredeAfbreking) {
+    QLabel* p = venster->uitvoer_paneel;
+    EXPECT_TRUE(p->toolTip().isEmpty());
+    EXPECT_EQ(getoonde_tooltip(p), QString());
+
+    // 80 letters divide into 40 syllables, far wider than the panel.
+    QTest::keyClicks(venster->invoer_vak, herhaal(QStringLiteral("ba"), 40));
+    QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
+    const QString lang = QStringLiteral("Afgebroken: ") + herhaal(QStringLiteral("ba-"), 39) + QStringLiteral("ba");
+    ASSERT_EQ(paneel(), lang);
+    EXPECT_GT(p->sizeHint().width(), p->width());
+    EXPECT_EQ(p->toolTip(), lang);
+    EXPECT_EQ(getoonde_tooltip(p), lang);
+
+    // Wide enough for the caption: no tooltip; narrow again: it is back.
+    const QRect plaats = p->geometry();
+    p->resize(p->sizeHint().width() + 10, plaats.height());
+    EXPECT_TRUE(p->toolTip().isEmpty());
+    EXPECT_EQ(getoonde_tooltip(p), QString());
+    p->setGeometry(plaats);
+    EXPECT_EQ(p->toolTip(), lang);
+
+    // A caption that fits, reached through the focus: the tooltip goes.
+    venster->invoer_vak->setText(QStringLiteral("ramen"));
+    QTest::mouseClick(venster->invoer_vak, Qt::LeftButton);
+    ASSERT_EQ(paneel(), QStringLiteral("Afgebroken: ra-men"));
+    EXPECT_TRUE(p->toolTip().isEmpty());
+    EXPECT_EQ(getoonde_tooltip(p), QString());
+}
+
+TEST_F(Venster, TooltipVolgtHetLettertype) {
+    QTest::keyClicks(venster->invoer_vak, QStringLiteral("ramen"));
+    QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
+    QLabel* p = venster->uitvoer_paneel;
+    ASSERT_TRUE(p->toolTip().isEmpty());
+
+    // A larger font makes the same caption wider than the panel.
+    QFont groot = p->font();
+    groot.setPointSize(groot.pointSize() * 4);
+    p->setFont(groot);
+    EXPECT_TRUE(QTest::qWaitFor([p] { return !p->toolTip().isEmpty(); }));
+    EXPECT_EQ(p->toolTip(), QStringLiteral("Afgebroken: ra-men"));
+    p->setFont(QFont());
+    EXPECT_TRUE(QTest::qWaitFor([p] { return p->toolTip().isEmpty(); }));
+}
+
+TEST_F(Venster, MeldingenPassenInHetPaneel) {
+    const QStringList woorden{QStringLiteral("caf\u00e9"), herhaal(QStringLiteral("ba"), 64),
+                              QStringLiteral("aanbiedingsfolders")};
+    for (const QString& woord : woorden) {
+        SCOPED_TRACE(woord.toStdString());
+        venster->invoer_vak->setText(woord);
+        QTest::mouseClick(venster->afbreek_knop, Qt::LeftButton);
+        EXPECT_LE(venster->uitvoer_paneel->sizeHint().width(), venster->uitvoer_paneel->width())
+            << paneel().toStdString();
+        EXPECT_TRUE(venster->uitvoer_paneel->toolTip().isEmpty());
+    }
+}
+
+// The program itself, started as a user would, without a display.
+struct Uitkomst {
+    int status = -1;
+    QString uit;
+    QString fout;
+};
+
+Uitkomst draai(const QStringList& argumenten, bool met_beeldscherm = false) {
+    QProcess programma;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    if (!met_beeldscherm) {
+        omgeving.remove(QStringLiteral("DISPLAY"));
+        omgeving.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        omgeving.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    programma.setProcessEnvironment(omgeving);
+    programma.start(QStringLiteral(KWISTELAAR_PROGRAMMA), argumenten);
+    Uitkomst u;
+    if (!programma.waitForFinished(30000) || programma.exitStatus() != QProcess::NormalExit) return u;
+    u.status = programma.exitCode();
+    u.uit = QString::fromUtf8(programma.readAllStandardOutput());
+    u.fout = QString::fromUtf8(programma.readAllStandardError());
+    return u;
+}
+
+const QString versieregel = QStringLiteral("kwistelaar (Kwistelaar) " KWISTELAAR_VERSIE "\n");
+
+TEST(Programma, HulpZonderBeeldscherm) {
+    for (const QString& optie : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        SCOPED_TRACE(optie.toStdString());
+        const Uitkomst u = draai({optie});
+        EXPECT_EQ(u.status, 0);
+        EXPECT_TRUE(u.uit.startsWith(QStringLiteral("Gebruik: kwistelaar [OPTIE]...\n"))) << u.uit.toStdString();
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("  -V, --version  de versie tonen en stoppen\n")));
+        EXPECT_TRUE(u.uit.endsWith(QStringLiteral("\n")));
+        EXPECT_EQ(u.fout, QString());
+    }
+}
+
+TEST(Programma, VersieZonderBeeldscherm) {
+    for (const QString& optie : {QStringLiteral("--version"), QStringLiteral("-V")}) {
+        SCOPED_TRACE(optie.toStdString());
+        const Uitkomst u = draai({optie});
+        EXPECT_EQ(u.status, 0);
+        EXPECT_EQ(u.uit, versieregel);
+        EXPECT_EQ(u.fout, QString());
+    }
+    // Qt's own options around it change nothing; the first request decides.
+    const QStringList argumenten{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version"),
+                                 QStringLiteral("--help")};
+    const Uitkomst u = draai(argumenten);
+    EXPECT_EQ(u.status, 0);
+    EXPECT_EQ(u.uit, versieregel);
+}
+
+TEST(Programma, OnbekendeOptie) {
+    // Qt takes out the options it knows, with the display; what is left with
+    // two dashes is a mistake.
+    const Uitkomst u = draai({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--onbekend")}, true);
+    EXPECT_EQ(u.status, 2);
+    EXPECT_EQ(u.uit, QString());
+    // Qt may have said something about the session before.
+    const QString melding = QStringLiteral(
+        "kwistelaar: ongeldige optie '--onbekend'\n"
+        "Probeer 'kwistelaar --help' voor meer informatie.\n");
+    EXPECT_TRUE(u.fout.endsWith(melding)) << u.fout.toStdString();
 }
 
 }  // namespace
