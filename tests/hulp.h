@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,44 @@ inline std::string afgebroken(const std::string& tekst) {
         uit += letters_van(w.codes[k]);
     }
     return uit;
+}
+
+// The syllables of an entry in reading order.
+inline std::vector<std::vector<lettercode>> grepen_van(const std::array<lettercode, verboden_breedte>& reeks) {
+    std::vector<std::vector<lettercode>> grepen(1);
+    for (lettercode c : reeks) {
+        if (c == grensteken) {
+            grepen.emplace_back();
+        } else {
+            grepen.back().push_back(c);
+        }
+    }
+    while (grepen.back().empty()) grepen.pop_back();
+    return {grepen.rbegin(), grepen.rend()};
+}
+
+// Words built from the syllables of the exclusion list and a few others, so
+// that a search meets many rejected and abandoned paths, often the same
+// position reached behind different syllables.
+inline std::vector<std::string> proefwoorden(int aantal = 30000, std::uint32_t zaad = 2024) {
+    std::vector<std::string> stukken = {"ernst", "ig", "mooi", "draai", "ba", "a", "o", "e", "i",
+                                        "r",     "l",  "n",    "d",     "s",  "t", "x", "on"};
+    for (const auto& reeks : verboden_reeksen) {
+        for (const auto& greep : grepen_van(reeks)) {
+            std::string letters;
+            for (lettercode c : greep) letters += letters_van(c);
+            stukken.push_back(letters);
+        }
+    }
+    std::vector<std::string> woorden = {"ninbaralgemeendspo"};
+    std::mt19937 toeval(zaad);
+    for (int i = 0; i < aantal; ++i) {
+        std::string w;
+        const int n = 1 + static_cast<int>(toeval() % 7);
+        for (int k = 0; k < n; ++k) w += stukken[toeval() % stukken.size()];
+        woorden.push_back(w);
+    }
+    return woorden;
 }
 
 }  // namespace kwistelaar::test

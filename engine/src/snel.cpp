@@ -1,0 +1,573 @@
+// The fast division. breek_af takes the first path through the candidate
+// graph in the order of the successor lists that passes the exclusion check.
+// Here the same path comes from two passes over the word:
+//
+// - From the right, every position gets the successor that path would take
+//   from there if no exclusion stood in the way: the first in preference
+//   order from which the end is still reachable. A syllable's successors
+//   depend only on its nucleus and what follows, so one choice per vowel
+//   serves every start in the consonant run before it.
+// - From the left, the walk along those choices is the division, unless one
+//   of its syllables ends an excluded sequence. Then, and only then, a search
+//   like breek_af's runs, but into viable positions only.
+//
+// The automata and tables are derived from the engine's own while the
+// program is built; what the rules say in code (q u, p j and k j, the
+// preferences) is mirrored here.
+#include "kwistelaar/snel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "tabellen_bron.h"
+#include "verboden_bron.h"
+
+namespace kwistelaar {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Per code
+
+enum soort_code : std::uint8_t { geen, medeklinker, klinker };
+
+constexpr std::array<std::uint8_t, 256> soort = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = bron::medeklinkers.bevat(c) ? medeklinker : bron::klinkers.bevat(c) ? klinker : geen;
+    }
+    return t;
+}();
+
+// The nucleus index zoek_kern gives a vowel.
+constexpr std::array<std::uint8_t, 256> kern_index = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const lettercode sleutel[] = {static_cast<lettercode>(c)};
+        t[c] = static_cast<std::uint8_t>(ondergrens(bron::kernen, sleutel));
+    }
+    return t;
+}();
+
+// The consonants numbered 0.., then one extra symbol for each automaton and
+// one that leads nowhere.
+constexpr std::size_t aantal_medeklinkers = bron::medeklinkers.aantal();
+constexpr std::uint8_t extra_symbool = aantal_medeklinkers;
+constexpr std::uint8_t dood_symbool = aantal_medeklinkers + 1;
+constexpr std::size_t aantal_symbolen = aantal_medeklinkers + 2;
+
+consteval std::array<std::uint8_t, 256> maak_symbolen(lettercode extra) {
+    std::array<std::uint8_t, 256> t{};
+    std::uint8_t volgnummer = 0;
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = bron::medeklinkers.bevat(c) ? volgnummer++ : c == extra ? extra_symbool : dood_symbool;
+    }
+    return t;
+}
+// A coda may begin with the glide i; an onset may end in the u of q u.
+constexpr auto coda_symbool = maak_symbolen(code_van("i"));
+constexpr auto begin_symbool = maak_symbolen(code_van("u"));
+
+// ---------------------------------------------------------------------------
+// Automata over clusters: node 0 leads nowhere, node 1 is the empty key.
+
+constexpr std::size_t max_knopen = 1024;
+
+template <std::size_t N>
+struct automaat {
+    std::array<std::array<std::uint16_t, aantal_symbolen>, N> naar{};
+    std::array<std::uint32_t, N> masker{};  // per node, see where it is built
+    std::array<lettercode, N> eis{};        // the onset automaton's p j and k j
+};
+
+// Adds the key as far as the symbols allow; the extra symbol only where
+// `extra_eerst` lets it stand, first. Returns the node of every prefix added.
+template <std::size_t N>
+constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, const std::array<std::uint8_t, 256>& symbool,
+                               const lettercode* sleutel, std::size_t lengte, std::array<std::uint16_t, 8>& knopen) {
+    std::size_t knoop = 1;
+    std::size_t diepte = 0;
+    for (; diepte < lengte; ++diepte) {
+        const std::uint8_t s = symbool[sleutel[diepte]];
+        if (s == dood_symbool || (s == extra_symbool && diepte != 0)) break;
+        if (a.naar[knoop][s] == 0) {
+            if (aantal == N) throw "te veel knopen";
+            a.naar[knoop][s] = static_cast<std::uint16_t>(aantal++);
+        }
+        knoop = a.naar[knoop][s];
+        knopen[diepte] = static_cast<std::uint16_t>(knoop);
+    }
+    return diepte;
+}
+
+// The codas as the candidate loop reads them: an optional glide i, then
+// consonants. The mask of a node has bit k when nucleus k permits the coda
+// that the key is, or begins, as zoek_eindcluster finds it. A key that begins
+// no coda is never found, so the walk stops where the automaton does.
+template <std::size_t N>
+consteval std::pair<automaat<N>, std::size_t> bouw_coda_automaat() {
+    automaat<N> a{};
+    std::size_t aantal = 2;
+    for (const auto& eind : bron::eindclusters) {
+        const std::size_t lengte = static_cast<std::size_t>(std::find(eind.begin(), eind.end(), grensteken) - eind.begin());
+        std::array<std::uint16_t, 8> knopen{};
+        const std::size_t diepte = voeg_toe(a, aantal, coda_symbool, eind.data(), lengte, knopen);
+        for (std::size_t d = 0; d < diepte; ++d) {
+            const vondst v = bron::zoek_eindcluster_in_tabel(std::span<const lettercode>(eind.data(), d + 1));
+            if (!v.gevonden) throw "het begin van een coda wordt niet gevonden";
+            std::uint32_t masker = 0;
+            for (std::size_t k = 0; k < aantal_kernen; ++k) {
+                if (bron::toegestane_eindclusters[k].bevat(v.index)) masker |= std::uint32_t{1} << k;
+            }
+            a.masker[knopen[d]] = masker;
+        }
+    }
+    return {a, aantal};
+}
+
+// The onsets read backwards, from the end of the consonant run (after the u
+// of q u) towards the start of the syllable. The mask of a node whose key is
+// an onset is the nuclei it permits, with bit 31 set so that an onset that
+// permits none still counts as found.
+constexpr std::uint32_t gevonden_bit = std::uint32_t{1} << 31;
+constexpr std::size_t begin_breedte = 3;
+
+template <std::size_t N>
+consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
+    automaat<N> a{};
+    std::size_t aantal = 2;
+    const auto& laatste = bron::beginclusters[aantal_beginclusters - 1];
+    for (const auto& begin : bron::beginclusters) {
+        const std::size_t lengte = static_cast<std::size_t>(std::find(begin.begin(), begin.end(), grensteken) - begin.begin());
+        std::array<lettercode, begin_breedte> achterstevoren{};
+        for (std::size_t i = 0; i < lengte; ++i) achterstevoren[i] = begin[lengte - 1 - i];
+        std::array<std::uint16_t, 8> knopen{};
+        const std::size_t diepte = voeg_toe(a, aantal, begin_symbool, achterstevoren.data(), lengte, knopen);
+        for (std::size_t d = 0; d < diepte; ++d) {
+            // The key of this node in reading order: the last d + 1 codes.
+            const std::span<const lettercode> sleutel(begin.data() + (lengte - 1 - d), d + 1);
+            const vondst v = bron::zoek_begincluster_in_tabel(sleutel);
+            const auto& gevonden = bron::beginclusters[v.index];
+            const bool precies = v.gevonden && std::equal(sleutel.begin(), sleutel.end(), gevonden.begin()) &&
+                                 (sleutel.size() == begin_breedte || gevonden[sleutel.size()] == grensteken);
+            // Found otherwise only as the beginning of the last entry, which
+            // the walk tests on the codes themselves.
+            const bool begint_met_laatste = sleutel.size() >= 2 && sleutel[0] == laatste[0] && sleutel[1] == laatste[1];
+            if (!precies && v.gevonden != begint_met_laatste) throw "een onset wordt anders gevonden dan verwacht";
+            if (precies) a.masker[knopen[d]] = bron::toegestane_kernen[v.index] | gevonden_bit;
+            if (sleutel.size() == 2 && sleutel[1] == code_van("j")) {
+                if (sleutel[0] == code_van("p")) a.eis[knopen[d]] = code_van("m");
+                if (sleutel[0] == code_van("k")) a.eis[knopen[d]] = code_van("n");
+            }
+        }
+    }
+    return {a, aantal};
+}
+
+constexpr std::size_t coda_knopen = bouw_coda_automaat<max_knopen>().second;
+constexpr std::size_t begin_knopen = bouw_begin_automaat<max_knopen>().second;
+
+template <std::size_t N, std::size_t M>
+consteval automaat<N> verklein(const automaat<M>& groot) {
+    automaat<N> a{};
+    for (std::size_t i = 0; i < N; ++i) {
+        a.naar[i] = groot.naar[i];
+        a.masker[i] = groot.masker[i];
+        a.eis[i] = groot.eis[i];
+    }
+    return a;
+}
+
+constexpr automaat<coda_knopen> coda = verklein<coda_knopen>(bouw_coda_automaat<max_knopen>().first);
+constexpr automaat<begin_knopen> begin_automaat = verklein<begin_knopen>(bouw_begin_automaat<max_knopen>().first);
+
+// Every key that begins with the last onset entry (ch r) is found as that
+// entry, however long the run.
+constexpr auto& laatste_begin = bron::beginclusters[aantal_beginclusters - 1];
+static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste_begin[0]) &&
+                  bron::medeklinkers.bevat(laatste_begin[1]),
+              "the last onset is taken to be two consonants");
+constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
+
+static_assert(coda_knopen < 65536 && begin_knopen < 65536);
+
+// The preferences of orden_voorkeur, by nucleus.
+consteval std::array<std::uint8_t, 256> maak_groep(std::initializer_list<std::string_view> kernen) {
+    std::array<std::uint8_t, 256> t{};
+    for (std::string_view k : kernen) t[code_van(k)] = 1;
+    return t;
+}
+constexpr auto lange_klinker = maak_groep({"aa", "ee", "oo", "uu"});
+constexpr auto neemt_glijder = maak_groep({"aa", "oe", "oo"});
+
+// ---------------------------------------------------------------------------
+// The exclusions, as sequences of syllables. Every syllable of an entry gets a
+// number; a syllable of the word that is none of them can be no part of one.
+
+constexpr std::size_t lengte_van(const std::array<lettercode, verboden_breedte>& reeks) {
+    std::size_t n = verboden_breedte;
+    while (n > 0 && reeks[n - 1] == grensteken) --n;
+    return n;
+}
+
+// The syllables of an entry, newest first as they are written.
+struct grepen_van_reeks {
+    std::array<std::array<std::uint8_t, 2>, verboden_breedte> greep{};  // start, length
+    std::size_t aantal = 0;
+};
+constexpr grepen_van_reeks splits(const std::array<lettercode, verboden_breedte>& reeks) {
+    grepen_van_reeks g;
+    const std::size_t n = lengte_van(reeks);
+    std::size_t van = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i == n || reeks[i] == grensteken) {
+            g.greep[g.aantal++] = {static_cast<std::uint8_t>(van), static_cast<std::uint8_t>(i - van)};
+            van = i + 1;
+        }
+    }
+    return g;
+}
+
+// How far back the exclusions can see: the codes of the longest entry and the
+// syllables of the one with most.
+constexpr std::size_t langste_reeks = [] {
+    std::size_t langste = 0;
+    for (const auto& r : bron::verboden_reeksen) langste = std::max(langste, lengte_van(r));
+    return langste;
+}();
+constexpr std::size_t meeste_grepen = [] {
+    std::size_t meeste = 0;
+    for (const auto& r : bron::verboden_reeksen) meeste = std::max(meeste, splits(r).aantal);
+    return meeste;
+}();
+constexpr std::size_t langste_greep = [] {
+    std::size_t langste = 0;
+    for (const auto& r : bron::verboden_reeksen) {
+        const auto g = splits(r);
+        for (std::size_t i = 0; i < g.aantal; ++i) langste = std::max<std::size_t>(langste, g.greep[i][1]);
+    }
+    return langste;
+}();
+static_assert(meeste_grepen <= 3, "the walk keeps the two syllables before the newest");
+static_assert(langste_greep <= 8, "a syllable is looked up as one 64-bit key");
+
+// A syllable as one number: its codes, first code in the lowest byte. Codes
+// are never 0 inside a syllable, so the length is part of the number.
+constexpr std::uint64_t sleutel_van(const lettercode* codes, std::size_t lengte) {
+    std::uint64_t s = 0;
+    for (std::size_t i = 0; i < lengte; ++i) s |= std::uint64_t{codes[i]} << (8 * i);
+    return s;
+}
+
+constexpr std::size_t hash_bits = 8;
+constexpr std::size_t hash_grootte = std::size_t{1} << hash_bits;
+constexpr std::size_t hash_plek(std::uint64_t sleutel) {
+    return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - hash_bits));
+}
+
+// One entry seen from its newest syllable: the numbers of the one or two
+// syllables that must stand before it (0: none needed).
+struct patroon {
+    std::uint8_t eerder = 0;
+    std::uint8_t nog_eerder = 0;
+};
+
+struct uitsluitingen {
+    // Open addressing: a syllable's key and number.
+    std::array<std::uint64_t, hash_grootte> sleutel{};
+    std::array<std::uint8_t, hash_grootte> nummer{};
+    // Quick refusal: bit c of eerste[l] when some syllable of l codes begins with c.
+    std::array<std::uint64_t, 9> eerste{};
+    std::array<std::uint64_t, 9> laatste{};
+    // The entries by the number of their newest syllable.
+    std::array<std::uint8_t, 2 * aantal_verboden_reeksen + 2> patronen_van{};  // begin of each number's run
+    std::array<patroon, aantal_verboden_reeksen> patronen{};
+    std::size_t aantal_nummers = 0;
+};
+
+constexpr std::uint8_t zoek_nummer(const uitsluitingen& u, std::uint64_t sleutel) {
+    for (std::size_t plek = hash_plek(sleutel);; plek = (plek + 1) % hash_grootte) {
+        if (u.sleutel[plek] == sleutel) return u.nummer[plek];
+        if (u.sleutel[plek] == 0) return 0;
+    }
+}
+
+constexpr uitsluitingen maak_uitsluitingen() {
+    uitsluitingen u;
+    auto nummer_van = [&u](const lettercode* codes, std::size_t lengte) {
+        const std::uint64_t s = sleutel_van(codes, lengte);
+        std::size_t plek = hash_plek(s);
+        while (u.sleutel[plek] != 0 && u.sleutel[plek] != s) plek = (plek + 1) % hash_grootte;
+        if (u.sleutel[plek] == 0) {
+            u.sleutel[plek] = s;
+            u.nummer[plek] = static_cast<std::uint8_t>(++u.aantal_nummers);
+            u.eerste[lengte] |= std::uint64_t{1} << codes[0];
+            u.laatste[lengte] |= std::uint64_t{1} << codes[lengte - 1];
+        }
+        return u.nummer[plek];
+    };
+    std::array<std::array<std::uint8_t, 3>, aantal_verboden_reeksen> reeksen{};
+    for (std::size_t r = 0; r < aantal_verboden_reeksen; ++r) {
+        const auto& reeks = bron::verboden_reeksen[r];
+        const auto g = splits(reeks);
+        for (std::size_t i = 0; i < g.aantal; ++i) {
+            for (std::size_t k = 0; k < g.greep[i][1]; ++k) {
+                if (reeks[g.greep[i][0] + k] >= 64) throw "een lettergreep van een reeks heeft een code boven 63";
+            }
+            reeksen[r][i] = nummer_van(reeks.data() + g.greep[i][0], g.greep[i][1]);
+        }
+    }
+    // Sorted by newest syllable, as runs.
+    std::size_t n = 0;
+    for (std::size_t nummer = 1; nummer <= u.aantal_nummers; ++nummer) {
+        u.patronen_van[nummer] = static_cast<std::uint8_t>(n);
+        for (const auto& r : reeksen) {
+            if (r[0] == nummer) u.patronen[n++] = {r[1], r[2]};
+        }
+    }
+    u.patronen_van[u.aantal_nummers + 1] = static_cast<std::uint8_t>(n);
+    return u;
+}
+
+constexpr uitsluitingen uitsluiting = maak_uitsluitingen();
+static_assert(uitsluiting.aantal_nummers < 2 * aantal_verboden_reeksen + 1);
+
+// The number of the syllable codes[van..tot), or 0. The codes are read eight
+// at a time, so the buffer reaches eight past the last syllable.
+inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
+    const unsigned lengte = static_cast<unsigned>(tot - van);
+    if (lengte > langste_greep) return 0;
+    if (((uitsluiting.eerste[lengte] >> codes[van]) & (uitsluiting.laatste[lengte] >> codes[tot - 1]) & 1u) == 0) {
+        return 0;
+    }
+    std::uint64_t sleutel;
+    std::memcpy(&sleutel, codes + van, sizeof sleutel);
+    if constexpr (std::endian::native == std::endian::big) sleutel = __builtin_bswap64(sleutel);
+    if (lengte < 8) sleutel &= (std::uint64_t{1} << (8 * lengte)) - 1;
+    return zoek_nummer(uitsluiting, sleutel);
+}
+
+// True when the syllable numbered nieuw, behind the syllables numbered eerder
+// and nog_eerder (0 where the path has none, or no numbered one), ends an entry.
+inline bool sluit_reeks(std::uint8_t nieuw, std::uint8_t eerder, std::uint8_t nog_eerder) {
+    for (std::size_t i = uitsluiting.patronen_van[nieuw]; i < uitsluiting.patronen_van[nieuw + 1u]; ++i) {
+        const patroon& p = uitsluiting.patronen[i];
+        if (p.eerder == 0 || (p.eerder == eerder && (p.nog_eerder == 0 || p.nog_eerder == nog_eerder))) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The candidates of one nucleus
+
+// Bit d of kandidaten: a syllable with its nucleus at v may end at v + 1 + d.
+// When a preference puts one first, eerst is its d, else -1.
+struct keus {
+    unsigned kandidaten = 1;
+    int eerst = -1;
+};
+
+// `begint` has bit d when a syllable may begin at v + 1 + d.
+inline keus kandidaten_van(const lettercode* codes, int v, std::uint64_t begint) {
+    const lettercode kern = codes[v];
+    const unsigned k = kern_index[kern];
+    keus uit;
+    unsigned d = 1;
+    for (std::uint16_t knoop = coda.naar[1][coda_symbool[codes[v + 1]]]; knoop != 0;
+         knoop = coda.naar[knoop][coda_symbool[codes[v + 1 + d]]], ++d) {
+        uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
+    }
+    if ((uit.kandidaten & 2u) == 0) return uit;
+    // Long vowel before one consonant: the syllable that takes it (daar-om),
+    // but not t before j (maa-tje).
+    const lettercode na = codes[v + 1];
+    if (lange_klinker[kern] != 0 && soort[na] == medeklinker &&
+        !(na == code_van("t") && codes[v + 2] == code_van("j"))) {
+        uit.eerst = 1;
+    }
+    // Glide i: the syllable that takes it, or the first longer one from which
+    // a syllable may begin, or else the longest.
+    if (neemt_glijder[kern] != 0 && na == code_van("i")) {
+        const unsigned verder = uit.kandidaten & ~1u & static_cast<unsigned>(begint);
+        uit.eerst = verder != 0 ? std::countr_zero(verder) : 31 - std::countl_zero(uit.kandidaten);
+    }
+    return uit;
+}
+
+// The first candidate, in preference order, among the set bits of levend.
+inline int eerste_van(const keus& k, unsigned levend) {
+    levend &= k.kandidaten;
+    if (levend == 0) return -1;
+    if (k.eerst < 0) return std::countr_zero(levend);
+    if ((levend >> k.eerst) & 1u) return k.eerst;
+    // The swap puts the shortest where the preferred one was.
+    const unsigned tussen = levend & ((1u << k.eerst) - 2u);
+    return std::countr_zero(tussen != 0 ? tussen : levend);
+}
+
+// ---------------------------------------------------------------------------
+// The search for the words whose first division ends an excluded sequence
+
+// An entry that reaches back over a boundary holds a code after it and a 0
+// for it, so the boundaries it can see lie within this many codes.
+constexpr int venster = static_cast<int>(langste_reeks) - 2;
+constexpr int zichtsleutels = (venster + 1) * (venster + 1);
+static_assert(zichtsleutels <= 128, "the failure memory holds 128 patterns per position");
+
+struct zoeker {
+    snel_toestand& s;
+    const lettercode* codes;
+    int n;
+
+    bool gaat_door(int p) const { return p > n || s.volgende[p] != 0; }
+
+    std::uint8_t nummer(int k) const { return k >= 2 ? nummer_van(codes, s.pad[k - 1], s.pad[k]) : 0; }
+
+    // The exclusion check of the newest syllable, pad[m - 1]..pad[m].
+    bool verboden(int m) const {
+        const std::uint8_t nieuw = nummer(m);
+        return nieuw != 0 && sluit_reeks(nieuw, nummer(m - 1), nummer(m - 2));
+    }
+
+    // The boundaries before pad[m] that a later check can still see: that of
+    // the syllable before and the one before that, by distance.
+    unsigned zicht(int m) const {
+        const int p = s.pad[m];
+        int d1 = 0;
+        int d2 = 0;
+        if (m >= 2 && p - s.pad[m - 1] <= venster) {
+            d1 = p - s.pad[m - 1];
+            if (m >= 3 && p - s.pad[m - 2] <= venster) d2 = p - s.pad[m - 2];
+        }
+        return static_cast<unsigned>(d1 + (venster + 1) * d2);
+    }
+
+    // The nucleus of a syllable beginning at p, or 0.
+    int kern_van(int p) const {
+        if (soort[codes[p]] == klinker) return p;
+        if (s.begint[p] == 0) return 0;
+        while (soort[codes[p]] == medeklinker) ++p;
+        return codes[p - 1] == code_van("q") && codes[p] == code_van("u") ? p + 1 : p;
+    }
+
+    bool zoek(int m) {
+        const int p = s.pad[m];
+        if (p > n) {
+            s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
+            return true;
+        }
+        const unsigned z = zicht(m);
+        if ((s.mislukt[p][z / 64] >> (z % 64)) & 1u) return false;
+
+        const int v = kern_van(p);
+        if (v != 0) {
+            std::uint64_t begint = 0;
+            for (int d = 0; d < 8 && v + 1 + d <= n; ++d) begint |= std::uint64_t{s.begint[v + 1 + d] != 0} << d;
+            const keus k = kandidaten_van(codes, v, begint);
+            // The candidates one by one in preference order: take the first
+            // left, then leave it out.
+            unsigned over = k.kandidaten;
+            while (over != 0) {
+                const int d = eerste_van(k, over);
+                over &= ~(1u << d);
+                const int t = v + 1 + d;
+                if (!gaat_door(t)) continue;
+                s.pad[m + 1] = static_cast<std::uint8_t>(t);
+                if (verboden(m + 1)) continue;
+                if (zoek(m + 1)) return true;
+            }
+        }
+        s.mislukt[p][z / 64] |= std::uint64_t{1} << (z % 64);
+        return false;
+    }
+};
+
+}  // namespace
+
+bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
+    const int n = woord.lengte;
+    if (n > max_woord_codes || woord.nodig > n) return false;
+
+    // The codes with room on both sides: no letter at 0 and after the word,
+    // so that no look-ahead or look-behind needs a bounds check.
+    std::array<lettercode, max_codes + 1 + 16> codes;
+    std::memcpy(codes.data(), woord.codes.data(), woord.codes.size());
+    codes[0] = grensteken;
+    std::memset(codes.data() + n + 1, 0, 16);
+
+    // From the right. Bit d of gaat_door and begint: position p + 1 + d
+    // reaches the end / may begin a syllable; the end itself reaches it.
+    std::uint64_t gaat_door = 1;
+    std::uint64_t begint = 0;
+    int p = n;
+    while (p >= 1) {
+        const lettercode c = codes[p];
+        if (soort[c] == klinker) {
+            const int d = eerste_van(kandidaten_van(codes.data(), p, begint), static_cast<unsigned>(gaat_door));
+            const std::uint8_t volgende = d < 0 ? 0 : static_cast<std::uint8_t>(p + 1 + d);
+            s.volgende[p] = volgende;
+            s.begint[p] = 1;
+            gaat_door = gaat_door << 1 | (volgende != 0);
+            begint = begint << 1 | 1u;
+            --p;
+        } else if (soort[c] == medeklinker) {
+            // A syllable that begins in this consonant run takes the rest of
+            // it as onset, with the u of q u, and the vowel after as nucleus.
+            int v = p + 1;
+            std::uint16_t knoop = 1;
+            if (c == code_van("q") && codes[v] == code_van("u")) {
+                knoop = begin_automaat.naar[1][extra_symbool];
+                ++v;
+            }
+            const lettercode kern = codes[v];
+            const bool met_kern = soort[kern] == klinker;
+            const std::uint8_t na_kern = met_kern ? s.volgende[v] : 0;
+            const unsigned k = kern_index[kern];
+            do {
+                const lettercode b = codes[p];
+                knoop = begin_automaat.naar[knoop][begin_symbool[b]];
+                std::uint32_t masker = begin_automaat.masker[knoop];
+                if (masker == 0) {
+                    if (b == laatste_begin[0] && codes[p + 1] == laatste_begin[1]) masker = laatste_begin_masker;
+                } else if (begin_automaat.eis[knoop] != 0 && codes[p - 1] != begin_automaat.eis[knoop]) {
+                    masker = 0;
+                }
+                const bool mag = met_kern && ((masker >> k) & 1u) != 0;
+                s.volgende[p] = mag ? na_kern : 0;
+                s.begint[p] = mag;
+                gaat_door = gaat_door << 1 | (mag && na_kern != 0);
+                begint = begint << 1 | mag;
+                --p;
+            } while (p >= 1 && soort[codes[p]] == medeklinker);
+        } else {
+            return false;  // no syllable holds a code that is no letter
+        }
+    }
+
+    // From the left, along the choices, watching the exclusions.
+    s.pad[1] = 1;
+    int m = 1;
+    std::uint8_t eerder = 0;
+    std::uint8_t nog_eerder = 0;
+    for (int q = 1; q <= n;) {
+        const int t = s.volgende[q];
+        if (t == 0) return false;  // only at q = 1: every choice goes on
+        s.pad[++m] = static_cast<std::uint8_t>(t);
+        const std::uint8_t nieuw = nummer_van(codes.data(), q, t);
+        if (nieuw != 0 && sluit_reeks(nieuw, eerder, nog_eerder)) {
+            std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
+            zoeker z{s, codes.data(), n};
+            return z.zoek(1);
+        }
+        nog_eerder = eerder;
+        eerder = nieuw;
+        q = t;
+    }
+    s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
+    return true;
+}
+
+}  // namespace kwistelaar
