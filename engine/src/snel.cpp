@@ -170,19 +170,77 @@ consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
 constexpr std::size_t coda_knopen = bouw_coda_automaat<max_knopen>().second;
 constexpr std::size_t begin_knopen = bouw_begin_automaat<max_knopen>().second;
 
-template <std::size_t N, std::size_t M>
-consteval automaat<N> verklein(const automaat<M>& groot) {
-    automaat<N> a{};
-    for (std::size_t i = 0; i < N; ++i) {
-        a.naar[i] = groot.naar[i];
-        a.masker[i] = groot.masker[i];
-        a.eis[i] = groot.eis[i];
+// The tries merged into automata: nodes with the same mask and requirement
+// and the same successors are one state. So a state fits in a byte, and the
+// tables in a few kilobytes of cache. State 0 leads nowhere.
+template <std::size_t M>
+struct samengevoegd {
+    automaat<M> a{};
+    std::size_t aantal = 1;
+    std::uint16_t begin = 0;
+};
+
+template <std::size_t M>
+consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen) {
+    samengevoegd<M> uit;
+    std::array<std::uint16_t, M> toestand_van{};
+    // Children are made after their parents, so going down from the last
+    // node every child has its state before its parent is looked at.
+    for (std::size_t x = knopen; x-- > 1;) {
+        std::array<std::uint16_t, aantal_symbolen> naar{};
+        for (std::size_t s = 0; s < aantal_symbolen; ++s) naar[s] = toestand_van[boom.naar[x][s]];
+        std::size_t gelijk = 0;  // the state that leads nowhere, unless another matches
+        const bool leeg = boom.masker[x] == 0 && boom.eis[x] == 0 &&
+                          std::all_of(naar.begin(), naar.end(), [](std::uint16_t t) { return t == 0; });
+        if (!leeg) {
+            gelijk = uit.aantal;
+            for (std::size_t t = 1; t < uit.aantal; ++t) {
+                if (uit.a.naar[t] == naar && uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x]) gelijk = t;
+            }
+            if (gelijk == uit.aantal) {
+                uit.a.naar[gelijk] = naar;
+                uit.a.masker[gelijk] = boom.masker[x];
+                uit.a.eis[gelijk] = boom.eis[x];
+                ++uit.aantal;
+            }
+        }
+        toestand_van[x] = static_cast<std::uint16_t>(gelijk);
     }
+    uit.begin = toestand_van[1];
+    return uit;
+}
+
+// The automaton as the walks read it: a byte per state.
+template <std::size_t N>
+struct klein_automaat {
+    std::array<std::array<std::uint8_t, aantal_symbolen>, N> naar{};
+    // Per state: the nuclei permitted (bits 0-20); for onsets, bit 31 when
+    // the key is one, and in bits 24-29 the code that must stand before it.
+    std::array<std::uint32_t, N> masker{};
+    std::uint8_t begin = 0;
+};
+
+constexpr std::size_t eis_schuif = 24;
+
+template <std::size_t N, std::size_t M>
+consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
+    klein_automaat<N> a{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t s = 0; s < aantal_symbolen; ++s) a.naar[i][s] = static_cast<std::uint8_t>(groot.a.naar[i][s]);
+        if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
+            throw "geen plaats voor de eis in het masker";
+        }
+        a.masker[i] = groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif;
+    }
+    a.begin = static_cast<std::uint8_t>(groot.begin);
     return a;
 }
 
-constexpr automaat<coda_knopen> coda = verklein<coda_knopen>(bouw_coda_automaat<max_knopen>().first);
-constexpr automaat<begin_knopen> begin_automaat = verklein<begin_knopen>(bouw_begin_automaat<max_knopen>().first);
+constexpr auto coda_groot = voeg_samen(bouw_coda_automaat<max_knopen>().first, coda_knopen);
+constexpr auto begin_groot = voeg_samen(bouw_begin_automaat<max_knopen>().first, begin_knopen);
+static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
+constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
+constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
@@ -192,7 +250,6 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
-static_assert(coda_knopen < 65536 && begin_knopen < 65536);
 
 // The preferences of orden_voorkeur, by nucleus.
 consteval std::array<std::uint8_t, 256> maak_groep(std::initializer_list<std::string_view> kernen) {
@@ -280,8 +337,11 @@ struct uitsluitingen {
     std::array<std::uint64_t, hash_grootte> sleutel{};
     std::array<std::uint8_t, hash_grootte> nummer{};
     // Quick refusal: bit c of eerste[l] when some syllable of l codes begins with c.
-    std::array<std::uint64_t, 9> eerste{};
-    std::array<std::uint64_t, 9> laatste{};
+    std::array<std::uint64_t, langste_greep + 2> eerste{};  // the last: longer than any
+    std::array<std::uint64_t, langste_greep + 2> laatste{};
+    // Bit c of nieuw[l][b]: some entry ends in a syllable of l codes that
+    // begins with b and ends with c.
+    std::array<std::array<std::uint64_t, 64>, langste_greep + 2> nieuw{};
     // The entries by the number of their newest syllable.
     std::array<std::uint8_t, 2 * aantal_verboden_reeksen + 2> patronen_van{};  // begin of each number's run
     std::array<patroon, aantal_verboden_reeksen> patronen{};
@@ -319,6 +379,8 @@ constexpr uitsluitingen maak_uitsluitingen() {
             }
             reeksen[r][i] = nummer_van(reeks.data() + g.greep[i][0], g.greep[i][1]);
         }
+        const auto [van, lengte] = g.greep[0];
+        u.nieuw[lengte][reeks[van]] |= std::uint64_t{1} << reeks[van + lengte - 1u];
     }
     // Sorted by newest syllable, as runs.
     std::size_t n = 0;
@@ -335,14 +397,25 @@ constexpr uitsluitingen maak_uitsluitingen() {
 constexpr uitsluitingen uitsluiting = maak_uitsluitingen();
 static_assert(uitsluiting.aantal_nummers < 2 * aantal_verboden_reeksen + 1);
 
+// Whether codes[van..tot) may be a syllable of an entry at all, by its
+// length and its first and last code: most syllables of a word are not.
+inline bool kan_greep_zijn(const lettercode* codes, int van, int tot) {
+    const unsigned lengte = std::min(static_cast<unsigned>(tot - van), static_cast<unsigned>(langste_greep + 1));
+    return ((uitsluiting.eerste[lengte] >> codes[van]) & (uitsluiting.laatste[lengte] >> codes[tot - 1]) & 1u) != 0;
+}
+
+// The same for the last syllable of an entry, in one look-up: only where
+// this holds can a division run into an exclusion.
+inline bool kan_laatste_greep_zijn(const lettercode* codes, int van, int tot) {
+    const unsigned lengte = std::min(static_cast<unsigned>(tot - van), static_cast<unsigned>(langste_greep + 1));
+    return ((uitsluiting.nieuw[lengte][codes[van]] >> codes[tot - 1]) & 1u) != 0;
+}
+
 // The number of the syllable codes[van..tot), or 0. The codes are read eight
 // at a time, so the buffer reaches eight past the last syllable.
 inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
+    if (!kan_greep_zijn(codes, van, tot)) return 0;
     const unsigned lengte = static_cast<unsigned>(tot - van);
-    if (lengte > langste_greep) return 0;
-    if (((uitsluiting.eerste[lengte] >> codes[van]) & (uitsluiting.laatste[lengte] >> codes[tot - 1]) & 1u) == 0) {
-        return 0;
-    }
     std::uint64_t sleutel;
     std::memcpy(&sleutel, codes + van, sizeof sleutel);
     if constexpr (std::endian::native == std::endian::big) sleutel = __builtin_bswap64(sleutel);
@@ -350,12 +423,23 @@ inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
     return zoek_nummer(uitsluiting, sleutel);
 }
 
-// True when the syllable numbered nieuw, behind the syllables numbered eerder
-// and nog_eerder (0 where the path has none, or no numbered one), ends an entry.
-inline bool sluit_reeks(std::uint8_t nieuw, std::uint8_t eerder, std::uint8_t nog_eerder) {
+// True when the syllable pad[m - 1]..pad[m] ends an entry, with the
+// syllables before it on the path.
+inline bool sluit_reeks(const lettercode* codes, const std::uint8_t* pad, int m) {
+    const std::uint8_t nieuw = nummer_van(codes, pad[m - 1], pad[m]);
+    if (nieuw == 0) return false;
+    // The numbers of the syllables before, looked up once needed; 0 where
+    // the path has none, or none that is numbered.
+    int eerder = -1;
+    int nog_eerder = -1;
     for (std::size_t i = uitsluiting.patronen_van[nieuw]; i < uitsluiting.patronen_van[nieuw + 1u]; ++i) {
         const patroon& p = uitsluiting.patronen[i];
-        if (p.eerder == 0 || (p.eerder == eerder && (p.nog_eerder == 0 || p.nog_eerder == nog_eerder))) return true;
+        if (p.eerder == 0) return true;
+        if (eerder < 0) eerder = m >= 3 ? nummer_van(codes, pad[m - 2], pad[m - 1]) : 0;
+        if (p.eerder != eerder) continue;
+        if (p.nog_eerder == 0) return true;
+        if (nog_eerder < 0) nog_eerder = m >= 4 ? nummer_van(codes, pad[m - 3], pad[m - 2]) : 0;
+        if (p.nog_eerder == nog_eerder) return true;
     }
     return false;
 }
@@ -364,48 +448,53 @@ inline bool sluit_reeks(std::uint8_t nieuw, std::uint8_t eerder, std::uint8_t no
 // The candidates of one nucleus
 
 // Bit d of kandidaten: a syllable with its nucleus at v may end at v + 1 + d.
-// When a preference puts one first, eerst is its d, else -1.
+// eerst is the d that a preference puts first; 0, the shortest, when none
+// does, which leaves the order as it is.
 struct keus {
     unsigned kandidaten = 1;
-    int eerst = -1;
+    unsigned eerst = 0;
 };
 
-// `begint` has bit d when a syllable may begin at v + 1 + d.
+// `begint` has bit d when a syllable may begin at v + 1 + d. Written without
+// branches where that is cheap: which way they go is hard to foretell.
 inline keus kandidaten_van(const lettercode* codes, int v, std::uint64_t begint) {
     const lettercode kern = codes[v];
     const unsigned k = kern_index[kern];
+    const lettercode na = codes[v + 1];
     keus uit;
-    unsigned d = 1;
-    for (std::uint16_t knoop = coda.naar[1][coda_symbool[codes[v + 1]]]; knoop != 0;
-         knoop = coda.naar[knoop][coda_symbool[codes[v + 1 + d]]], ++d) {
+    // Most codas are short: two steps always, more only when the walk is
+    // still in a coda.
+    std::uint8_t knoop = coda.naar[coda.begin][coda_symbool[na]];
+    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 1;
+    knoop = coda.naar[knoop][coda_symbool[codes[v + 2]]];
+    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 2;
+    for (unsigned d = 3; knoop != 0; ++d) {
+        knoop = coda.naar[knoop][coda_symbool[codes[v + static_cast<int>(d)]]];
         uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
     }
-    if ((uit.kandidaten & 2u) == 0) return uit;
+    // Both preferences need the syllable that takes one code more.
+    const unsigned met_een = (uit.kandidaten >> 1) & 1u;
     // Long vowel before one consonant: the syllable that takes it (daar-om),
     // but not t before j (maa-tje).
-    const lettercode na = codes[v + 1];
-    if (lange_klinker[kern] != 0 && soort[na] == medeklinker &&
-        !(na == code_van("t") && codes[v + 2] == code_van("j"))) {
-        uit.eerst = 1;
-    }
+    const unsigned lang = met_een & lange_klinker[kern] & (soort[na] == medeklinker) &
+                          !(na == code_van("t") && codes[v + 2] == code_van("j"));
     // Glide i: the syllable that takes it, or the first longer one from which
     // a syllable may begin, or else the longest.
-    if (neemt_glijder[kern] != 0 && na == code_van("i")) {
-        const unsigned verder = uit.kandidaten & ~1u & static_cast<unsigned>(begint);
-        uit.eerst = verder != 0 ? std::countr_zero(verder) : 31 - std::countl_zero(uit.kandidaten);
-    }
+    const unsigned glijder = met_een & neemt_glijder[kern] & (na == code_van("i"));
+    const unsigned verder = uit.kandidaten & ~1u & static_cast<unsigned>(begint);
+    const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
+    const unsigned na_glijder = verder != 0 ? static_cast<unsigned>(std::countr_zero(verder)) : langste;
+    uit.eerst = lang != 0 ? 1u : glijder != 0 ? na_glijder : 0u;
     return uit;
 }
 
-// The first candidate, in preference order, among the set bits of levend.
-inline int eerste_van(const keus& k, unsigned levend) {
+// The first candidate, in preference order, among the set bits of levend; 32
+// when there is none. The preferred one swaps places with the shortest.
+inline unsigned eerste_van(const keus& k, unsigned levend) {
     levend &= k.kandidaten;
-    if (levend == 0) return -1;
-    if (k.eerst < 0) return std::countr_zero(levend);
-    if ((levend >> k.eerst) & 1u) return k.eerst;
-    // The swap puts the shortest where the preferred one was.
-    const unsigned tussen = levend & ((1u << k.eerst) - 2u);
-    return std::countr_zero(tussen != 0 ? tussen : levend);
+    const unsigned tussen = levend & ((1u << k.eerst) - 2u);  // after the preferred one, before the shortest
+    const unsigned anders = static_cast<unsigned>(std::countr_zero(tussen != 0 ? tussen : levend));
+    return ((levend >> k.eerst) & 1u) != 0 ? k.eerst : anders;
 }
 
 // ---------------------------------------------------------------------------
@@ -424,12 +513,9 @@ struct zoeker {
 
     bool gaat_door(int p) const { return p > n || s.volgende[p] != 0; }
 
-    std::uint8_t nummer(int k) const { return k >= 2 ? nummer_van(codes, s.pad[k - 1], s.pad[k]) : 0; }
-
     // The exclusion check of the newest syllable, pad[m - 1]..pad[m].
     bool verboden(int m) const {
-        const std::uint8_t nieuw = nummer(m);
-        return nieuw != 0 && sluit_reeks(nieuw, nummer(m - 1), nummer(m - 2));
+        return kan_laatste_greep_zijn(codes, s.pad[m - 1], s.pad[m]) && sluit_reeks(codes, s.pad.data(), m);
     }
 
     // The boundaries before pad[m] that a later check can still see: that of
@@ -469,11 +555,10 @@ struct zoeker {
             const keus k = kandidaten_van(codes, v, begint);
             // The candidates one by one in preference order: take the first
             // left, then leave it out.
-            unsigned over = k.kandidaten;
-            while (over != 0) {
-                const int d = eerste_van(k, over);
+            for (unsigned over = k.kandidaten; over != 0;) {
+                const unsigned d = eerste_van(k, over);
                 over &= ~(1u << d);
-                const int t = v + 1 + d;
+                const int t = v + 1 + static_cast<int>(d);
                 if (!gaat_door(t)) continue;
                 s.pad[m + 1] = static_cast<std::uint8_t>(t);
                 if (verboden(m + 1)) continue;
@@ -502,72 +587,69 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // reaches the end / may begin a syllable; the end itself reaches it.
     std::uint64_t gaat_door = 1;
     std::uint64_t begint = 0;
-    int p = n;
-    while (p >= 1) {
+    // The consonant run being read: the onset automaton's state for the rest
+    // of the run, the nucleus after it (22 when there is none: a bit no mask
+    // has) and where a syllable with that nucleus goes on.
+    std::uint8_t knoop = begin_automaat.begin;
+    unsigned kern = 22;
+    std::uint8_t na_kern = 0;
+    for (int p = n; p >= 1; --p) {
         const lettercode c = codes[p];
         if (soort[c] == klinker) {
-            const int d = eerste_van(kandidaten_van(codes.data(), p, begint), static_cast<unsigned>(gaat_door));
-            const std::uint8_t volgende = d < 0 ? 0 : static_cast<std::uint8_t>(p + 1 + d);
+            const unsigned d = eerste_van(kandidaten_van(codes.data(), p, begint), static_cast<unsigned>(gaat_door));
+            const std::uint8_t volgende = d < 32 ? static_cast<std::uint8_t>(p + 1 + static_cast<int>(d)) : 0;
             s.volgende[p] = volgende;
             s.begint[p] = 1;
             gaat_door = gaat_door << 1 | (volgende != 0);
             begint = begint << 1 | 1u;
-            --p;
+            // A syllable that begins in the run before takes the rest of the
+            // run as onset and this vowel as nucleus; after q, a u joins the
+            // onset and the vowel after it is the nucleus.
+            const bool qu = c == code_van("u") && codes[p - 1] == code_van("q");
+            const lettercode k = codes[p + qu];
+            knoop = qu ? begin_automaat.naar[begin_automaat.begin][extra_symbool] : begin_automaat.begin;
+            kern = soort[k] == klinker ? kern_index[k] : 22u;
+            na_kern = qu ? s.volgende[p + 1] : volgende;
         } else if (soort[c] == medeklinker) {
-            // A syllable that begins in this consonant run takes the rest of
-            // it as onset, with the u of q u, and the vowel after as nucleus.
-            int v = p + 1;
-            std::uint16_t knoop = 1;
-            if (c == code_van("q") && codes[v] == code_van("u")) {
-                knoop = begin_automaat.naar[1][extra_symbool];
-                ++v;
-            }
-            const lettercode kern = codes[v];
-            const bool met_kern = soort[kern] == klinker;
-            const std::uint8_t na_kern = met_kern ? s.volgende[v] : 0;
-            const unsigned k = kern_index[kern];
-            do {
-                const lettercode b = codes[p];
-                knoop = begin_automaat.naar[knoop][begin_symbool[b]];
-                std::uint32_t masker = begin_automaat.masker[knoop];
-                if (masker == 0) {
-                    if (b == laatste_begin[0] && codes[p + 1] == laatste_begin[1]) masker = laatste_begin_masker;
-                } else if (begin_automaat.eis[knoop] != 0 && codes[p - 1] != begin_automaat.eis[knoop]) {
-                    masker = 0;
-                }
-                const bool mag = met_kern && ((masker >> k) & 1u) != 0;
-                s.volgende[p] = mag ? na_kern : 0;
-                s.begint[p] = mag;
-                gaat_door = gaat_door << 1 | (mag && na_kern != 0);
-                begint = begint << 1 | mag;
-                --p;
-            } while (p >= 1 && soort[codes[p]] == medeklinker);
+            knoop = begin_automaat.naar[knoop][begin_symbool[c]];
+            std::uint32_t masker = begin_automaat.masker[knoop];
+            // A run that begins with the last onset (ch r) is found as that one.
+            const unsigned als_laatste = (c == laatste_begin[0]) & (codes[p + 1] == laatste_begin[1]);
+            masker |= (masker == 0) * als_laatste * laatste_begin_masker;
+            // p j and k j only behind m and n.
+            const unsigned eis = (masker >> eis_schuif) & 63u;
+            const unsigned mag = (masker >> kern) & ((eis == 0) | (codes[p - 1] == eis)) & 1u;
+            s.volgende[p] = static_cast<std::uint8_t>(na_kern * mag);
+            s.begint[p] = static_cast<std::uint8_t>(mag);
+            gaat_door = gaat_door << 1 | (mag & (na_kern != 0));
+            begint = begint << 1 | mag;
         } else {
             return false;  // no syllable holds a code that is no letter
         }
     }
+    if (n > 0 && s.volgende[1] == 0) return false;
 
-    // From the left, along the choices, watching the exclusions.
+    // From the left, along the choices. Only a syllable that may belong to an
+    // excluded sequence is looked at again.
     s.pad[1] = 1;
     int m = 1;
-    std::uint8_t eerder = 0;
-    std::uint8_t nog_eerder = 0;
+    bool verdacht = false;
     for (int q = 1; q <= n;) {
         const int t = s.volgende[q];
-        if (t == 0) return false;  // only at q = 1: every choice goes on
         s.pad[++m] = static_cast<std::uint8_t>(t);
-        const std::uint8_t nieuw = nummer_van(codes.data(), q, t);
-        if (nieuw != 0 && sluit_reeks(nieuw, eerder, nog_eerder)) {
-            std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
-            zoeker z{s, codes.data(), n};
-            return z.zoek(1);
-        }
-        nog_eerder = eerder;
-        eerder = nieuw;
+        verdacht |= kan_laatste_greep_zijn(codes.data(), q, t);
         q = t;
     }
     s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
-    return true;
+    if (!verdacht) return true;
+
+    zoeker z{s, codes.data(), n};
+    bool raakt = false;
+    for (int k = 2; k <= m && !raakt; ++k) raakt = z.verboden(k);
+    if (!raakt) return true;
+    std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
+    s.pad[1] = 1;
+    return z.zoek(1);
 }
 
 }  // namespace kwistelaar
