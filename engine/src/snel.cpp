@@ -242,6 +242,8 @@ static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
 constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
 constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
+constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][extra_symbool];
+
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
 constexpr auto& laatste_begin = bron::beginclusters[aantal_beginclusters - 1];
@@ -456,19 +458,21 @@ struct keus {
 };
 
 // `begint` has bit d when a syllable may begin at v + 1 + d. Written without
-// branches where that is cheap: which way they go is hard to foretell.
-inline keus kandidaten_van(const lettercode* codes, int v, std::uint64_t begint) {
+// branches where that is cheap: which way they would go is hard to foretell.
+inline keus kandidaten_van(const lettercode* codes, int v, unsigned begint) {
     const lettercode kern = codes[v];
     const unsigned k = kern_index[kern];
     const lettercode na = codes[v + 1];
     keus uit;
-    // Most codas are short: two steps always, more only when the walk is
+    // Most codas are short: three steps always, more only when the walk is
     // still in a coda.
     std::uint8_t knoop = coda.naar[coda.begin][coda_symbool[na]];
     uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 1;
     knoop = coda.naar[knoop][coda_symbool[codes[v + 2]]];
     uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 2;
-    for (unsigned d = 3; knoop != 0; ++d) {
+    knoop = coda.naar[knoop][coda_symbool[codes[v + 3]]];
+    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 3;
+    for (unsigned d = 4; knoop != 0; ++d) {
         knoop = coda.naar[knoop][coda_symbool[codes[v + static_cast<int>(d)]]];
         uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
     }
@@ -477,14 +481,13 @@ inline keus kandidaten_van(const lettercode* codes, int v, std::uint64_t begint)
     // Long vowel before one consonant: the syllable that takes it (daar-om),
     // but not t before j (maa-tje).
     const unsigned lang = met_een & lange_klinker[kern] & (soort[na] == medeklinker) &
-                          !(na == code_van("t") && codes[v + 2] == code_van("j"));
+                          ((na != code_van("t")) | (codes[v + 2] != code_van("j")));
     // Glide i: the syllable that takes it, or the first longer one from which
     // a syllable may begin, or else the longest.
     const unsigned glijder = met_een & neemt_glijder[kern] & (na == code_van("i"));
-    const unsigned verder = uit.kandidaten & ~1u & static_cast<unsigned>(begint);
     const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
-    const unsigned na_glijder = verder != 0 ? static_cast<unsigned>(std::countr_zero(verder)) : langste;
-    uit.eerst = lang != 0 ? 1u : glijder != 0 ? na_glijder : 0u;
+    const unsigned verder = (uit.kandidaten & ~1u & begint) | (1u << langste);
+    uit.eerst = lang | (glijder * static_cast<unsigned>(std::countr_zero(verder)));
     return uit;
 }
 
@@ -511,7 +514,7 @@ struct zoeker {
     const lettercode* codes;
     int n;
 
-    bool gaat_door(int p) const { return p > n || s.volgende[p] != 0; }
+    bool gaat_door(int p) const { return p > n || (s.keuze[p] & 127u) != 0; }
 
     // The exclusion check of the newest syllable, pad[m - 1]..pad[m].
     bool verboden(int m) const {
@@ -534,7 +537,7 @@ struct zoeker {
     // The nucleus of a syllable beginning at p, or 0.
     int kern_van(int p) const {
         if (soort[codes[p]] == klinker) return p;
-        if (s.begint[p] == 0) return 0;
+        if ((s.keuze[p] & 128u) == 0) return 0;
         while (soort[codes[p]] == medeklinker) ++p;
         return codes[p - 1] == code_van("q") && codes[p] == code_van("u") ? p + 1 : p;
     }
@@ -550,8 +553,8 @@ struct zoeker {
 
         const int v = kern_van(p);
         if (v != 0) {
-            std::uint64_t begint = 0;
-            for (int d = 0; d < 8 && v + 1 + d <= n; ++d) begint |= std::uint64_t{s.begint[v + 1 + d] != 0} << d;
+            unsigned begint = 0;
+            for (int d = 0; d < 8 && v + 1 + d <= n; ++d) begint |= unsigned{(s.keuze[v + 1 + d] & 128u) != 0} << d;
             const keus k = kandidaten_van(codes, v, begint);
             // The candidates one by one in preference order: take the first
             // left, then leave it out.
@@ -572,6 +575,11 @@ struct zoeker {
 
 }  // namespace
 
+// The top bits of eight bytes as the bits of one byte, the first byte's lowest.
+inline unsigned bits_van(std::uint64_t hoog) {
+    return static_cast<unsigned>(((hoog >> 7) * 0x0102040810204080ull) >> 56);
+}
+
 bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     const int n = woord.lengte;
     if (n > max_woord_codes || woord.nodig > n) return false;
@@ -583,33 +591,37 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     codes[0] = grensteken;
     std::memset(codes.data() + n + 1, 0, 16);
 
-    // From the right. Bit d of gaat_door and begint: position p + 1 + d
-    // reaches the end / may begin a syllable; the end itself reaches it.
-    std::uint64_t gaat_door = 1;
-    std::uint64_t begint = 0;
-    // The consonant run being read: the onset automaton's state for the rest
-    // of the run, the nucleus after it (22 when there is none: a bit no mask
-    // has) and where a syllable with that nucleus goes on.
+    std::uint8_t* const keuze = s.keuze.data();
+    keuze[n + 1] = 1;  // the end: every division reaches it, no syllable begins there
+
+    // From the right. The consonant run being read: the onset automaton's
+    // state for the rest of the run, the nucleus after it (22 when there is
+    // none: a bit no mask has) and where a syllable with that nucleus goes on.
     std::uint8_t knoop = begin_automaat.begin;
     unsigned kern = 22;
     std::uint8_t na_kern = 0;
     for (int p = n; p >= 1; --p) {
         const lettercode c = codes[p];
         if (soort[c] == klinker) {
-            const unsigned d = eerste_van(kandidaten_van(codes.data(), p, begint), static_cast<unsigned>(gaat_door));
+            std::uint64_t na;
+            std::memcpy(&na, keuze + p + 1, sizeof na);
+            if constexpr (std::endian::native == std::endian::big) na = __builtin_bswap64(na);
+            constexpr std::uint64_t hoog = 0x8080808080808080ull;
+            // Of the eight positions after p: those from which a division
+            // goes on, and those where a syllable may begin.
+            const unsigned gaat_door = bits_van(((na & ~hoog) + ~hoog) & hoog);
+            const unsigned begint = bits_van(na & hoog);
+            const unsigned d = eerste_van(kandidaten_van(codes.data(), p, begint), gaat_door);
             const std::uint8_t volgende = d < 32 ? static_cast<std::uint8_t>(p + 1 + static_cast<int>(d)) : 0;
-            s.volgende[p] = volgende;
-            s.begint[p] = 1;
-            gaat_door = gaat_door << 1 | (volgende != 0);
-            begint = begint << 1 | 1u;
+            keuze[p] = volgende | 128u;
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            const bool qu = c == code_van("u") && codes[p - 1] == code_van("q");
+            const bool qu = (c == code_van("u")) & (codes[p - 1] == code_van("q"));
             const lettercode k = codes[p + qu];
-            knoop = qu ? begin_automaat.naar[begin_automaat.begin][extra_symbool] : begin_automaat.begin;
+            knoop = qu ? begin_na_u : begin_automaat.begin;
             kern = soort[k] == klinker ? kern_index[k] : 22u;
-            na_kern = qu ? s.volgende[p + 1] : volgende;
+            na_kern = qu ? keuze[p + 1] & 127u : volgende;
         } else if (soort[c] == medeklinker) {
             knoop = begin_automaat.naar[knoop][begin_symbool[c]];
             std::uint32_t masker = begin_automaat.masker[knoop];
@@ -619,23 +631,20 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             // p j and k j only behind m and n.
             const unsigned eis = (masker >> eis_schuif) & 63u;
             const unsigned mag = (masker >> kern) & ((eis == 0) | (codes[p - 1] == eis)) & 1u;
-            s.volgende[p] = static_cast<std::uint8_t>(na_kern * mag);
-            s.begint[p] = static_cast<std::uint8_t>(mag);
-            gaat_door = gaat_door << 1 | (mag & (na_kern != 0));
-            begint = begint << 1 | mag;
+            keuze[p] = static_cast<std::uint8_t>((na_kern | 128u) * mag);
         } else {
             return false;  // no syllable holds a code that is no letter
         }
     }
-    if (n > 0 && s.volgende[1] == 0) return false;
+    if (n > 0 && (keuze[1] & 127u) == 0) return false;
 
-    // From the left, along the choices. Only a syllable that may belong to an
+    // From the left, along the choices. Only a syllable that may end an
     // excluded sequence is looked at again.
     s.pad[1] = 1;
     int m = 1;
     bool verdacht = false;
     for (int q = 1; q <= n;) {
-        const int t = s.volgende[q];
+        const int t = keuze[q] & 127u;
         s.pad[++m] = static_cast<std::uint8_t>(t);
         verdacht |= kan_laatste_greep_zijn(codes.data(), q, t);
         q = t;
