@@ -52,24 +52,35 @@ constexpr std::array<std::uint8_t, 256> kern_index = [] {
     return t;
 }();
 
-// The consonants numbered 0.., then one extra symbol for each automaton and
-// one that leads nowhere.
-constexpr std::size_t aantal_medeklinkers = bron::medeklinkers.aantal();
-constexpr std::uint8_t extra_symbool = aantal_medeklinkers;
-constexpr std::uint8_t dood_symbool = aantal_medeklinkers + 1;
-constexpr std::size_t aantal_symbolen = aantal_medeklinkers + 2;
+// The nucleus index of a vowel, or 22 for any other code: a bit no mask has.
+constexpr unsigned geen_kern = 22;
+constexpr std::array<std::uint8_t, 256> kern_of_geen = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = soort[c] == klinker ? kern_index[c] : geen_kern;
+    return t;
+}();
 
-consteval std::array<std::uint8_t, 256> maak_symbolen(lettercode extra) {
+// The symbols of both automata: the consonants numbered 0.., then the glide
+// i that may begin a coda, the u of q u that may end an onset, and one for
+// every other code, which leads nowhere. Rows are 32 wide, for the index.
+constexpr std::size_t aantal_medeklinkers = bron::medeklinkers.aantal();
+constexpr std::uint8_t symbool_i = aantal_medeklinkers;
+constexpr std::uint8_t symbool_u = aantal_medeklinkers + 1;
+constexpr std::uint8_t dood_symbool = aantal_medeklinkers + 2;
+constexpr std::size_t aantal_symbolen = 32;
+static_assert(dood_symbool < aantal_symbolen);
+
+constexpr std::array<std::uint8_t, 256> symbool = [] {
     std::array<std::uint8_t, 256> t{};
     std::uint8_t volgnummer = 0;
     for (std::size_t c = 0; c < t.size(); ++c) {
-        t[c] = bron::medeklinkers.bevat(c) ? volgnummer++ : c == extra ? extra_symbool : dood_symbool;
+        t[c] = bron::medeklinkers.bevat(c) ? volgnummer++
+               : c == code_van("i")        ? symbool_i
+               : c == code_van("u")        ? symbool_u
+                                           : dood_symbool;
     }
     return t;
-}
-// A coda may begin with the glide i; an onset may end in the u of q u.
-constexpr auto coda_symbool = maak_symbolen(code_van("i"));
-constexpr auto begin_symbool = maak_symbolen(code_van("u"));
+}();
 
 // ---------------------------------------------------------------------------
 // Automata over clusters: node 0 leads nowhere, node 1 is the empty key.
@@ -83,16 +94,16 @@ struct automaat {
     std::array<lettercode, N> eis{};        // the onset automaton's p j and k j
 };
 
-// Adds the key as far as the symbols allow; the extra symbol only where
-// `extra_eerst` lets it stand, first. Returns the node of every prefix added.
+// Adds the key as far as the walk can read it: consonants, and the extra
+// symbol only first. Returns the node of every prefix added.
 template <std::size_t N>
-constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, const std::array<std::uint8_t, 256>& symbool,
-                               const lettercode* sleutel, std::size_t lengte, std::array<std::uint16_t, 8>& knopen) {
+constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, std::uint8_t extra, const lettercode* sleutel,
+                               std::size_t lengte, std::array<std::uint16_t, 8>& knopen) {
     std::size_t knoop = 1;
     std::size_t diepte = 0;
     for (; diepte < lengte; ++diepte) {
         const std::uint8_t s = symbool[sleutel[diepte]];
-        if (s == dood_symbool || (s == extra_symbool && diepte != 0)) break;
+        if (s >= aantal_medeklinkers && (s != extra || diepte != 0)) break;
         if (a.naar[knoop][s] == 0) {
             if (aantal == N) throw "te veel knopen";
             a.naar[knoop][s] = static_cast<std::uint16_t>(aantal++);
@@ -114,7 +125,7 @@ consteval std::pair<automaat<N>, std::size_t> bouw_coda_automaat() {
     for (const auto& eind : bron::eindclusters) {
         const std::size_t lengte = static_cast<std::size_t>(std::find(eind.begin(), eind.end(), grensteken) - eind.begin());
         std::array<std::uint16_t, 8> knopen{};
-        const std::size_t diepte = voeg_toe(a, aantal, coda_symbool, eind.data(), lengte, knopen);
+        const std::size_t diepte = voeg_toe(a, aantal, symbool_i, eind.data(), lengte, knopen);
         for (std::size_t d = 0; d < diepte; ++d) {
             const vondst v = bron::zoek_eindcluster_in_tabel(std::span<const lettercode>(eind.data(), d + 1));
             if (!v.gevonden) throw "het begin van een coda wordt niet gevonden";
@@ -145,7 +156,7 @@ consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
         std::array<lettercode, begin_breedte> achterstevoren{};
         for (std::size_t i = 0; i < lengte; ++i) achterstevoren[i] = begin[lengte - 1 - i];
         std::array<std::uint16_t, 8> knopen{};
-        const std::size_t diepte = voeg_toe(a, aantal, begin_symbool, achterstevoren.data(), lengte, knopen);
+        const std::size_t diepte = voeg_toe(a, aantal, symbool_u, achterstevoren.data(), lengte, knopen);
         for (std::size_t d = 0; d < diepte; ++d) {
             // The key of this node in reading order: the last d + 1 codes.
             const std::span<const lettercode> sleutel(begin.data() + (lengte - 1 - d), d + 1);
@@ -215,12 +226,14 @@ template <std::size_t N>
 struct klein_automaat {
     std::array<std::array<std::uint8_t, aantal_symbolen>, N> naar{};
     // Per state: the nuclei permitted (bits 0-20); for onsets, bit 31 when
-    // the key is one, and in bits 24-29 the code that must stand before it.
+    // the key is one, and bit 30 with the code that must stand before it in
+    // bits 24-29.
     std::array<std::uint32_t, N> masker{};
     std::uint8_t begin = 0;
 };
 
 constexpr std::size_t eis_schuif = 24;
+constexpr std::uint32_t eis_bit = std::uint32_t{1} << 30;
 
 template <std::size_t N, std::size_t M>
 consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
@@ -230,7 +243,7 @@ consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
         if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
             throw "geen plaats voor de eis in het masker";
         }
-        a.masker[i] = groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif;
+        a.masker[i] = groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif | (groot.a.eis[i] != 0 ? eis_bit : 0);
     }
     a.begin = static_cast<std::uint8_t>(groot.begin);
     return a;
@@ -242,7 +255,7 @@ static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
 constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
 constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
-constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][extra_symbool];
+constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][symbool_u];
 
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
@@ -253,14 +266,18 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
 
-// The preferences of orden_voorkeur, by nucleus.
-consteval std::array<std::uint8_t, 256> maak_groep(std::initializer_list<std::string_view> kernen) {
+// One byte per code for the preferences' tests.
+enum vlag : std::uint8_t { lange_klinker = 1, neemt_glijder = 2, is_medeklinker_vlag = 4, is_t = 8, is_i = 16, is_j = 32 };
+constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
     std::array<std::uint8_t, 256> t{};
-    for (std::string_view k : kernen) t[code_van(k)] = 1;
+    for (std::string_view k : {"aa", "ee", "oo", "uu"}) t[code_van(k)] |= lange_klinker;
+    for (std::string_view k : {"aa", "oe", "oo"}) t[code_van(k)] |= neemt_glijder;
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] |= bron::medeklinkers.bevat(c) ? is_medeklinker_vlag : 0;
+    t[code_van("t")] |= is_t;
+    t[code_van("i")] |= is_i;
+    t[code_van("j")] |= is_j;
     return t;
-}
-constexpr auto lange_klinker = maak_groep({"aa", "ee", "oo", "uu"});
-constexpr auto neemt_glijder = maak_groep({"aa", "oe", "oo"});
+}();
 
 // ---------------------------------------------------------------------------
 // The exclusions, as sequences of syllables. Every syllable of an entry gets a
@@ -457,37 +474,54 @@ struct keus {
     unsigned eerst = 0;
 };
 
-// `begint` has bit d when a syllable may begin at v + 1 + d. Written without
-// branches where that is cheap: which way they would go is hard to foretell.
-inline keus kandidaten_van(const lettercode* codes, int v, unsigned begint) {
+// The top bits of eight bytes as the bits of one byte, the first byte's lowest.
+inline unsigned bits_van(std::uint64_t hoog) {
+    return static_cast<unsigned>(((hoog >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+constexpr std::uint64_t hoge_bits = 0x8080808080808080ull;
+
+// The eight bytes of keuze after position v, as one number, the first lowest.
+inline std::uint64_t acht_na(const std::uint8_t* keuze, int v) {
+    std::uint64_t na;
+    std::memcpy(&na, keuze + v + 1, sizeof na);
+    if constexpr (std::endian::native == std::endian::big) na = __builtin_bswap64(na);
+    return na;
+}
+
+// The candidates of the nucleus at v; keuze must hold the positions after it.
+// Written without branches where that is cheap: which way they would go is
+// hard to foretell.
+inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
     const lettercode kern = codes[v];
     const unsigned k = kern_index[kern];
-    const lettercode na = codes[v + 1];
     keus uit;
     // Most codas are short: three steps always, more only when the walk is
     // still in a coda.
-    std::uint8_t knoop = coda.naar[coda.begin][coda_symbool[na]];
+    std::uint8_t knoop = coda.naar[coda.begin][symbool[codes[v + 1]]];
     uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 1;
-    knoop = coda.naar[knoop][coda_symbool[codes[v + 2]]];
+    knoop = coda.naar[knoop][symbool[codes[v + 2]]];
     uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 2;
-    knoop = coda.naar[knoop][coda_symbool[codes[v + 3]]];
+    knoop = coda.naar[knoop][symbool[codes[v + 3]]];
     uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 3;
     for (unsigned d = 4; knoop != 0; ++d) {
-        knoop = coda.naar[knoop][coda_symbool[codes[v + static_cast<int>(d)]]];
+        knoop = coda.naar[knoop][symbool[codes[v + static_cast<int>(d)]]];
         uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
     }
     // Both preferences need the syllable that takes one code more.
-    const unsigned met_een = (uit.kandidaten >> 1) & 1u;
+    const unsigned vk = vlaggen[kern] & (0u - ((uit.kandidaten >> 1) & 1u));
+    const unsigned vn = vlaggen[codes[v + 1]];
     // Long vowel before one consonant: the syllable that takes it (daar-om),
     // but not t before j (maa-tje).
-    const unsigned lang = met_een & lange_klinker[kern] & (soort[na] == medeklinker) &
-                          ((na != code_van("t")) | (codes[v + 2] != code_van("j")));
+    uit.eerst = vk & (vn >> 2) & ~((vn >> 3) & (vlaggen[codes[v + 2]] >> 5)) & 1u;
     // Glide i: the syllable that takes it, or the first longer one from which
     // a syllable may begin, or else the longest.
-    const unsigned glijder = met_een & neemt_glijder[kern] & (na == code_van("i"));
-    const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
-    const unsigned verder = (uit.kandidaten & ~1u & begint) | (1u << langste);
-    uit.eerst = lang | (glijder * static_cast<unsigned>(std::countr_zero(verder)));
+    if ((vk & (vn >> 3) & neemt_glijder) != 0) [[unlikely]] {
+        const unsigned begint = bits_van(acht_na(keuze, v) & hoge_bits);
+        const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
+        const unsigned verder = (uit.kandidaten & ~1u & begint) | (1u << langste);
+        uit.eerst = static_cast<unsigned>(std::countr_zero(verder));
+    }
     return uit;
 }
 
@@ -553,9 +587,7 @@ struct zoeker {
 
         const int v = kern_van(p);
         if (v != 0) {
-            unsigned begint = 0;
-            for (int d = 0; d < 8 && v + 1 + d <= n; ++d) begint |= unsigned{(s.keuze[v + 1 + d] & 128u) != 0} << d;
-            const keus k = kandidaten_van(codes, v, begint);
+            const keus k = kandidaten_van(codes, s.keuze.data(), v);
             // The candidates one by one in preference order: take the first
             // left, then leave it out.
             for (unsigned over = k.kandidaten; over != 0;) {
@@ -575,11 +607,6 @@ struct zoeker {
 
 }  // namespace
 
-// The top bits of eight bytes as the bits of one byte, the first byte's lowest.
-inline unsigned bits_van(std::uint64_t hoog) {
-    return static_cast<unsigned>(((hoog >> 7) * 0x0102040810204080ull) >> 56);
-}
-
 bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     const int n = woord.lengte;
     if (n > max_woord_codes || woord.nodig > n) return false;
@@ -598,40 +625,40 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // state for the rest of the run, the nucleus after it (22 when there is
     // none: a bit no mask has) and where a syllable with that nucleus goes on.
     std::uint8_t knoop = begin_automaat.begin;
-    unsigned kern = 22;
+    unsigned kern = geen_kern;
     std::uint8_t na_kern = 0;
-    for (int p = n; p >= 1; --p) {
-        const lettercode c = codes[p];
-        if (soort[c] == klinker) {
-            std::uint64_t na;
-            std::memcpy(&na, keuze + p + 1, sizeof na);
-            if constexpr (std::endian::native == std::endian::big) na = __builtin_bswap64(na);
-            constexpr std::uint64_t hoog = 0x8080808080808080ull;
-            // Of the eight positions after p: those from which a division
-            // goes on, and those where a syllable may begin.
-            const unsigned gaat_door = bits_van(((na & ~hoog) + ~hoog) & hoog);
-            const unsigned begint = bits_van(na & hoog);
-            const unsigned d = eerste_van(kandidaten_van(codes.data(), p, begint), gaat_door);
+    // One pointer into the codes and one into keuze, at the same position.
+    const lettercode* const eerste = codes.data() + 1;
+    std::uint8_t* k = keuze + n;
+    for (const lettercode* c = codes.data() + n; c >= eerste; --c, --k) {
+        if (soort[*c] == klinker) {
+            // Of the eight positions after this one, those from which a
+            // division goes on.
+            const int p = static_cast<int>(c - codes.data());
+            const std::uint64_t na = acht_na(k, 0);
+            const unsigned gaat_door = bits_van(((na & ~hoge_bits) + ~hoge_bits) & hoge_bits);
+            const unsigned d = eerste_van(kandidaten_van(codes.data(), keuze, p), gaat_door);
             const std::uint8_t volgende = d < 32 ? static_cast<std::uint8_t>(p + 1 + static_cast<int>(d)) : 0;
-            keuze[p] = volgende | 128u;
+            *k = volgende | 128u;
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            const bool qu = (c == code_van("u")) & (codes[p - 1] == code_van("q"));
-            const lettercode k = codes[p + qu];
+            const bool qu = (*c == code_van("u")) & (c[-1] == code_van("q"));
             knoop = qu ? begin_na_u : begin_automaat.begin;
-            kern = soort[k] == klinker ? kern_index[k] : 22u;
-            na_kern = qu ? keuze[p + 1] & 127u : volgende;
-        } else if (soort[c] == medeklinker) {
-            knoop = begin_automaat.naar[knoop][begin_symbool[c]];
+            kern = kern_of_geen[c[qu]];
+            na_kern = qu ? k[1] & 127u : volgende;
+        } else if (soort[*c] == medeklinker) {
+            knoop = begin_automaat.naar[knoop][symbool[*c]];
             std::uint32_t masker = begin_automaat.masker[knoop];
             // A run that begins with the last onset (ch r) is found as that one.
-            const unsigned als_laatste = (c == laatste_begin[0]) & (codes[p + 1] == laatste_begin[1]);
-            masker |= (masker == 0) * als_laatste * laatste_begin_masker;
+            if (*c == laatste_begin[0]) [[unlikely]] {
+                if (masker == 0 && c[1] == laatste_begin[1]) masker = laatste_begin_masker;
+            }
             // p j and k j only behind m and n.
-            const unsigned eis = (masker >> eis_schuif) & 63u;
-            const unsigned mag = (masker >> kern) & ((eis == 0) | (codes[p - 1] == eis)) & 1u;
-            keuze[p] = static_cast<std::uint8_t>((na_kern | 128u) * mag);
+            if ((masker & eis_bit) != 0) [[unlikely]] {
+                if (c[-1] != ((masker >> eis_schuif) & 63u)) masker = 0;
+            }
+            *k = static_cast<std::uint8_t>((na_kern | 128u) * ((masker >> kern) & 1u));
         } else {
             return false;  // no syllable holds a code that is no letter
         }
