@@ -265,7 +265,6 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
-
 // One byte per code for the preferences' tests.
 enum vlag : std::uint8_t { lange_klinker = 1, neemt_glijder = 2, is_medeklinker_vlag = 4, is_t = 8, is_i = 16, is_j = 32 };
 constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
@@ -327,7 +326,7 @@ constexpr std::size_t langste_greep = [] {
     }
     return langste;
 }();
-static_assert(meeste_grepen <= 3, "the walk keeps the two syllables before the newest");
+static_assert(meeste_grepen <= 3, "the check and the failure memory look two syllables back");
 static_assert(langste_greep <= 8, "a syllable is looked up as one 64-bit key");
 
 // A syllable as one number: its codes, first code in the lowest byte. Codes
@@ -681,7 +680,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
 
     zoeker z{s, codes.data(), n};
     bool raakt = false;
-    for (int k = 2; k <= m && !raakt; ++k) raakt = z.verboden(k);
+    for (int g = 2; g <= m && !raakt; ++g) raakt = z.verboden(g);
     if (!raakt) return true;
     std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
     s.pad[1] = 1;
