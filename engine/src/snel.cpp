@@ -642,7 +642,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            const bool qu = (*c == code_van("u")) & (c[-1] == code_van("q"));
+            const bool qu = *c == code_van("u") && c[-1] == code_van("q");
             knoop = qu ? begin_na_u : begin_automaat.begin;
             kern = kern_of_geen[c[qu]];
             na_kern = qu ? k[1] & 127u : volgende;
