@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/omzetten.h"
 #include "kwistelaar/referentie.h"
+#include "kwistelaar/omzetten.h"
+#include "kwistelaar/deling.h"
+#include "kwistelaar/snel.h"
 #include "zware_woorden.h"
 
 namespace {
 
 using namespace kwistelaar;
-using bank::deel_windows1252;
 using bank::herhaal;
 using bank::zwaarste;
 
@@ -27,19 +27,43 @@ void gewone_woorden_afbreken(benchmark::State& state) {
     std::size_t i = 0;
     toestand t;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(deel_windows1252(gewone_woorden[i], t));
+        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], t));
         i = (i + 1) % gewone_woorden.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(gewone_woorden_afbreken);
 
+// The same through the fast path.
+void gewone_woorden_snel(benchmark::State& state) {
+    std::size_t i = 0;
+    snel_toestand s;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], s));
+        i = (i + 1) % gewone_woorden.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(gewone_woorden_snel);
+
+// A fresh fast state for every word.
+void gewone_woorden_snel_verse_toestand(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        snel_toestand s;
+        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], s));
+        i = (i + 1) % gewone_woorden.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(gewone_woorden_snel_verse_toestand);
+
 // The same with a fresh state for every word, as a single call makes it.
 void gewone_woorden_verse_toestand(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         toestand t;
-        benchmark::DoNotOptimize(deel_windows1252(gewone_woorden[i], t));
+        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], t));
         i = (i + 1) % gewone_woorden.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
@@ -63,25 +87,50 @@ void ernstig_keer(benchmark::State& state) {
 BENCHMARK(ernstig_keer<breek_af>)->DenseRange(2, 17, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ernstig_keer<breek_af_zonder_geheugen>)->DenseRange(2, 6, 1)->Unit(benchmark::kMicrosecond);
 
+void ernstig_keer_snel(benchmark::State& state) {
+    const codewoord w = codeer_woord(herhaal("ernstig", static_cast<int>(state.range(0))) + "x");
+    snel_toestand s;
+    for (auto _ : state) benchmark::DoNotOptimize(breek_af_snel(s, w));
+    state.counters["codes"] = w.lengte;
+}
+BENCHMARK(ernstig_keer_snel)->DenseRange(2, 17, 3)->Unit(benchmark::kMicrosecond);
+
+const std::vector<std::string> langste = {
+    herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
+    zwaarste};
+
 void langste_woorden(benchmark::State& state) {
-    const std::vector<std::string> woorden = {
-        herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
-        zwaarste};
     std::size_t i = 0;
-    toestand t;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(deel_windows1252(woorden[i], t));
-        i = (i + 1) % woorden.size();
+        toestand t;
+        benchmark::DoNotOptimize(bank::deel_windows1252(langste[i], t));
+        i = (i + 1) % langste.size();
     }
 }
 BENCHMARK(langste_woorden)->Unit(benchmark::kMicrosecond);
 
+void langste_woorden_snel(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        snel_toestand s;
+        benchmark::DoNotOptimize(bank::deel_windows1252(langste[i], s));
+        i = (i + 1) % langste.size();
+    }
+}
+BENCHMARK(langste_woorden_snel)->Unit(benchmark::kMicrosecond);
+
 void zwaarste_woord(benchmark::State& state) {
     toestand t;
-    for (auto _ : state) benchmark::DoNotOptimize(deel_windows1252(zwaarste, t));
+    for (auto _ : state) benchmark::DoNotOptimize(bank::deel_windows1252(zwaarste, t));
     state.counters["aanroepen"] = t.aanroepen;
 }
 BENCHMARK(zwaarste_woord)->Unit(benchmark::kMicrosecond);
+
+void zwaarste_woord_snel(benchmark::State& state) {
+    snel_toestand s;
+    for (auto _ : state) benchmark::DoNotOptimize(bank::deel_windows1252(zwaarste, s));
+}
+BENCHMARK(zwaarste_woord_snel)->Unit(benchmark::kMicrosecond);
 
 void utf8_omzetten(benchmark::State& state) {
     const std::string tekst = "Zeeën, IJsland, café, coördinatie en \u0133sberen";

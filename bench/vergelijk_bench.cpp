@@ -25,6 +25,7 @@
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/omzetten.h"
 #include "kwistelaar/deling.h"
+#include "kwistelaar/snel.h"
 #include "zware_woorden.h"
 
 extern char** environ;
@@ -49,6 +50,8 @@ struct woordenlijst {
     // Lower case ISO 8859-1, as the Dutch patterns declare; libhyphen
     // neither folds case nor reads UTF-8 with them.
     std::vector<std::string> latin1;
+    // The Windows-1252 words already in codes, for the division alone.
+    std::vector<codewoord> codes;
     std::size_t langste = 0;
 };
 
@@ -74,6 +77,7 @@ const woordenlijst& lijst() {
             if (regel.empty()) continue;
             uit.windows1252.push_back(bank::naar_windows1252(regel));
             uit.latin1.push_back(naar_latin1_klein(uit.windows1252.back()));
+            uit.codes.push_back(codeer_woord(std::string_view(uit.windows1252.back()).substr(0, max_tekens)));
             uit.langste = std::max(uit.langste, regel.size());
             uit.utf8.push_back(std::move(regel));
         }
@@ -90,17 +94,70 @@ void zet_woorden(benchmark::State& state, std::size_t per_ronde) {
 void kwistelaar_windows1252(benchmark::State& state) {
     const auto& woorden = lijst().windows1252;
     toestand t;
+    std::string woord;
     std::size_t afgebroken = 0;
     for (auto _ : state) {
         afgebroken = 0;
         for (const auto& w : woorden) {
-            const deling d = deel_woord(codeer_woord(w), t);
-            afgebroken += d.soort == afloop::afgebroken;
-            benchmark::DoNotOptimize(d);
+            afgebroken += bank::schrijf_windows1252(w, t, woord) == afloop::afgebroken;
+            benchmark::DoNotOptimize(woord.data());
         }
     }
     zet_woorden(state, woorden.size());
     state.counters["afgebroken"] = static_cast<double>(afgebroken) / static_cast<double>(woorden.size());
+}
+
+// The same through the fast path: codes, division and the divided word.
+void kwistelaar_snel(benchmark::State& state) {
+    const auto& woorden = lijst().windows1252;
+    snel_toestand s;
+    std::string woord;
+    std::size_t afgebroken = 0;
+    for (auto _ : state) {
+        afgebroken = 0;
+        for (const auto& w : woorden) {
+            afgebroken += bank::schrijf_windows1252(w, s, woord) == afloop::afgebroken;
+            benchmark::DoNotOptimize(woord.data());
+        }
+    }
+    zet_woorden(state, woorden.size());
+    state.counters["afgebroken"] = static_cast<double>(afgebroken) / static_cast<double>(woorden.size());
+}
+
+// The division alone, on words already in codes: the step-by-step engine
+// and the fast path.
+void deling_breek_af(benchmark::State& state) {
+    const auto& woorden = lijst().codes;
+    toestand t;
+    for (auto _ : state) {
+        for (const auto& w : woorden) {
+            t.pad_lengte = 0;
+            t.aantal_grepen = 0;
+            benchmark::DoNotOptimize(breek_af(t, w));
+        }
+    }
+    zet_woorden(state, woorden.size());
+}
+
+void deling_snel(benchmark::State& state) {
+    const auto& woorden = lijst().codes;
+    snel_toestand s;
+    for (auto _ : state) {
+        for (const auto& w : woorden) benchmark::DoNotOptimize(breek_af_snel(s, w));
+    }
+    zet_woorden(state, woorden.size());
+}
+
+// The text into codes alone, which both ways share.
+void codering(benchmark::State& state) {
+    const auto& woorden = lijst().windows1252;
+    for (auto _ : state) {
+        for (const auto& w : woorden) {
+            const codewoord c = codeer_woord(std::string_view(w).substr(0, max_tekens));
+            benchmark::DoNotOptimize(c);
+        }
+    }
+    zet_woorden(state, woorden.size());
 }
 
 // The public function on the UTF-8 words, the divided word written from its breaks.
@@ -171,8 +228,12 @@ void libhyphen(benchmark::State& state) {
 }
 
 BENCHMARK(kwistelaar_windows1252)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(kwistelaar_snel)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(kwistelaar_utf8)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(libhyphen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(deling_breek_af)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(deling_snel)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(codering)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // One heavy word at a time, on the same path as the word list.
 void zwaar_woord(benchmark::State& state, const std::string& woord) {
@@ -180,6 +241,12 @@ void zwaar_woord(benchmark::State& state, const std::string& woord) {
     toestand t;
     for (auto _ : state) benchmark::DoNotOptimize(bank::deel_windows1252(tekst, t));
     state.counters["aanroepen"] = t.aanroepen;
+}
+
+void zwaar_woord_snel(benchmark::State& state, const std::string& woord) {
+    const std::string tekst = bank::naar_windows1252(woord);
+    snel_toestand s;
+    for (auto _ : state) benchmark::DoNotOptimize(bank::deel_windows1252(tekst, s));
 }
 
 // The afbreek program itself, started on a file for standard input and
@@ -263,6 +330,8 @@ int meet(int argc, char** argv) {
     for (const auto& [naam, woord] : bank::zware_woorden()) {
         benchmark::RegisterBenchmark(("zwaar_woord/" + naam).c_str(), zwaar_woord, woord)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("zwaar_woord_snel/" + naam).c_str(), zwaar_woord_snel, woord)
+            ->Unit(benchmark::kMicrosecond);
     }
 
     const auto& l = lijst();
@@ -291,6 +360,7 @@ int meet(int argc, char** argv) {
     std::remove(tekst_pad.c_str());
 
     const auto eigen = v.per_seconde.find("kwistelaar_windows1252");
+    const auto snel = v.per_seconde.find("kwistelaar_snel");
     const auto utf8 = v.per_seconde.find("kwistelaar_utf8");
     const auto hyphen = v.per_seconde.find("libhyphen");
     if (hyphen == v.per_seconde.end() || hyphen->second <= 0) return 0;
@@ -298,6 +368,9 @@ int meet(int argc, char** argv) {
                 woordenlijst_pad.c_str(), hyphen->second);
     if (eigen != v.per_seconde.end()) {
         std::printf("verhouding Kwistelaar (Windows-1252) / libhyphen: %.2f\n", eigen->second / hyphen->second);
+    }
+    if (snel != v.per_seconde.end()) {
+        std::printf("verhouding Kwistelaar (Windows-1252, snel) / libhyphen: %.2f\n", snel->second / hyphen->second);
     }
     if (utf8 != v.per_seconde.end()) {
         std::printf("verhouding Kwistelaar (UTF-8, afbreekpunten) / libhyphen: %.2f\n", utf8->second / hyphen->second);

@@ -17,9 +17,33 @@ inline std::string naar_windows1252(std::string_view utf8) {
     return std::string(zet_om(utf8, o).windows1252());
 }
 
+// Either engine through its entry: the fast path, or the step-by-step one.
+inline deling deel(const codewoord& woord, snel_toestand& s) { return deel_woord(woord, s); }
+inline deling deel(const codewoord& woord, toestand& t) { return deel_woord_stapsgewijs(woord, t); }
+
 // A Windows-1252 word through the engine: its codes, then its division.
-inline std::size_t deel_windows1252(std::string_view tekst, toestand& t) {
-    return deel_woord(codeer_woord(tekst), t).grepen.size();
+template <class Werkruimte>
+std::size_t deel_windows1252(std::string_view tekst, Werkruimte& w) {
+    return deel(codeer_woord(tekst), w).grepen.size();
+}
+
+// The same, and the divided word written as the command writes it: its
+// letters with a hyphen at every break. Returns what became of the word.
+template <class Werkruimte>
+afloop schrijf_windows1252(std::string_view tekst, Werkruimte& w, std::string& uit) {
+    uit.clear();
+    const codewoord woord = codeer_woord(tekst.substr(0, max_tekens));
+    const deling d = deel(woord, w);
+    if (d.soort != afloop::afgebroken) return d.soort;
+    std::size_t j = 1;
+    for (int k = 1; k <= woord.lengte; ++k) {
+        if (j + 1 < d.grepen.size() && d.grepen[j] == k) {
+            uit += '-';
+            ++j;
+        }
+        uit += letters_van(woord.codes[static_cast<std::size_t>(k)]);
+    }
+    return d.soort;
 }
 
 inline std::string herhaal(std::string_view s, int keer) {

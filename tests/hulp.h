@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ inline std::string herhaal(const std::string& s, int keer) {
 }
 
 // Runs the whole engine as a request does; the state is left for inspection.
-inline bool deel(toestand& t, const codewoord& w) { return deel_woord(w, t).soort == afloop::afgebroken; }
+inline bool deel(toestand& t, const codewoord& w) { return deel_woord_stapsgewijs(w, t).soort == afloop::afgebroken; }
 
 // The same with the exhaustive search in place of the remembering one.
 inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) { return breek_af_zonder_geheugen(t, w); }
@@ -67,7 +68,7 @@ inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) { return breek
 inline std::string afgebroken(const std::string& tekst) {
     const codewoord w = codeer_woord(tekst);
     toestand t;
-    const deling d = deel_woord(w, t);
+    const deling d = deel_woord_stapsgewijs(w, t);
     if (d.soort != afloop::afgebroken) return "";
     std::string uit;
     std::size_t j = 1;
@@ -79,6 +80,44 @@ inline std::string afgebroken(const std::string& tekst) {
         uit += letters_van(w.codes[k]);
     }
     return uit;
+}
+
+// The syllables of an entry in reading order.
+inline std::vector<std::vector<lettercode>> grepen_van(const std::array<lettercode, verboden_breedte>& reeks) {
+    std::vector<std::vector<lettercode>> grepen(1);
+    for (lettercode c : reeks) {
+        if (c == grensteken) {
+            grepen.emplace_back();
+        } else {
+            grepen.back().push_back(c);
+        }
+    }
+    while (grepen.back().empty()) grepen.pop_back();
+    return {grepen.rbegin(), grepen.rend()};
+}
+
+// Words built from the syllables of the exclusion list and a few others, so
+// that a search meets many rejected and abandoned paths, often the same
+// position reached behind different syllables.
+inline std::vector<std::string> proefwoorden(int aantal = 30000, std::uint32_t zaad = 2024) {
+    std::vector<std::string> stukken = {"ernst", "ig", "mooi", "draai", "ba", "a", "o", "e", "i",
+                                        "r",     "l",  "n",    "d",     "s",  "t", "x", "on"};
+    for (const auto& reeks : verboden_reeksen) {
+        for (const auto& greep : grepen_van(reeks)) {
+            std::string letters;
+            for (lettercode c : greep) letters += letters_van(c);
+            stukken.push_back(letters);
+        }
+    }
+    std::vector<std::string> woorden = {"ninbaralgemeendspo"};
+    std::mt19937 toeval(zaad);
+    for (int i = 0; i < aantal; ++i) {
+        std::string w;
+        const int n = 1 + static_cast<int>(toeval() % 7);
+        for (int k = 0; k < n; ++k) w += stukken[toeval() % stukken.size()];
+        woorden.push_back(w);
+    }
+    return woorden;
 }
 
 }  // namespace kwistelaar::test

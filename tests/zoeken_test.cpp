@@ -13,22 +13,10 @@ using test::afgebroken;
 using test::codes;
 using test::deel;
 using test::deel_zonder_geheugen;
+using test::grepen_van;
 using test::herhaal;
 using test::pad_van;
-
-// The syllables of an entry in reading order.
-std::vector<std::vector<lettercode>> grepen_van(const std::array<lettercode, verboden_breedte>& reeks) {
-    std::vector<std::vector<lettercode>> grepen(1);
-    for (lettercode c : reeks) {
-        if (c == grensteken) {
-            grepen.emplace_back();
-        } else {
-            grepen.back().push_back(c);
-        }
-    }
-    while (grepen.back().empty()) grepen.pop_back();
-    return {grepen.rbegin(), grepen.rend()};
-}
+using test::proefwoorden;
 
 TEST(VerbodenReeksen, OplopendEnGoedGevormd) {
     for (std::size_t i = 0; i < aantal_verboden_reeksen; ++i) {
@@ -172,30 +160,6 @@ TEST(ZoekPad, OnthoudtWaarHetMislukte) {
         EXPECT_FALSE(deel(t, w));
         EXPECT_LT(t.aanroepen, 40u * w.lengte) << keer;
     }
-}
-
-// Words built from the syllables of the exclusion list and a few others, so
-// that both searches meet many rejected and abandoned paths, often the same
-// position reached behind different syllables.
-std::vector<std::string> proefwoorden() {
-    std::vector<std::string> stukken = {"ernst", "ig", "mooi", "draai", "ba", "a", "o", "e", "i",
-                                        "r",     "l",  "n",    "d",     "s",  "t", "x", "on"};
-    for (const auto& reeks : verboden_reeksen) {
-        for (const auto& greep : grepen_van(reeks)) {
-            std::string letters;
-            for (lettercode c : greep) letters += letters_van(c);
-            stukken.push_back(letters);
-        }
-    }
-    std::vector<std::string> woorden = {"ninbaralgemeendspo"};
-    std::mt19937 toeval(2024);
-    for (int i = 0; i < 30000; ++i) {
-        std::string w;
-        const int n = 1 + static_cast<int>(toeval() % 7);
-        for (int k = 0; k < n; ++k) w += stukken[toeval() % stukken.size()];
-        woorden.push_back(w);
-    }
-    return woorden;
 }
 
 // Every tail of the path looked up, up to 16 codes, with no other shortcut:

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what Kwistelaar needs to build, test and run on Debian 12, and the
 # Debian packages named as arguments (tools/meet.sh and tools/fuzz.sh add theirs).
+# wdutch is the word list the tests divide both ways.
 set -eu
 pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils

@@ -13,7 +13,13 @@ bool breek_af(toestand& t, const codewoord& woord) {
     return zoek_pad(t, woord, 1);
 }
 
-deling deel_woord(const codewoord& woord, toestand& t) {
+deling deel_woord(const codewoord& woord, snel_toestand& s) {
+    if (woord.nodig > max_woord_codes) return {afloop::te_lang, {}};
+    if (!breek_af_snel(s, woord)) return {afloop::onregelmatig, {}};
+    return {afloop::afgebroken, std::span<const std::uint8_t>(s.pad.data() + 1, s.aantal_grepen + 1u)};
+}
+
+deling deel_woord_stapsgewijs(const codewoord& woord, toestand& t) {
     if (woord.nodig > max_woord_codes) return {afloop::te_lang, {}};
     t.pad_lengte = 0;
     t.aantal_grepen = 0;

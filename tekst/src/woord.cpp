@@ -7,7 +7,7 @@ deling deel_utf8(std::string_view utf8, werkplaats& w, bool afkappen) {
     const omgezet_woord& tekst = zet_om(utf8.substr(0, max_woordbytes), w.o);
     if (!afkappen && !tekst.volledig) return {afloop::te_lang, {}};
     w.codes = codeer_woord(tekst.windows1252());
-    return deel_woord(w.codes, w.t);
+    return deel_woord(w.codes, w.s);
 }
 
 }  // namespace kwistelaar

@@ -6,6 +6,7 @@
 
 #include "kwistelaar/afloop.h"
 #include "kwistelaar/lettercodes.h"
+#include "kwistelaar/snel.h"
 #include "kwistelaar/zoeken.h"
 
 namespace kwistelaar {
@@ -26,7 +27,12 @@ struct deling {
 
 // Divides one coded word on a workspace that the caller keeps, one per
 // thread: te_lang when the word needed more than 126 codes, onregelmatig when
-// it has no division. Allocates nothing.
-deling deel_woord(const codewoord& woord, toestand& t);
+// it has no division. Allocates nothing. It runs the fast path, which gives
+// the driver's division for every word.
+deling deel_woord(const codewoord& woord, snel_toestand& s);
+
+// The same through the driver, step by step: the reference that tests,
+// benchmarks and fuzzers hold the fast path against.
+deling deel_woord_stapsgewijs(const codewoord& woord, toestand& t);
 
 }  // namespace kwistelaar

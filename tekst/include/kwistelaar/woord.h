@@ -9,7 +9,7 @@
 #include "kwistelaar/deling.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/omzetten.h"
-#include "kwistelaar/zoeken.h"
+#include "kwistelaar/snel.h"
 
 namespace kwistelaar {
 
@@ -22,7 +22,7 @@ inline constexpr std::size_t max_woordbytes = 4096;
 struct werkplaats {
     omzetter o;
     codewoord codes;
-    toestand t;
+    snel_toestand s;
 };
 
 // Divides one UTF-8 word. With afkappen only its first 255 characters count,
