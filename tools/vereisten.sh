@@ -2,8 +2,8 @@
 # Installs what Kwistelaar needs to build, test and run on Debian 12, and the
 # Debian packages named as arguments (tools/meet.sh and tools/fuzz.sh add theirs).
 set -eu
-pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core $*"
+pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libutf8proc-dev libgumbo-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core python3-html5lib $*"
 
 als_root=""
 if [ "$(id -u)" -ne 0 ]; then
