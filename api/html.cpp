@@ -2,12 +2,9 @@
 // as Dutch prose are divided, and the separators go into the source itself,
 // so that every other byte stays as it was.
 #include <gumbo.h>
-#include <time.h>
 
-#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,6 +14,7 @@
 #include "knooptekst.h"
 #include "kwistelaar/afbreken.h"
 #include "lopend.h"
+#include "ontleding.h"
 #include "werkplaats.h"
 
 namespace kwistelaar {
@@ -25,101 +23,6 @@ namespace {
 
 // Gumbo counts offsets in 32 bits.
 constexpr std::size_t grootste_document = std::numeric_limits<std::uint32_t>::max() - 1;
-
-double processortijd() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-// One parse, with all of gumbo's memory on a list of its own. Gumbo frees
-// a tree by recursion, which a document nested a million deep overflows,
-// and some markup takes it time quadratic in its size (elements nested tens
-// of thousands deep, a tag with tens of thousands of attributes): the list
-// is freed in one sweep, and a parse that takes longer than its share of
-// processor time, or finds no memory, is broken off from inside the
-// allocator. Gumbo holds no locks or other state that this could leave
-// behind, and everything it allocated is on the list.
-class ontleding {
-public:
-    ontleding() = default;
-    ontleding(const ontleding&) = delete;
-    ontleding& operator=(const ontleding&) = delete;
-    ~ontleding() { geef_vrij(); }
-
-    // The tree, or nullptr when the parse was broken off.
-    const GumboOutput* ontleed(std::string_view utf8) {
-        geef_vrij();
-        // Generous: gumbo reads tens of megabytes a second.
-        grens_ = processortijd() + 2.0 + 1.0 * static_cast<double>(utf8.size()) / (1 << 20);
-        GumboOptions o = kGumboDefaultOptions;
-        o.allocator = &neem;
-        o.deallocator = &laat;
-        o.userdata = this;
-        o.max_errors = 0;  // nothing here reads them
-        if (setjmp(terug_) != 0) {
-            geef_vrij();
-            return nullptr;
-        }
-        return gumbo_parse_with_options(&o, utf8.data(), utf8.size());
-    }
-
-    void geef_vrij() {
-        for (kop* k = eerste_; k != nullptr;) {
-            kop* volgende = k->volgende;
-            std::free(k);
-            k = volgende;
-        }
-        eerste_ = nullptr;
-        in_gebruik_ = 0;
-    }
-
-    // The most gumbo held at once, in bytes.
-    std::size_t piek() const { return piek_; }
-
-private:
-    struct alignas(std::max_align_t) kop {
-        kop* vorige;
-        kop* volgende;
-        std::size_t grootte;
-    };
-
-    static void* neem(void* gebruiker, std::size_t grootte) {
-        auto* self = static_cast<ontleding*>(gebruiker);
-        if ((++self->aantal_ & 0x3FF) == 0 && processortijd() > self->grens_) std::longjmp(self->terug_, 1);
-        auto* k = static_cast<kop*>(std::malloc(sizeof(kop) + grootte));
-        if (k == nullptr) std::longjmp(self->terug_, 2);
-        k->vorige = nullptr;
-        k->volgende = self->eerste_;
-        k->grootte = grootte;
-        if (self->eerste_ != nullptr) self->eerste_->vorige = k;
-        self->eerste_ = k;
-        self->in_gebruik_ += grootte;
-        if (self->in_gebruik_ > self->piek_) self->piek_ = self->in_gebruik_;
-        return k + 1;
-    }
-
-    static void laat(void* gebruiker, void* p) {
-        if (p == nullptr) return;
-        auto* self = static_cast<ontleding*>(gebruiker);
-        kop* k = static_cast<kop*>(p) - 1;
-        if (k->vorige != nullptr) {
-            k->vorige->volgende = k->volgende;
-        } else {
-            self->eerste_ = k->volgende;
-        }
-        if (k->volgende != nullptr) k->volgende->vorige = k->vorige;
-        self->in_gebruik_ -= k->grootte;
-        std::free(k);
-    }
-
-    std::jmp_buf terug_{};
-    kop* eerste_ = nullptr;
-    std::size_t aantal_ = 0;
-    std::size_t in_gebruik_ = 0;
-    std::size_t piek_ = 0;
-    double grens_ = 0;
-};
 
 const GumboVector& kinderen_van(const GumboNode* n) {
     return n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
