@@ -90,7 +90,9 @@ meta_codering zoek_meta(const GumboNode* document) {
         if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == GUMBO_TAG_META &&
             n->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
             const GumboVector& a = n->v.element.attributes;
-            if (const GumboAttribute* charset = gumbo_get_attribute(&a, "charset")) return {true, charset->value};
+            // An empty name declares nothing, as for browsers.
+            const GumboAttribute* charset = gumbo_get_attribute(&a, "charset");
+            if (charset != nullptr && charset->value[0] != '\0') return {true, charset->value};
             const GumboAttribute* soort = gumbo_get_attribute(&a, "http-equiv");
             const GumboAttribute* inhoud = gumbo_get_attribute(&a, "content");
             if (soort != nullptr && inhoud != nullptr) {
@@ -150,9 +152,11 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
             if (t != taal::ongezet) nederlands = t == taal::nederlands;
         } else if (n->type == GUMBO_NODE_TEXT) {
             if (!nederlands) continue;
+            // Text the parser made up itself, such as the prompt of
+            // <isindex>, has no source in the document.
             const GumboStringPiece& stuk = n->v.text.original_text;
-            if (stuk.length == 0) continue;
-            const auto begin = static_cast<std::size_t>(stuk.data - bron.data());
+            const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
+            if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) continue;
             if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) continue;
             vind_breuken(k.tekst(), o, w, breuken);
             for (const std::size_t b : breuken) {
