@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -62,12 +63,14 @@ void ontleding::geef_vrij() {
 void* ontleding::nieuw(std::size_t klasse) {
     const std::size_t grootte = stap + klasse * stap;
     if (static_cast<std::size_t>(einde_ - volgende_) < grootte) {
-        // The rest of the last piece goes unused: at most 1 KiB in 256.
-        void* stuk = ruimte_voor_een(stukken_) ? std::malloc(stukgrootte) : nullptr;
+        // Small documents take small pieces; the rest of the last piece goes
+        // unused, at most 1 KiB in 256 once they are large.
+        const std::size_t n = std::min(stukgrootte, eerste_stuk << std::min<std::size_t>(stukken_.size(), 16));
+        void* stuk = ruimte_voor_een(stukken_) ? std::malloc(n) : nullptr;
         if (stuk == nullptr) std::longjmp(terug_, 2);
         stukken_.push_back(stuk);
         volgende_ = static_cast<char*>(stuk);
-        einde_ = volgende_ + stukgrootte;
+        einde_ = volgende_ + n;
     }
     char* blok = volgende_;
     volgende_ += grootte;

@@ -43,6 +43,7 @@ private:
     // more than 8 bytes. Larger blocks are allocated one by one.
     static constexpr std::size_t stap = 8;
     static constexpr std::size_t klassen = 128;  // up to 1 KiB
+    static constexpr std::size_t eerste_stuk = std::size_t{1} << 12;
     static constexpr std::size_t stukgrootte = std::size_t{1} << 18;
 
     std::jmp_buf terug_{};
