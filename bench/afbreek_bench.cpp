@@ -26,12 +26,12 @@ std::FILE* invoer_van(const std::string& stuk, long keer, const std::string& slo
 }
 
 void voer_uit_over(benchmark::State& state, std::FILE* in, std::int64_t woorden, std::int64_t bytes,
-                   bool tekst = false) {
+                   const char* modus = nullptr) {
     std::FILE* uit = std::fopen("/dev/null", "w");
     char naam[] = "afbreek";
-    char tekstmodus[] = "--text";
-    char* argv[] = {naam, tekst ? tekstmodus : nullptr, nullptr};
-    const int argc = tekst ? 2 : 1;
+    std::string modus_argument = modus != nullptr ? modus : "";
+    char* argv[] = {naam, modus != nullptr ? modus_argument.data() : nullptr, nullptr};
+    const int argc = modus != nullptr ? 2 : 1;
     for (auto _ : state) {
         std::rewind(in);
         benchmark::DoNotOptimize(kwistelaar::cli::voer_uit(argc, argv, in, uit, stderr));
@@ -67,7 +67,7 @@ void lopende_tekst(benchmark::State& state) {
         "IJslandse caf\xC3\xA9 open stonden. Zee\xC3\xABn en rivieren; auto's en fietsen!\n";
     const std::int64_t woorden = 25;
     voer_uit_over(state, invoer_van(alinea, state.range(0), ""), woorden * state.range(0),
-                  static_cast<std::int64_t>(alinea.size()) * state.range(0), true);
+                  static_cast<std::int64_t>(alinea.size()) * state.range(0), "--text");
 }
 BENCHMARK(lopende_tekst)->Arg(1 << 10)->Arg(1 << 18)->Unit(benchmark::kMillisecond);
 
@@ -75,9 +75,34 @@ BENCHMARK(lopende_tekst)->Arg(1 << 10)->Arg(1 << 18)->Unit(benchmark::kMilliseco
 // comes and never held whole.
 void lopende_tekst_een_lang_woord(benchmark::State& state) {
     const std::string stuk(1 << 20, 'a');
-    voer_uit_over(state, invoer_van(stuk, 256, "\n"), 1, std::int64_t{256} << 20, true);
+    voer_uit_over(state, invoer_van(stuk, 256, "\n"), 1, std::int64_t{256} << 20, "--text");
 }
 BENCHMARK(lopende_tekst_een_lang_woord)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// An HTML document: the paragraph above in <p> with some markup, under a
+// head with a style and a script. A document is read and parsed whole, so
+// its memory grows with it; piek_geheugen_kb against document_kb shows how
+// much. Run alone for a clean figure, since the peak is the process's:
+//   afbreek_bench --benchmark_filter=html_document/262144
+void html_document(benchmark::State& state) {
+    const std::string kop =
+        "<!DOCTYPE html>\n<html lang=\"nl\"><head><meta charset=\"utf-8\"><title>Verslag</title>\n"
+        "<style>p { hyphens: manual; }</style><script>const melding = \"Verbinding verbroken\";</script>\n"
+        "</head><body>\n";
+    const std::string alinea =
+        "<p>De assistent-leraar <em>veronderstelde</em>, evenals de anderen, dat de ramen van het "
+        "<a href=\"https://voorbeeld.nl/ijsland\">IJslandse caf&eacute;</a> open stonden. Zee\xC3\xABn en "
+        "rivieren; auto's en <code>fietsen</code>!</p>\n";
+    const std::int64_t woorden = 25;
+    const std::int64_t bytes = static_cast<std::int64_t>(kop.size() + alinea.size() * static_cast<std::size_t>(state.range(0)) + 15);
+    std::FILE* in = std::tmpfile();
+    std::fwrite(kop.data(), 1, kop.size(), in);
+    for (long i = 0; i < state.range(0); ++i) std::fwrite(alinea.data(), 1, alinea.size(), in);
+    std::fputs("</body></html>\n", in);
+    state.counters["document_kb"] = static_cast<double>(bytes) / 1024;
+    voer_uit_over(state, in, woorden * state.range(0), bytes, "--html");
+}
+BENCHMARK(html_document)->Arg(1 << 10)->Arg(1 << 18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -288,6 +288,7 @@ void afbreek_eind_tot_eind(benchmark::State& state, const std::vector<std::strin
     state.SetItemsProcessed(state.iterations() * woorden);
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["woorden_per_cpu_s"] = static_cast<double>(state.iterations() * woorden) / cpu_seconden;
+    state.counters["mb_per_cpu_s"] = static_cast<double>(state.iterations() * bytes) / 1e6 / cpu_seconden;
 }
 
 // Running text made of the word list: sentences of twelve words, one a line,
@@ -309,18 +310,58 @@ std::string schrijf_lopende_tekst(std::int64_t& bytes) {
     return pad;
 }
 
-// Keeps the medians of the throughputs, for the ratio at the end.
+// The same sentences as an HTML page, as a web page or an e-book chapter
+// has them: twelve sentences a paragraph, every fortieth word emphasised
+// and every hundredth a link, under a head with a title, a style and a
+// script.
+std::string schrijf_html_document(std::int64_t& bytes) {
+    char pad[] = "/tmp/kwistelaar-html-XXXXXX";
+    const int fd = mkstemp(pad);
+    if (fd < 0) throw std::runtime_error("kan geen tijdelijk bestand maken");
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>Woordenlijst</title>\n"
+        "<style>p { hyphens: manual; text-align: justify; }</style>\n"
+        "<script>const melding = \"Verbinding verbroken\";</script>\n</head>\n<body>\n<p>";
+    const auto& woorden = lijst().utf8;
+    for (std::size_t i = 0; i < woorden.size(); ++i) {
+        std::string woord;
+        for (const char c : woorden[i]) woord += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+        if (i % 100 == 99) {
+            html += "<a href=\"https://voorbeeld.nl/woorden/" + std::to_string(i) + "\">" + woord + "</a>";
+        } else if (i % 40 == 39) {
+            html += "<em>" + woord + "</em>";
+        } else {
+            html += woord;
+        }
+        html += i % 144 == 143 ? ".</p>\n<p>" : i % 12 == 11 ? ". " : i % 12 == 5 ? ", " : " ";
+    }
+    html += "</p>\n</body>\n</html>\n";
+    bytes = static_cast<std::int64_t>(html.size());
+    const bool goed = write(fd, html.data(), html.size()) == static_cast<ssize_t>(html.size());
+    close(fd);
+    if (!goed) throw std::runtime_error("kan het document niet schrijven");
+    return pad;
+}
+
+// Keeps the medians of the throughputs, for the ratio at the end, and the
+// bytes per second of afbreek on running text and on HTML.
 class verslag : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
+            const std::string& naam = r.run_name.function_name;
+            if (naam.rfind("afbreek/", 0) == 0 && r.run_type == Run::RT_Iteration) {
+                const auto b = r.counters.find("bytes_per_second");
+                if (b != r.counters.end()) bytes_per_seconde[naam] = b->second.value;
+            }
             if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
             const auto c = r.counters.find("items_per_second");
-            if (c != r.counters.end()) per_seconde[r.run_name.function_name] = c->second.value;
+            if (c != r.counters.end()) per_seconde[naam] = c->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> per_seconde;
+    std::map<std::string, double> bytes_per_seconde;
 };
 
 int meet(int argc, char** argv) {
@@ -354,10 +395,29 @@ int meet(int argc, char** argv) {
         ->MinTime(2)
         ->UseRealTime();
 
+    // The same sentences as an HTML document through afbreek --html.
+    std::int64_t html_bytes = 0;
+    const std::string html_pad = schrijf_html_document(html_bytes);
+    benchmark::RegisterBenchmark("afbreek/html", afbreek_eind_tot_eind,
+                                 std::vector<std::string>{KWISTELAAR_AFBREEK, "--html"}, html_pad, woorden,
+                                 html_bytes)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2)
+        ->UseRealTime();
+
     verslag v;
     benchmark::RunSpecifiedBenchmarks(&v);
     benchmark::Shutdown();
     std::remove(tekst_pad.c_str());
+    std::remove(html_pad.c_str());
+
+    const auto tekst_mb = v.bytes_per_seconde.find("afbreek/text");
+    const auto html_mb = v.bytes_per_seconde.find("afbreek/html");
+    if (tekst_mb != v.bytes_per_seconde.end() && html_mb != v.bytes_per_seconde.end()) {
+        std::printf("\nafbreek --text %.1f MB/s, --html %.1f MB/s (%.1f MB tekst, %.1f MB HTML)\n",
+                    tekst_mb->second / 1e6, html_mb->second / 1e6, static_cast<double>(tekst_bytes) / 1e6,
+                    static_cast<double>(html_bytes) / 1e6);
+    }
 
     const auto eigen = v.per_seconde.find("kwistelaar_windows1252");
     const auto snel = v.per_seconde.find("kwistelaar_snel");

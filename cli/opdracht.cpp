@@ -25,6 +25,7 @@ namespace {
 constexpr std::string_view hulptekst =
     "Gebruik: afbreek [OPTIE]... [WOORD]...\n"
     "   of:   afbreek --text [OPTIE]... [BESTAND]...\n"
+    "   of:   afbreek --html [OPTIE]... [BESTAND]...\n"
     "Breekt Nederlandse woorden af in lettergrepen, alleen volgens regels, zonder\n"
     "woordenboek.\n"
     "\n"
@@ -40,9 +41,19 @@ constexpr std::string_view hulptekst =
     "byte voor byte staan: spaties, leestekens, regeleinden, en bytes die geen\n"
     "UTF-8 zijn. Een woord dat niet kan worden afgebroken blijft zoals het is.\n"
     "\n"
+    "Met --html leest afbreek elk BESTAND (of de standaardinvoer) als één HTML- of\n"
+    "XHTML-document en zet het scheidingsteken alleen in de tekst die een lezer\n"
+    "als Nederlands proza ziet: niet in tags, attributen, commentaar of\n"
+    "tekenverwijzingen, niet in script, style, pre, code, kbd, samp, var,\n"
+    "textarea, title, svg of math, en niet waar lang een andere taal dan\n"
+    "Nederlands noemt. Al het andere blijft byte voor byte staan. Een document\n"
+    "in UTF-8 krijgt U+00AD, een in windows-1252 of iso-8859-15 &#173;; een\n"
+    "document in een andere codering blijft ongewijzigd, met een melding.\n"
+    "\n"
     "  -t, --text             lopende tekst afbreken\n"
+    "      --html             HTML- of XHTML-documenten afbreken\n"
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
-    "                         zachte afbreekstreepje U+00AD voor tekst)\n"
+    "                         zachte afbreekstreepje U+00AD voor tekst en HTML)\n"
     "      --min-left=N       minstens N tekens voor de eerste afbreekplaats\n"
     "                         van een woord (standaard 1)\n"
     "      --min-right=N      minstens N tekens na de laatste (standaard 1)\n"
@@ -50,8 +61,9 @@ constexpr std::string_view hulptekst =
     "  -V, --version          de versie tonen en stoppen\n"
     "\n"
     "Afsluitwaarde:\n"
-    "  0  elk woord is afgebroken (met --text: alle tekst is verwerkt)\n"
-    "  1  minstens één woord kon niet worden afgebroken\n"
+    "  0  elk woord is afgebroken (met --text en --html: alles is verwerkt)\n"
+    "  1  minstens één woord kon niet worden afgebroken (met --html: minstens\n"
+    "     één document is ongewijzigd doorgegeven)\n"
     "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
 
 // The first 255 characters of a word, which are all that count, never take
@@ -61,6 +73,7 @@ constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 
 struct instellingen {
     bool tekst = false;
+    bool html = false;
     opties o;
 };
 
@@ -194,6 +207,68 @@ int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std:
     return status;
 }
 
+// Reads a whole file; false after a read error, with what was read kept.
+bool lees_heel(std::FILE* in, std::string& inhoud) {
+    inhoud.clear();
+    std::vector<char> buffer(blokgrootte);
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        inhoud.append(buffer.data(), n);
+        if (n < buffer.size()) break;
+    }
+    return std::ferror(in) == 0;
+}
+
+std::string waarom_ongewijzigd(const html_verslag& v) {
+    switch (v.soort) {
+        case html_afloop::onbekende_codering: return "codering '" + v.codering + "' wordt niet gelezen";
+        case html_afloop::te_groot: return "4 GiB of groter";
+        case html_afloop::te_zwaar: return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+        case html_afloop::afgebroken: break;
+    }
+    return "";
+}
+
+// Every document in turn, each read whole, since a parser needs all of it.
+// One that cannot be opened or read gets a message, as with --text; one
+// that is left as it was is written all the same, with a message.
+int breek_html(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
+               const instellingen& i) {
+    int status = status_alles_afgebroken;
+    std::string document;
+    for (const char* naam : bestanden) {
+        const bool standaard = std::strcmp(naam, "-") == 0;
+        const char* getoond = standaard ? "standaardinvoer" : naam;
+        std::FILE* f = standaard ? in : std::fopen(naam, "rb");
+        if (f == nullptr) {
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", naam, std::strerror(errno));
+            status = status_fout;
+            continue;
+        }
+        const bool gelezen = lees_heel(f, document);
+        const int fout_nummer = errno;
+        if (!standaard) std::fclose(f);
+        html_verslag verslag;
+        const std::string afgebroken = afbreken_html(document, i.o, verslag);
+        if (std::fwrite(afgebroken.data(), 1, afgebroken.size(), uit) != afgebroken.size()) {
+            meld_schrijffout(fout, errno);
+            return status_fout;
+        }
+        if (!gelezen) {
+            std::fflush(uit);
+            std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", getoond, std::strerror(fout_nummer));
+            status = status_fout;
+        }
+        if (verslag.soort != html_afloop::afgebroken) {
+            std::fflush(uit);
+            std::fprintf(fout, "afbreek: %s: %s; ongewijzigd doorgegeven\n", getoond,
+                         waarom_ongewijzigd(verslag).c_str());
+            if (status == status_alles_afgebroken) status = status_niet_alles;
+        }
+    }
+    return status;
+}
+
 bool lees_getal(const char* tekst, std::optional<std::size_t>& getal) {
     const char* einde = tekst + std::strlen(tekst);
     std::size_t waarde = 0;
@@ -211,9 +286,10 @@ int verkeerd_gebruik(std::FILE* fout) {
 }  // namespace
 
 int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right };
+    enum : int { min_left = 256, min_right, html };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
+        {"html", no_argument, nullptr, html},
         {"separator", required_argument, nullptr, 's'},
         {"min-left", required_argument, nullptr, min_left},
         {"min-right", required_argument, nullptr, min_right},
@@ -229,6 +305,7 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         if (c == -1) break;
         switch (c) {
             case 't': i.tekst = true; break;
+            case html: i.html = true; break;
             case 's': i.o.scheiding = optarg; break;
             case min_left:
             case min_right:
@@ -257,11 +334,15 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
             }
         }
     }
+    if (i.tekst && i.html) {
+        std::fputs("afbreek: --text en --html gaan niet samen\n", fout);
+        return verkeerd_gebruik(fout);
+    }
     int status = status_alles_afgebroken;
-    if (i.tekst) {
+    if (i.tekst || i.html) {
         std::vector<const char*> bestanden(argv + optind, argv + argc);
         if (bestanden.empty()) bestanden.push_back("-");
-        status = breek_teksten(bestanden, in, uit, fout, i);
+        status = i.html ? breek_html(bestanden, in, uit, fout, i) : breek_teksten(bestanden, in, uit, fout, i);
         if (status == status_fout && std::ferror(uit)) return status;
     } else {
         afbreker a(uit, i.o);

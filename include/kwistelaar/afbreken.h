@@ -7,6 +7,7 @@
 //   kwistelaar::opties o;
 //   o.scheiding = "-";
 //   kwistelaar::afbreken("De assistent-leraar", o);  // "De as-si-stent-le-raar"
+//   kwistelaar::afbreken_html("<p lang=nl>Ondertussen</p>", o);  // "<p lang=nl>On-der-tus-sen</p>"
 //
 // Every function may be called from several threads at once. A tekstafbreker
 // belongs to one thread at a time.
@@ -69,6 +70,38 @@ KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, c
 // not UTF-8. A word is a run of letters and their combining marks; a word
 // that has no division, or is too long, stays as it was.
 KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {});
+
+// An HTML or XHTML document with o.scheiding put at every break of the text
+// that a reader sees as prose, and every other byte as it was. Nothing goes
+// into tags, attributes, comments, the doctype, processing instructions,
+// CDATA sections or character references; nor into script, style, pre,
+// code, kbd, samp, var, textarea, title, template, select, svg and math and
+// the like, nor into an element whose lang or xml:lang names another
+// language than Dutch (nl, nl-BE, ...); without lang a document is Dutch. A
+// word written with references (co&ouml;rdinatie) is divided as it reads.
+// The words are those of running text, and a word never runs on past a tag.
+// Unset, o.scheiding is U+00AD in a UTF-8 document and "&#173;" in one that
+// declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
+// put in as it is. A document that declares another encoding comes back
+// unchanged, and so does one too large or too heavy to parse.
+KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o = {});
+
+// What became of a document, besides its text.
+enum class html_afloop {
+    afgebroken,
+    onbekende_codering,  // declares an encoding that is not read: unchanged
+    te_groot,            // 4 GiB or more: unchanged
+    te_zwaar,            // took the parser too long (such as elements nested
+                         // tens of thousands deep) or more memory than there
+                         // was: unchanged
+};
+struct html_verslag {
+    html_afloop soort = html_afloop::afgebroken;
+    // The encoding as read: "utf-8", "windows-1252" or "iso-8859-15"; or
+    // the name declared, for onbekende_codering.
+    std::string codering;
+};
+KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag);
 
 // The same for a text that arrives in pieces, split anywhere, in memory that
 // does not grow with the text. One that was moved from may only be assigned

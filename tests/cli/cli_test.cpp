@@ -267,5 +267,44 @@ TEST(AfbreekTekst, SchrijffoutStoptMetMelding) {
     std::fclose(vol);
 }
 
+// HTML documents, each read whole: separators in the prose only, and files
+// in turn as with --text.
+TEST(AfbreekHtml, Documenten) {
+    const tijdelijk_bestand een("<p title=\"ramen\">ramen</p>\n"), twee("<pre>ramen</pre><p>lampje</p>");
+    const uitvoer u = voer({"--html", "-s", "-", een.naam, "-", "/bestaat/niet", twee.naam, "."},
+                           "<code>ramen</code> evenals");
+    EXPECT_EQ(u.uit, "<p title=\"ramen\">ra-men</p>\n<code>ramen</code> even-als<pre>ramen</pre><p>lam-pje</p>");
+    EXPECT_EQ(u.status, status_fout);
+    EXPECT_EQ(u.fout,
+              "afbreek: kan '/bestaat/niet' niet openen: No such file or directory\n"
+              "afbreek: .: lezen mislukt: Is a directory\n");
+    EXPECT_EQ(voer({"--html"}, "<p>ramen</p>").uit, "<p>ra" + zacht + "men</p>");
+    EXPECT_EQ(voer({"--html"}, "<meta charset=latin1><p>ramen</p>").uit, "<meta charset=latin1><p>ra&#173;men</p>");
+}
+
+// A document in an encoding that is not read is written as it was, with a
+// message, and the status says that not everything was divided.
+TEST(AfbreekHtml, OnbekendeCodering) {
+    const std::string document = "<meta charset=\"shift_jis\"><p>ramen</p>";
+    const uitvoer u = voer({"--html", "-", "-"}, document);
+    EXPECT_EQ(u.uit, document);
+    EXPECT_EQ(u.status, status_niet_alles);
+    EXPECT_EQ(u.fout, "afbreek: standaardinvoer: codering 'shift_jis' wordt niet gelezen; ongewijzigd doorgegeven\n");
+}
+
+TEST(AfbreekHtml, FoutenBijGebruikEnSchrijven) {
+    const uitvoer beide = voer({"--html", "--text"}, "<p>ramen</p>");
+    EXPECT_EQ(beide.status, status_fout);
+    EXPECT_EQ(beide.uit, "");
+    EXPECT_EQ(beide.fout, "afbreek: --text en --html gaan niet samen\nProbeer 'afbreek --help' voor meer informatie.\n");
+
+    std::FILE* vol = std::fopen("/dev/full", "w");
+    ASSERT_NE(vol, nullptr);
+    const uitvoer u = voer({"--html"}, "<p>" + std::string(1 << 18, 'a') + "</p>", vol);
+    EXPECT_EQ(u.status, status_fout);
+    EXPECT_EQ(u.fout, "afbreek: schrijven mislukt: No space left on device\n");
+    std::fclose(vol);
+}
+
 }  // namespace
 }  // namespace kwistelaar::cli

@@ -1,0 +1,53 @@
+// Which encoding an HTML document is written in, and its text as UTF-8 for
+// the parser, which reads nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kwistelaar {
+
+// The encodings read; every byte of the two 8-bit ones is a character.
+enum class codering : std::uint8_t { utf8, windows1252, iso8859_15, onbekend };
+
+// An encoding by one of the names that browsers accept for it, in any case
+// and with blanks around it: latin1, iso-8859-1 and us-ascii are read as
+// windows-1252, as browsers do. A UTF-16 name means UTF-8, since a document
+// whose declaration can be read as ASCII is not UTF-16.
+codering codering_van_naam(std::string_view naam);
+
+// The name the library reports for an encoding it reads.
+std::string_view naam_van(codering c);
+
+// What the document says before any element: a byte order mark, or an XML
+// declaration with an encoding.
+struct begin_verklaring {
+    bool gevonden = false;
+    codering soort = codering::utf8;
+    std::string_view naam;   // as declared
+    std::size_t bom = 0;     // bytes of the byte order mark
+};
+begin_verklaring lees_begin(std::string_view document);
+
+// The encoding in the content of <meta http-equiv="Content-Type">, as in
+// "text/html; charset=windows-1252"; empty when it names none.
+std::string_view charset_uit_content(std::string_view content);
+
+bool is_utf8(std::string_view tekst);
+
+// The bytes of an 8-bit encoding as UTF-8, and how many bytes of UTF-8 each
+// byte becomes.
+void naar_utf8(std::string_view bron, codering c, std::string& uit);
+std::size_t utf8_lengte(codering c, unsigned char byte);
+
+// The bytes a code point takes in UTF-8 (1 to 4), written to uit.
+std::size_t schrijf_utf8(std::uint32_t code_point, char* uit);
+
+// How many bytes from the start of `tekst` form one code point of valid
+// UTF-8, or, when they do not, the longest start of one that they hold
+// (at least 1), which a browser reads as one U+FFFD; `geldig` tells which.
+std::size_t utf8_stap(std::string_view tekst, bool& geldig);
+
+}  // namespace kwistelaar

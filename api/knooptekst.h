@@ -1,0 +1,53 @@
+// The text of one text node as a reader sees it, with the character
+// references decoded, and where each of its characters stands in the source.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kwistelaar {
+
+// Decodes one character reference at the start of `bron` ('&' included) as
+// HTML does in text: &#N; &#xH; and the named ones, the old names also
+// without ';'. Appends what it stands for to `uit` and gives the bytes it
+// takes, or 0 when the '&' starts none.
+std::size_t lees_verwijzing(std::string_view bron, std::string& uit);
+
+class knooptekst {
+public:
+    // Reads the source of a text node, `bron`, which the parser read as
+    // `verwacht`. Markup that the parser skipped inside it (an end tag
+    // without an element to close, a second doctype) and the NUL bytes it
+    // dropped become a blank, which ends a word. False when the source does
+    // not come out as `verwacht`: then the node is left alone.
+    bool lees(std::string_view bron, std::string_view verwacht);
+
+    // The decoded text, which the parser's own text equals but for the blanks.
+    std::string_view tekst() const { return tekst_; }
+
+    // The offset in `bron` of the character that starts at `plaats` in the
+    // decoded text, or geen_plaats when `plaats` lies inside what one
+    // character reference, line end or piece of markup became. The places
+    // must be asked in ascending order; lees starts the order anew.
+    static constexpr std::size_t geen_plaats = static_cast<std::size_t>(-1);
+    std::size_t bron_van(std::size_t plaats);
+
+private:
+    // Where a piece of source and the text it became differ in length:
+    // everything between two of them is copied as it is.
+    struct sprong {
+        std::uint32_t tekst_begin, tekst_eind, bron_begin, bron_eind;
+    };
+    void neem(std::size_t bron_lengte, std::string_view gedecodeerd);
+
+    std::string tekst_;
+    std::string verwijzing_;
+    std::vector<sprong> sprongen_;
+    std::size_t gelezen_ = 0;   // bytes of `bron` read
+    std::size_t gevraagd_ = 0;  // sprongen_ before the last place asked
+};
+
+}  // namespace kwistelaar

@@ -1,0 +1,30 @@
+// Any bytes as an HTML document, through the shared library as other
+// programs use it: the separators are all that afbreken_html may add, and
+// a document left alone comes back as it was.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "eis.h"
+#include "kwistelaar/afbreken.h"
+#include "scheiding.h"
+
+using kwistelaar::fuzz::eis;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view document(reinterpret_cast<const char*>(data), size);
+    const std::uint32_t h = kwistelaar::fuzz::hash_van(document);
+    const std::string scheiding = kwistelaar::fuzz::vrije_scheiding(document, h);
+    if (scheiding.empty()) return 0;
+
+    kwistelaar::opties o;
+    o.scheiding = scheiding;
+    o.min_links = 1 + (h >> 16) % 3;
+    o.min_rechts = 1 + (h >> 20) % 3;
+    kwistelaar::html_verslag verslag;
+    const std::string uit = kwistelaar::afbreken_html(document, o, verslag);
+    eis(kwistelaar::fuzz::zonder(uit, scheiding) == document, "afbreken_html changed the document beyond its separators");
+    if (verslag.soort != kwistelaar::html_afloop::afgebroken) eis(uit == document, "a document left alone was changed");
+    return 0;
+}
