@@ -288,14 +288,25 @@ PYBIND11_MODULE(_kwistelaar, m) {
             "right applied, as `afbreek --text` does; everything else stays as it was.")
         .def(
             "afbreken_html",
-            [](const afbreker&, py::handle document) -> py::str {
+            [](const afbreker& a, py::handle document) -> py::str {
                 eis_str(document, "Afbreker.afbreken_html()", "document");
-                // NOT WIRED YET: HTML. Once libkwistelaar has
-                // kwistelaar::afbreken_html(std::string_view, const opties&),
-                // fill opties as afbreken does, call it with the GIL let go
-                // and return van_utf8 of the result.
-                gooi(PyExc_NotImplementedError,
-                     "afbreken_html needs kwistelaar::afbreken_html, which this libkwistelaar does not have yet");
+                const utf8 d(document);
+                kwistelaar::opties o;
+                o.min_links = a.links;
+                o.min_rechts = a.rechts;
+                kwistelaar::html_verslag verslag;
+                std::string uit;
+                {
+                    py::gil_scoped_release los;
+                    uit = kwistelaar::afbreken_html(d.bytes(), o, verslag);
+                }
+                // A str is Unicode already: a document that declares an 8-bit
+                // encoding would have its text read as that encoding.
+                if (verslag.codering != "utf-8") {
+                    gooi(PyExc_ValueError, "afbreken_html(): the document declares the encoding " + verslag.codering +
+                                               ", but a str is Unicode; declare utf-8, or leave the declaration out");
+                }
+                return van_utf8(uit);
             },
             py::arg("document"),
             "afbreken_html(document: str) -> str\n\nAn HTML document with soft hyphens at the breaks of the words in its text, as `afbreek --html` "

@@ -252,11 +252,17 @@ class TestUitzonderingen:
             Afbreker(exceptions=pad)
 
 
-@pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no afbreken_html yet")
 def test_afbreken_html():
-    document = '<p title="ramen">De <b>lettergrepen</b> &amp; ramen</p>'
+    document = '<p title="ramen">De <b>lettergrepen</b> &amp; ramen <code>ramen</code></p>'
     uit = kwistelaar.afbreken_html(document)
-    assert uit == '<p title="ramen">De <b>let\u00adter\u00adgre\u00adpen</b> &amp; ra\u00admen</p>'
+    assert uit == '<p title="ramen">De <b>let\u00adter\u00adgre\u00adpen</b> &amp; ra\u00admen <code>ramen</code></p>'
+    assert Afbreker(left=3).afbreken_html("<p>ramen lettergrepen</p>") == "<p>ramen let\u00adter\u00adgre\u00adpen</p>"
+
+
+def test_afbreken_html_wil_unicode():
+    # A str is decoded already; a declared 8-bit encoding would misread it.
+    with pytest.raises(ValueError, match="windows-1252"):
+        kwistelaar.afbreken_html('<meta charset="windows-1252"><p>ramen</p>')
 
 
 def test_documentatie():
