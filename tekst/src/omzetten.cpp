@@ -46,6 +46,31 @@ soort soort_van(std::int32_t code_point) {
     }
 }
 
+kast kast_van(std::int32_t code_point) {
+    if (code_point < 0x80) {
+        if (code_point >= 'a' && code_point <= 'z') return kast::klein;
+        if (code_point >= 'A' && code_point <= 'Z') return kast::hoofd;
+        return kast::geen;
+    }
+    switch (utf8proc_category(code_point)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LT: return kast::hoofd;
+        case UTF8PROC_CATEGORY_LL: return kast::klein;
+        default: return kast::geen;
+    }
+}
+
+bool is_wit(std::int32_t code_point) {
+    if (code_point < 0x80) return code_point == ' ' || (code_point >= '\t' && code_point <= '\r');
+    if (code_point == 0x85) return true;  // next line, a control character that ends a line
+    switch (utf8proc_category(code_point)) {
+        case UTF8PROC_CATEGORY_ZS:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default: return false;
+    }
+}
+
 void omzetter::begin() {
     uit_.lengte = 0;
     uit_.karakters = 0;
