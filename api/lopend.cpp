@@ -9,32 +9,71 @@ namespace kwistelaar {
 
 namespace {
 
-bool is_ascii_wit(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_ascii_letter_of_cijfer(std::int32_t c) {
-    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9');
+// What the stream must know of an ASCII byte while it holds a stretch back.
+enum bytesoort : std::uint8_t { gewoon = 0, wit = 1, adresteken = 2, niet_ascii = 3 };
+constexpr std::array<std::uint8_t, 256> bytesoorten = [] {
+    std::array<std::uint8_t, 256> tabel{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const bool w = b == ' ' || (b >= '\t' && b <= '\r');
+        tabel[b] = b >= 0x80 ? niet_ascii : w ? wit : (b == '/' || b == '.' || b == '@') ? adresteken : gewoon;
+    }
+    return tabel;
+}();
+
+bool is_ascii_wit(unsigned char c) { return bytesoorten[c] == wit; }
+bool is_adresteken(std::int32_t c) { return c == '/' || c == '.' || c == '@'; }
+bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9'); }
+
+// Whether a stretch of text between white space is a web or e-mail address,
+// told from its code points one by one.
+class adreskenmerk {
+public:
+    void neem(std::int32_t code_point) {
+        // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
+        const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
+                       : code_point >= 0 && soort_van(code_point) == soort::letter ? std::uint8_t{'a'}
+                                                                                  : anders;
+        if (!adres_) kijk(c);
+        vorige_ = (vorige_ << 8) | c;
+    }
+    bool adres() const { return adres_; }
+
+private:
+    static constexpr std::uint8_t anders = 1;  // no letter, digit or sign that counts
+    void kijk(std::uint8_t c);
+
+    std::uint32_t vorige_ = 0;  // the last four, the newest lowest; 0 before the first
+    bool apenstaart_ = false;   // an '@' between two letters or digits
+    bool adres_ = false;
+};
+
+void adreskenmerk::kijk(std::uint8_t c) {
+    // v(1) is the code point before this one, v(2) the one before that.
+    const auto v = [this](int terug) { return static_cast<std::uint8_t>(vorige_ >> (8 * (terug - 1))); };
+    const auto is_w = [](std::uint8_t b) { return (b | 0x20) == 'w'; };
+    if (c == '/') {
+        adres_ = v(1) == '/' && v(2) == ':' && is_ascii_letter_of_cijfer(v(3));
+    } else if (c == '.' && is_w(v(1)) && is_w(v(2)) && is_w(v(3)) && !is_ascii_letter_of_cijfer(v(4))) {
+        adres_ = true;
+    } else if (v(1) == '@') {
+        apenstaart_ = apenstaart_ || (is_ascii_letter_of_cijfer(c) && is_ascii_letter_of_cijfer(v(2)));
+    } else if (v(1) == '.' && apenstaart_ && is_ascii_letter(c)) {
+        adres_ = true;
+    }
 }
-bool is_letter(std::int32_t c) { return c >= 0 && soort_van(c) == soort::letter; }
-bool is_letter_of_cijfer(std::int32_t c) { return is_letter(c) || (c >= '0' && c <= '9'); }
-bool is_w(std::int32_t c) { return c == 'w' || c == 'W'; }
+
+// The stream asks only of a stretch that holds a '/', '.' or '@'.
+bool is_adres(std::string_view reeks) {
+    adreskenmerk kenmerk;
+    utf8_lezer lezer;
+    const auto neem = [&kenmerk](std::int32_t code_point, const char*, std::size_t) { kenmerk.neem(code_point); };
+    lezer.lees(reeks, neem);
+    lezer.sluit_af(neem);
+    return kenmerk.adres();
+}
 
 }  // namespace
-
-void adreskenmerk::neem(std::int32_t code_point) {
-    const auto& v = vorige_;
-    if (!adres_) {
-        switch (code_point) {
-            case '/': adres_ = v[3] == '/' && v[2] == ':' && is_ascii_letter_of_cijfer(v[1]); break;
-            case '.': adres_ = is_w(v[3]) && is_w(v[2]) && is_w(v[1]) && !is_letter_of_cijfer(v[0]); break;
-            default:
-                if (v[3] == '@') {
-                    if (is_letter_of_cijfer(code_point) && is_letter_of_cijfer(v[2])) apenstaart_ = true;
-                } else if (v[3] == '.' && apenstaart_ && is_letter(code_point)) {
-                    adres_ = true;
-                }
-        }
-    }
-    vorige_ = {v[1], v[2], v[3], code_point};
-}
 
 stroom::stroom(const opties& o) : o_(o) {
     o_.min_links = o.min_links.value_or(2);
@@ -57,12 +96,14 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
             if (in_reeks_ && !beslist_ && reeks_lengte_ < reeks_.size()) {
                 // Plain ASCII goes straight into the stretch held back.
                 std::size_t j = i;
+                std::uint8_t tekens = 0;
                 for (; j < stuk.size() && reeks_lengte_ < reeks_.size(); ++j) {
-                    const auto d = static_cast<unsigned char>(stuk[j]);
-                    if (d >= 0x80 || is_ascii_wit(d)) break;
-                    reeks_[reeks_lengte_++] = static_cast<char>(d);
-                    kenmerk_.neem(d);
+                    const std::uint8_t soort = bytesoorten[static_cast<unsigned char>(stuk[j])];
+                    if ((soort & wit) != 0) break;  // white space or past ASCII
+                    tekens |= soort;
+                    reeks_[reeks_lengte_++] = stuk[j];
                 }
+                teken_ = teken_ || tekens != 0;
                 i = j - 1;
                 continue;
             }
@@ -93,14 +134,14 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
         in_reeks_ = true;
         beslist_ = false;
         adres_ = false;
-        kenmerk_ = {};
+        teken_ = false;
         reeks_lengte_ = 0;
     }
     if (!beslist_) {
         if (reeks_lengte_ + n <= reeks_.size()) {
             std::copy(bytes, bytes + n, reeks_.begin() + static_cast<std::ptrdiff_t>(reeks_lengte_));
             reeks_lengte_ += n;
-            kenmerk_.neem(code_point);
+            teken_ = teken_ || is_adresteken(code_point);
             return;
         }
         beslis(w, a);
@@ -112,8 +153,8 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
 // the words, and so does the rest of the stretch as it comes.
 void stroom::beslis(werkplaats& w, afvoer& a) {
     beslist_ = true;
-    adres_ = kenmerk_.adres();
     const std::string_view gelezen(reeks_.data(), reeks_lengte_);
+    adres_ = teken_ && is_adres(gelezen);
     reeks_lengte_ = 0;
     if (adres_) {
         a.tekst(gelezen);
@@ -125,11 +166,24 @@ void stroom::beslis(werkplaats& w, afvoer& a) {
     };
     for (std::size_t i = 0; i < gelezen.size(); ++i) {
         const auto c = static_cast<unsigned char>(gelezen[i]);
-        if (c < 0x80 && !opnieuw.houdt_vast()) {
-            neem_beslist(c, &gelezen[i], 1, w, a);
-        } else {
+        if (c >= 0x80 || opnieuw.houdt_vast()) {
             opnieuw.lees(gelezen.substr(i, 1), neem);
+            continue;
         }
+        // A run of ASCII letters, or of other ASCII, at once.
+        const bool letters = is_ascii_letter(c);
+        std::size_t j = i + 1;
+        while (j < gelezen.size() && static_cast<unsigned char>(gelezen[j]) < 0x80 &&
+               is_ascii_letter(static_cast<unsigned char>(gelezen[j])) == letters)
+            ++j;
+        const std::string_view stuk = gelezen.substr(i, j - i);
+        if (letters) {
+            neem_ascii_letters(stuk, a);
+        } else {
+            if (in_woord_) sluit_woord(w, a);
+            a.tekst(stuk);
+        }
+        i = j - 1;
     }
     opnieuw.sluit_af(neem);
 }
@@ -145,7 +199,20 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         a.tekst({bytes, n});
         return;
     }
-    const soort s = code_point == geen_code_point ? soort::overig : soort_van(code_point);
+    soort s = soort::overig;
+    kast k = kast::geen;
+    if (code_point >= 0 && code_point < 0x80) {
+        if (code_point >= 'a' && code_point <= 'z') {
+            s = soort::letter;
+            k = kast::klein;
+        } else if (code_point >= 'A' && code_point <= 'Z') {
+            s = soort::letter;
+            k = kast::hoofd;
+        }
+    } else if (code_point != geen_code_point) {
+        s = soort_van(code_point);
+        if (s == soort::letter) k = kast_van(code_point);
+    }
     const bool zacht = code_point == zacht_afbreekstreepje;
     if (in_woord_ && (s != soort::overig || zacht)) {
         if (zacht) zacht_ = true;
@@ -155,23 +222,40 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
             a.tekst({bytes, n});
             return;
         }
-        in_woord_ = true;
-        te_lang_ = false;
-        zacht_ = false;
-        hoofd_ = false;
-        klein_ = false;
-        hoofd_na_klein_ = false;
-        woord_lengte_ = 0;
+        begin_woord();
     }
-    if (s == soort::letter) {
-        const kast k = kast_van(code_point);
-        if (k == kast::hoofd) {
-            hoofd_na_klein_ = hoofd_na_klein_ || klein_;
-            hoofd_ = true;
-        } else if (k == kast::klein) {
-            klein_ = true;
-        }
+    neem_kast(k);
+    voeg_aan_woord_toe({bytes, n}, a);
+}
+
+void stroom::neem_ascii_letters(std::string_view letters, afvoer& a) {
+    if (!in_woord_) begin_woord();
+    for (const char c : letters) neem_kast((c & 0x20) != 0 ? kast::klein : kast::hoofd);
+    voeg_aan_woord_toe(letters, a);
+}
+
+void stroom::begin_woord() {
+    in_woord_ = true;
+    te_lang_ = false;
+    zacht_ = false;
+    hoofd_ = false;
+    klein_ = false;
+    hoofd_na_klein_ = false;
+    woord_lengte_ = 0;
+}
+
+void stroom::neem_kast(kast k) {
+    if (k == kast::hoofd) {
+        hoofd_na_klein_ = hoofd_na_klein_ || klein_;
+        hoofd_ = true;
+    } else if (k == kast::klein) {
+        klein_ = true;
     }
+}
+
+void stroom::voeg_aan_woord_toe(std::string_view stuk, afvoer& a) {
+    const char* bytes = stuk.data();
+    const std::size_t n = stuk.size();
     if (te_lang_) {
         a.tekst({bytes, n});
     } else if (woord_lengte_ + n > woord_.size()) {

@@ -36,20 +36,6 @@ struct afvoer {
     }
 };
 
-// Whether a stretch of text between white space is a web or e-mail address,
-// told from its code points one by one.
-class adreskenmerk {
-public:
-    void neem(std::int32_t code_point);
-    bool adres() const { return adres_; }
-
-private:
-    static constexpr std::int32_t niets = -2;  // before the first code point
-    std::array<std::int32_t, 4> vorige_{niets, niets, niets, niets};  // the newest last
-    bool apenstaart_ = false;  // an '@' between two letters or digits
-    bool adres_ = false;
-};
-
 class stroom {
 public:
     // The minimums unset in o become those of running text.
@@ -65,6 +51,10 @@ private:
     void sluit_reeks(werkplaats& w, afvoer& a);
     void neem_beslist(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
     void sluit_woord(werkplaats& w, afvoer& a);
+    void begin_woord();
+    void neem_kast(kast k);
+    void neem_ascii_letters(std::string_view letters, afvoer& a);
+    void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
 
     opties o_;
     utf8_lezer lezer_;
@@ -75,7 +65,7 @@ private:
     bool in_reeks_ = false;
     bool beslist_ = false;
     bool adres_ = false;
-    adreskenmerk kenmerk_;
+    bool teken_ = false;  // it holds a '/', '.' or '@', without which it is no address
     std::array<char, max_woordbytes> reeks_;
     std::size_t reeks_lengte_ = 0;
 

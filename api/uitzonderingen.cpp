@@ -9,34 +9,129 @@
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/lezen.h"
+#include "kwistelaar/woord.h"
 #include "sleutel.h"
 
 namespace kwistelaar {
 
 namespace {
 
-constexpr std::uint64_t hash_begin = 14695981039346656037ull;
-constexpr std::uint64_t hash_priem = 1099511628211ull;
-
 // Below U+0300 a code point on its own is already in normal form C.
 constexpr std::int32_t eerste_combinerend = 0x300;
 
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
+// Each byte of Windows-1252 as the UTF-8 of its lower case; none (0 bytes)
+// for '?', which stands for a character Windows-1252 lacks, and for the
+// bytes it leaves unused.
+struct klein_teken {
+    std::uint8_t lengte;
+    std::array<char, 4> bytes;
+};
+const std::array<klein_teken, 256> klein_utf8 = [] {
+    std::array<klein_teken, 256> tabel{};
+    for (std::size_t b = 0; b < tabel.size(); ++b) {
+        const std::int32_t code_point = code_point_van(static_cast<char>(b));
+        if (code_point == geen_code_point || b == '?') continue;
+        tabel[b].lengte = static_cast<std::uint8_t>(utf8proc_encode_char(
+            utf8proc_tolower(code_point), reinterpret_cast<utf8proc_uint8_t*>(tabel[b].bytes.data())));
+    }
+    return tabel;
+}();
+
 }  // namespace
 
+namespace {
+
+// The hash of a key, eight bytes at a time: most keys take one or two steps.
+constexpr std::uint64_t hash_begin(std::size_t lengte) { return 0x9e3779b97f4a7c15ull ^ lengte; }
+constexpr std::uint64_t hash_stap(std::uint64_t h, std::uint64_t acht_bytes) {
+    h = (h ^ acht_bytes) * 0xff51afd7ed558ccdull;
+    return h ^ (h >> 32);
+}
+constexpr std::uint64_t hash_einde(std::uint64_t h) {
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 29);
+}
+// The first n of eight bytes.
+constexpr std::uint64_t eerste_bytes(std::uint64_t x, std::size_t n) {
+    return n < 8 ? x & ((std::uint64_t{1} << (8 * n)) - 1) : x;
+}
+
+}  // namespace
+
+std::uint64_t hash_van(const sleutel& s) {
+    std::uint64_t h = hash_begin(s.lengte);
+    for (std::size_t i = 0; i < s.lengte; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, s.bytes.data() + i, 8);  // past the key, into the eight bytes to spare
+        h = hash_stap(h, eerste_bytes(x, s.lengte - i));
+    }
+    return hash_einde(h);
+}
+
+uit_windows1252 sleutel_uit_windows1252(const omgezet_woord& t, sleutel& s) {
+    if (!t.volledig || t.lengte > max_sleutel_letters) return uit_windows1252::te_lang;
+    // Most words are ASCII: eight bytes at a time, made small by setting bit
+    // 0x20, which turns A-Z into a-z and no other byte into a letter; a word
+    // with another byte than a letter is in no list however it is made small.
+    // The hash is taken on the way, as hash_van takes it.
+    constexpr std::uint64_t een = 0x0101010101010101ull, hoog = 0x8080808080808080ull;
+    std::uint64_t alle = 0, vraagteken = 0;
+    std::uint64_t h = hash_begin(t.lengte);
+    for (std::size_t k = 0; k < t.lengte; k += 8) {
+        std::uint64_t x = 0;
+        const std::size_t over = t.lengte - k;
+        if (k + 8 <= t.tekst.size()) {
+            std::memcpy(&x, t.tekst.data() + k, 8);
+            x = eerste_bytes(x, over);
+        } else {
+            std::memcpy(&x, t.tekst.data() + k, over);
+        }
+        alle |= x;
+        const std::uint64_t v = x ^ (een * '?');
+        vraagteken |= (v - een) & ~v & hoog;  // a byte that is '?'
+        x |= eerste_bytes(een * 0x20, over);
+        std::memcpy(s.bytes.data() + k, &x, 8);
+        h = hash_stap(h, x);
+    }
+    if ((alle & hoog) == 0) {
+        if (vraagteken != 0) return uit_windows1252::utf8_nodig;
+        s.ascii = true;
+        s.letters = s.lengte = t.lengte;
+        s.hash = hash_einde(h);
+        return uit_windows1252::gemaakt;
+    }
+    std::size_t lengte = 0;
+    for (std::size_t k = 0; k < t.lengte; ++k) {
+        const klein_teken& kt = klein_utf8[static_cast<unsigned char>(t.tekst[k])];
+        if (kt.lengte == 0) return uit_windows1252::utf8_nodig;
+        s.byte[k] = static_cast<std::uint16_t>(lengte);
+        std::memcpy(s.bytes.data() + lengte, kt.bytes.data(), kt.bytes.size());
+        lengte += kt.lengte;
+    }
+    s.ascii = false;
+    s.letters = t.lengte;
+    s.byte[s.letters] = static_cast<std::uint16_t>(lengte);
+    s.lengte = lengte;
+    s.hash = hash_van(s);
+    return uit_windows1252::gemaakt;
+}
+
 sleutel_uitslag maak_sleutel(std::string_view woord, sleutel& s) {
+    s.ascii = false;
     s.lengte = 0;
     s.letters = 0;
     s.karakters = 0;
-    std::uint64_t h = hash_begin;
     auto voeg_letter_toe = [&](std::int32_t code_point) {
         if (s.letters == max_sleutel_letters) return false;
         s.byte[s.letters++] = static_cast<std::uint16_t>(s.lengte);
-        auto* doel = reinterpret_cast<utf8proc_uint8_t*>(s.bytes.data() + s.lengte);
-        const auto n = static_cast<std::size_t>(utf8proc_encode_char(code_point, doel));
-        for (std::size_t k = 0; k < n; ++k) h = (h ^ doel[k]) * hash_priem;
-        s.lengte += n;
+        if (code_point < 0x80) {
+            s.bytes[s.lengte++] = static_cast<char>(code_point);
+        } else {
+            auto* doel = reinterpret_cast<utf8proc_uint8_t*>(s.bytes.data() + s.lengte);
+            s.lengte += static_cast<std::size_t>(utf8proc_encode_char(code_point, doel));
+        }
         return true;
     };
     auto begin_karakter = [&](std::size_t plaats) {
@@ -102,12 +197,15 @@ sleutel_uitslag maak_sleutel(std::string_view woord, sleutel& s) {
     s.bron[s.karakters] = static_cast<std::uint32_t>(woord.size());
     s.begin[s.karakters] = static_cast<std::uint16_t>(s.letters);
     s.byte[s.letters] = static_cast<std::uint16_t>(s.lengte);
-    s.hash = h;
+    s.hash = hash_van(s);
     return {};
 }
 
-// Open addressing over the keys' hashes, at most half full, so that a word
-// not in the list is mostly answered by the first empty slot.
+// Open addressing over the keys' hashes, at most half full; each slot bears
+// part of its key's hash, so that a word seldom looks further than the slot.
+// In front of it a sieve of one bit per hash, eight or more bits per entry,
+// small enough to stay in the cache: it turns away nine in ten words that
+// are not in the list before the table is touched.
 struct uitzonderingen::binnenkant {
     struct ingang {
         std::uint64_t hash;
@@ -116,51 +214,67 @@ struct uitzonderingen::binnenkant {
         std::uint16_t lengte;   // bytes of the key
         std::uint8_t aantal;    // breaks
     };
+    struct slot {
+        std::uint32_t merk;    // the hash's upper half
+        std::uint32_t nummer;  // 1 + an index in ingangen, or 0 when free
+    };
     std::string sleutels;
     std::vector<std::uint8_t> breuken;
     std::vector<ingang> ingangen;
-    std::vector<std::uint32_t> tabel;  // 1 + an index in ingangen, or 0 for a free slot
+    std::vector<slot> tabel;
+    std::vector<std::uint64_t> zeef;  // four bits per slot of the table
+
+    std::size_t zeefbit(std::uint64_t hash) const { return (hash >> 24) & (64 * zeef.size() - 1); }
+    bool misschien(std::uint64_t hash) const {
+        const std::size_t bit = zeefbit(hash);
+        return ((zeef[bit / 64] >> (bit % 64)) & 1u) != 0;
+    }
+    void zeef_in(std::uint64_t hash) {
+        const std::size_t bit = zeefbit(hash);
+        zeef[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
 
     std::string_view sleutel_van(const ingang& i) const { return std::string_view(sleutels).substr(i.sleutel, i.lengte); }
 
-    std::uint32_t* slot_voor(std::string_view tekst, std::uint64_t hash) {
+    // The slot of the key, or the free slot where it would go.
+    std::size_t plek_van(std::string_view tekst, std::uint64_t hash) const {
         const std::size_t masker = tabel.size() - 1;
+        const auto merk = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t p = hash & masker;; p = (p + 1) & masker) {
-            if (tabel[p] == 0) return &tabel[p];
-            const ingang& i = ingangen[tabel[p] - 1];
-            if (i.hash == hash && sleutel_van(i) == tekst) return &tabel[p];
+            const slot& s = tabel[p];
+            if (s.nummer == 0 || (s.merk == merk && sleutel_van(ingangen[s.nummer - 1]) == tekst)) return p;
         }
     }
 
     const ingang* zoek(std::string_view tekst, std::uint64_t hash) const {
-        const std::size_t masker = tabel.size() - 1;
-        for (std::size_t p = hash & masker;; p = (p + 1) & masker) {
-            const std::uint32_t t = tabel[p];
-            if (t == 0) return nullptr;
-            const ingang& i = ingangen[t - 1];
-            if (i.hash == hash && sleutel_van(i) == tekst) return &i;
-        }
+        if (!misschien(hash)) return nullptr;
+        const slot& s = tabel[plek_van(tekst, hash)];
+        return s.nummer == 0 ? nullptr : &ingangen[s.nummer - 1];
     }
 
     void groei() {
-        std::vector<std::uint32_t> oud(std::max<std::size_t>(16, 2 * tabel.size()), 0);
+        std::vector<slot> oud(std::max<std::size_t>(16, 2 * tabel.size()), slot{0, 0});
         tabel.swap(oud);
-        for (std::size_t k = 0; k < ingangen.size(); ++k) {
-            *slot_voor(sleutel_van(ingangen[k]), ingangen[k].hash) = static_cast<std::uint32_t>(k + 1);
+        zeef.assign(tabel.size() / 16, 0);
+        for (const slot& s : oud) {
+            if (s.nummer == 0) continue;
+            const ingang& i = ingangen[s.nummer - 1];
+            tabel[plek_van(sleutel_van(i), i.hash)] = s;
+            zeef_in(i.hash);
         }
     }
 
     void voeg_toe(const sleutel& s, const std::vector<std::uint8_t>& b) {
         if (2 * (ingangen.size() + 1) > tabel.size()) groei();
-        std::uint32_t* slot = slot_voor(s.tekst(), s.hash);
-        if (*slot == 0) {
-            ingangen.push_back({s.hash, static_cast<std::uint32_t>(sleutels.size()), 0,
-                                static_cast<std::uint16_t>(s.lengte), 0});
+        slot& plek = tabel[plek_van(s.tekst(), s.hash)];
+        if (plek.nummer == 0) {
+            ingangen.push_back({s.hash, static_cast<std::uint32_t>(sleutels.size()), 0, static_cast<std::uint16_t>(s.lengte), 0});
             sleutels.append(s.tekst());
-            *slot = static_cast<std::uint32_t>(ingangen.size());
+            plek = {static_cast<std::uint32_t>(s.hash >> 32), static_cast<std::uint32_t>(ingangen.size())};
+            zeef_in(s.hash);
         }
         // A word entered again takes the later breaks.
-        ingang& i = ingangen[*slot - 1];
+        ingang& i = ingangen[plek.nummer - 1];
         i.breuken = static_cast<std::uint32_t>(breuken.size());
         i.aantal = static_cast<std::uint8_t>(b.size());
         breuken.insert(breuken.end(), b.begin(), b.end());
@@ -169,14 +283,22 @@ struct uitzonderingen::binnenkant {
 
 const uitzonderingen::binnenkant* binnenkant_van(const uitzonderingen& u) noexcept { return u.b_.get(); }
 
-uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woord, sleutel& s) {
+uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woord, const omgezet_woord& t, sleutel& s) {
     if (lijst == nullptr) return {};
     const uitzonderingen::binnenkant* b = binnenkant_van(*lijst);
-    if (b == nullptr || b->ingangen.empty()) return {};
-    if (maak_sleutel(woord, s).fout != sleutelfout::geen) return {};
+    if (b == nullptr || b->ingangen.empty() || woord.size() > max_woordbytes) return {};
+    bool uit_utf8 = false;
+    switch (sleutel_uit_windows1252(t, s)) {
+        case uit_windows1252::gemaakt: break;
+        case uit_windows1252::te_lang: return {};
+        case uit_windows1252::utf8_nodig:
+            // Letters outside Windows-1252: rare, and read again from the UTF-8.
+            if (maak_sleutel(woord, s).fout != sleutelfout::geen) return {};
+            uit_utf8 = true;
+    }
     const auto* i = b->zoek(s.tekst(), s.hash);
     if (i == nullptr) return {};
-    return {true, std::span<const std::uint8_t>(b->breuken).subspan(i->breuken, i->aantal)};
+    return {true, uit_utf8, std::span<const std::uint8_t>(b->breuken).subspan(i->breuken, i->aantal)};
 }
 
 namespace {

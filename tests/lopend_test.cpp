@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/woord.h"
 #include "lopend.h"
+#include "sleutel.h"
 #include "teksten.h"
 #include "werkplaats.h"
 
@@ -77,6 +79,29 @@ TEST(VindBreuken, LangeReeks) {
         vind_breuken(lang + adres, opties{}, eigen_werkplaats(), breuken);
         EXPECT_EQ(breuken.size(), 684u) << adres;  // the ramen after the address too
     }
+}
+
+// A word's key is read from the engine's Windows-1252 when it can be, which
+// must give what reading it from the UTF-8 gives.
+TEST(Sleutel, UitWindows1252ZoalsUitUtf8) {
+    const std::vector<std::string> letters = {"a", "B", "z", "é", "É", "ë", "e\u0301", "E\u0308", "\u0133", "\u0132",
+                                              "IJ", "ß", "Ÿ", "ÿ", "Š", "œ", "Œ", "ñ", "Å", "ª", "µ", "Ł", "ź", "ǅ", "ﬁ"};
+    std::mt19937 toeval(3);
+    werkplaats w;
+    sleutel utf8, windows1252;
+    std::size_t vergeleken = 0;
+    for (int ronde = 0; ronde < 20000; ++ronde) {
+        std::string woord;
+        for (std::size_t n = 1 + toeval() % 12; n > 0; --n) woord += letters[toeval() % letters.size()];
+        ASSERT_EQ(maak_sleutel(woord, utf8).fout, sleutelfout::geen) << woord;
+        ASSERT_TRUE(zet_woord_om(woord, w, false));
+        if (sleutel_uit_windows1252(w.o.woord(), windows1252) != uit_windows1252::gemaakt) continue;
+        ++vergeleken;
+        EXPECT_EQ(windows1252.tekst(), utf8.tekst()) << woord;
+        EXPECT_EQ(windows1252.hash, utf8.hash) << woord;
+        EXPECT_EQ(windows1252.letters, utf8.letters) << woord;
+    }
+    EXPECT_GT(vergeleken, 1000u);
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, c
 // - a word in capitals or with a capital after a small letter, unless
 //   o.hoofdletters;
 // - every word of a web or e-mail address. Text between white space is an
-//   address when it holds "://" right after an ASCII letter or digit
-//   (https://, ftp://), when it begins with "www." (in any case) or has
+//   address when it holds "://" right after a letter or digit (https://,
+//   ftp://), when it begins with "www." (in any case) or has
 //   "www." right after a character that is no letter or digit, as in
 //   "(www.", or when it holds an '@' between two letters or digits and
 //   after that a '.' followed by a letter (naam@domein.nl). Only the first

@@ -174,6 +174,14 @@ const omgezet_woord& zet_om(std::string_view utf8, omzetter& o) {
     return o.woord();
 }
 
+std::int32_t code_point_van(char windows1252) {
+    const auto byte = static_cast<unsigned char>(windows1252);
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const auto* p = std::find_if(std::begin(tekens_80_9f), std::end(tekens_80_9f),
+                                 [byte](const plaats& pl) { return pl.byte == byte; });
+    return p != std::end(tekens_80_9f) ? p->code_point : geen_code_point;
+}
+
 std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit) {
     auto zet = [&uit](unsigned char byte) {
         uit[0] = static_cast<char>(byte);
