@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,6 +176,36 @@ TEST(UitzonderingenLezen, FouteRegels) {
     uitzonderingen lang;
     lang.lees_tekst(std::string(255, 'a'), "lijst");
     EXPECT_EQ(lang.aantal(), 1u);
+}
+
+// Lines of any bytes: each is taken or gets its message, and a word taken
+// comes out as entered.
+TEST(UitzonderingenLezen, WillekeurigeRegels) {
+    const std::vector<std::string> stukken = {"a", "E", "ij", "\u0133", "é", "e\u0301", "\u0301", "-", "--", " ", "#",
+                                              "\r", "\t", "2", "'", "\xFF", "\xC3", "Ł", "\u00AD", "日", std::string(1, '\0')};
+    std::mt19937 toeval(7);
+    std::size_t genomen = 0;
+    for (int ronde = 0; ronde < 5000; ++ronde) {
+        std::string regel;
+        for (std::size_t n = toeval() % 12; n > 0; --n) regel += stukken[toeval() % stukken.size()];
+        uitzonderingen lijst;
+        try {
+            lijst.lees_tekst(regel, "lijst");
+        } catch (const uitzonderingsfout& f) {
+            EXPECT_EQ(f.regel(), 1u) << f.what();
+            EXPECT_EQ(std::string(f.what()).rfind("lijst:1: ", 0), 0u) << f.what();
+            continue;
+        }
+        if (lijst.aantal() == 0) continue;  // a blank line or a comment
+        ++genomen;
+        std::string woord = regel.substr(0, regel.find('#'));
+        std::erase(woord, '-');
+        std::erase_if(woord, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+        opties o;
+        o.uitzonderingen = &lijst;
+        EXPECT_EQ(afbreekpunten(woord, o).soort, afloop::afgebroken) << regel;
+    }
+    EXPECT_GT(genomen, 100u);
 }
 
 TEST(UitzonderingenLezen, Bestand) {

@@ -72,11 +72,11 @@ private:
 // The author's own divisions, which take the place of the rules' for the
 // words they name. One entry a line, in UTF-8, with a hyphen at every break:
 //
-//   # the rules give twee-de and ka-sten
-//   tweed-e
+//   # the rules give tweed-e and ka-sten, and do not know é
+//   twee-de
 //   kas-ten
-//   com-pu-ter
-//   café          <- no hyphen: never divide this word
+//   ca-fé
+//   privé         <- no hyphen: never divide this word
 //
 // '#' starts a comment, blanks around an entry and blank lines are skipped,
 // and so is a byte order mark at the start. An entry is letters and their
@@ -110,7 +110,7 @@ public:
     // The number of different words entered.
     std::size_t aantal() const;
 
-    struct binnenkant;
+    struct binnenkant;  // the library's own
 
 private:
     std::unique_ptr<binnenkant> b_;
