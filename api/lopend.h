@@ -1,3 +1,4 @@
+// api/lopend.h
 #pragma once
 #include <cstddef>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/woord.h"
+#include "sleutel.h"
 #include "werkplaats.h"
 
 namespace kwistelaar {
@@ -13,10 +14,25 @@ werkplaats& eigen_werkplaats() {
 
 breekpunten afbreekpunten(std::string_view woord, const opties& o, werkplaats& w) {
     breekpunten uit;
-    const deling d = deel_utf8(woord, w, false);
+    if (!zet_woord_om(woord, w, false)) {
+        uit.soort = afloop::te_lang;
+        return uit;
+    }
+    const std::size_t min_links = o.min_links.value_or(1);
+    const std::size_t min_rechts = o.min_rechts.value_or(1);
+    // No separator can stand inside a character.
+    sleutel s;
+    if (const uitzondering u = zoek_uitzondering(o.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
+        uit.soort = afloop::afgebroken;
+        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts,
+                                     [&uit](std::size_t, std::size_t byte, bool binnen) {
+                                         if (!binnen) uit.plaats[uit.aantal++] = byte;
+                                     });
+        return uit;
+    }
+    const deling d = deel_omgezet(w);
     uit.soort = d.soort;
-    voor_elke_breuk(w, d, o.min_links.value_or(1), o.min_rechts.value_or(1), [&uit](const breuk& b) {
-        // No separator can stand inside a character.
+    voor_elke_breuk(w, d, min_links, min_rechts, [&uit](const breuk& b) {
         if (!b.in_karakter) uit.plaats[uit.aantal++] = b.byte;
     });
     return uit;
@@ -29,15 +45,31 @@ breekpunten afbreekpunten(std::string_view woord, const opties& o) {
 afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o) {
     werkplaats& w = eigen_werkplaats();
     uit.clear();
-    const deling d = deel_utf8(woord, w, true);
-    if (d.soort != afloop::afgebroken) return d.soort;
     const std::string_view scheiding = o.scheiding.value_or("-");
+    const std::size_t min_links = o.min_links.value_or(1);
+    const std::size_t min_rechts = o.min_rechts.value_or(1);
+    zet_woord_om(woord, w, true);  // only the first 255 characters count, so never too long here
+    sleutel s;
+    if (const uitzondering u = zoek_uitzondering(o.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
+        // The entry as the list holds it: in lower case, accents and all.
+        const std::string_view tekst = s.tekst();
+        std::size_t vorige = 0;
+        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts, [&](std::size_t letter, std::size_t, bool) {
+            uit.append(tekst.substr(vorige, s.byte_van(letter) - vorige));
+            uit += scheiding;
+            vorige = s.byte_van(letter);
+        });
+        uit.append(tekst.substr(vorige));
+        return afloop::afgebroken;
+    }
+    const deling d = deel_omgezet(w);
+    if (d.soort != afloop::afgebroken) return d.soort;
     int vorige = 1;
     auto schrijf_tot = [&](int tot) {
         for (int k = vorige; k < tot; ++k) uit += letters_van(w.codes.codes[static_cast<std::size_t>(k)]);
         vorige = tot;
     };
-    voor_elke_breuk(w, d, o.min_links.value_or(1), o.min_rechts.value_or(1), [&](const breuk& b) {
+    voor_elke_breuk(w, d, min_links, min_rechts, [&](const breuk& b) {
         schrijf_tot(b.positie);
         uit += scheiding;
     });

@@ -31,15 +31,18 @@ constexpr std::string_view hulptekst =
     "\n"
     "Voor elk WOORD schrijft afbreek één regel: het woord afgebroken, zoals ra-men,\n"
     "of waarom dat niet kan. Zonder WOORD leest het één woord per regel van de\n"
-    "standaardinvoer (UTF-8); een regel telt helemaal mee, spaties ook, en een\n"
-    "regeleinde van Windows wordt weggelaten. Van elk woord tellen de eerste 255\n"
-    "tekens.\n"
+    "standaardinvoer (UTF-8); een regel telt helemaal mee, spaties ook. Een\n"
+    "regeleinde van Windows wordt weggelaten, en een byte order mark aan het\n"
+    "begin ook. Van elk woord tellen de eerste 255 tekens.\n"
     "\n"
     "Met --text leest afbreek lopende tekst (UTF-8) uit elk BESTAND, of van de\n"
     "standaardinvoer zonder BESTAND of bij -, en schrijft die tekst met het\n"
     "scheidingsteken op elke afbreekplaats van elk woord. Al het andere blijft\n"
     "byte voor byte staan: spaties, leestekens, regeleinden, en bytes die geen\n"
-    "UTF-8 zijn. Een woord dat niet kan worden afgebroken blijft zoals het is.\n"
+    "UTF-8 zijn. Heel blijven: een woord dat niet kan worden afgebroken, een\n"
+    "woord met een zacht afbreekstreepje erin (zo verandert een tweede keer\n"
+    "niets), een woord in hoofdletters of met een hoofdletter na een kleine\n"
+    "letter (AOW, GitHub), en web- en e-mailadressen.\n"
     "\n"
     "Met --html leest afbreek elk BESTAND (of de standaardinvoer) als één HTML- of\n"
     "XHTML-document en zet het scheidingsteken alleen in de tekst die een lezer\n"
@@ -55,8 +58,17 @@ constexpr std::string_view hulptekst =
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
     "                         zachte afbreekstreepje U+00AD voor tekst en HTML)\n"
     "      --min-left=N       minstens N tekens voor de eerste afbreekplaats\n"
-    "                         van een woord (standaard 1)\n"
-    "      --min-right=N      minstens N tekens na de laatste (standaard 1)\n"
+    "                         van een woord (standaard 1 voor woorden, 2 voor\n"
+    "                         tekst)\n"
+    "      --min-right=N      minstens N tekens na de laatste (standaard 1\n"
+    "                         voor woorden, 2 voor tekst)\n"
+    "      --caps             met --text ook woorden in hoofdletters of met een\n"
+    "                         hoofdletter na een kleine letter afbreken\n"
+    "      --exceptions=BESTAND\n"
+    "                         eigen afbrekingen uit BESTAND (UTF-8): één woord\n"
+    "                         per regel met een - op elke afbreekplaats, zoals\n"
+    "                         com-pu-ter; zonder - wordt het woord nooit\n"
+    "                         afgebroken; # begint commentaar. Mag vaker.\n"
     "  -h, --help             deze hulp tonen en stoppen\n"
     "  -V, --version          de versie tonen en stoppen\n"
     "\n"
@@ -75,6 +87,8 @@ struct instellingen {
     bool tekst = false;
     bool html = false;
     opties o;
+    std::vector<const char*> uitzonderingsbestanden;
+    uitzonderingen lijst;
 };
 
 class afbreker {
@@ -126,9 +140,14 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
     };
 
     std::vector<char> buffer(blokgrootte);
+    bool eerste_blok = true;
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         std::string_view rest(buffer.data(), n);
+        // A byte order mark, as some editors write it, is not part of the first word.
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        if (eerste_blok && rest.substr(0, bom.size()) == bom) rest.remove_prefix(bom.size());
+        eerste_blok = false;
         while (!rest.empty()) {
             const std::size_t nl = rest.find('\n');
             if (nl == std::string_view::npos) {
@@ -286,13 +305,15 @@ int verkeerd_gebruik(std::FILE* fout) {
 }  // namespace
 
 int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right, html };
+    enum : int { min_left = 256, min_right, html, caps, exceptions };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
         {"html", no_argument, nullptr, html},
         {"separator", required_argument, nullptr, 's'},
         {"min-left", required_argument, nullptr, min_left},
         {"min-right", required_argument, nullptr, min_right},
+        {"caps", no_argument, nullptr, caps},
+        {"exceptions", required_argument, nullptr, exceptions},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -315,6 +336,8 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
                     return verkeerd_gebruik(fout);
                 }
                 break;
+            case caps: i.o.hoofdletters = true; break;
+            case exceptions: i.uitzonderingsbestanden.push_back(optarg); break;
             case 'h':
                 std::fwrite(hulptekst.data(), 1, hulptekst.size(), uit);
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;
@@ -338,6 +361,17 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         std::fputs("afbreek: --text en --html gaan niet samen\n", fout);
         return verkeerd_gebruik(fout);
     }
+    // Every list is read before anything is written, so a faulty entry stops
+    // the command with no output.
+    for (const char* naam : i.uitzonderingsbestanden) {
+        try {
+            i.lijst.lees_bestand(naam);
+        } catch (const uitzonderingsfout& f) {
+            std::fprintf(fout, "afbreek: %s\n", f.what());
+            return status_fout;
+        }
+    }
+    if (i.lijst.aantal() > 0) i.o.uitzonderingen = &i.lijst;
     int status = status_alles_afgebroken;
     if (i.tekst || i.html) {
         std::vector<const char*> bestanden(argv + optind, argv + argc);

@@ -1,5 +1,6 @@
 // Any bytes as running text, through the shared library as other programs
-// use it: the breaks may add separators and nothing else, whole or in pieces.
+// use it, with and without capitals divided and a list of exceptions: the
+// breaks may add separators and nothing else, whole or in pieces.
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -77,10 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string scheiding = vrije_scheiding(tekst, h);
     if (scheiding.empty()) return 0;
 
+    // A few words the fuzzer finds soon, in their own divisions.
+    static const kwistelaar::uitzonderingen lijst = [] {
+        kwistelaar::uitzonderingen l;
+        l.lees_tekst("ra-m-en\nij-s-land\nca-fé\nzee-ën\nGit-Hub\na-a\nłó-dź\n", "fuzz");
+        return l;
+    }();
     kwistelaar::opties o;
     o.scheiding = scheiding;
     o.min_links = 1 + (h >> 16) % 3;
     o.min_rechts = 1 + (h >> 20) % 3;
+    o.hoofdletters = ((h >> 24) & 1u) != 0;
+    if (((h >> 25) & 1u) != 0) o.uitzonderingen = &lijst;
 
     const std::string heel = kwistelaar::afbreken(tekst, o);
     eis(zonder(heel, scheiding) == tekst, "afbreken changed the text beyond its separators");

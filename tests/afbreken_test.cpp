@@ -3,18 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "teksten.h"
 
 namespace kwistelaar {
 namespace {
 
+using test::gemengde_tekst;
+
 opties met_streepje() {
     opties o;
     o.scheiding = "-";
+    return o;
+}
+
+// Running text broken wherever a word of it would be on its own.
+opties zoals_woorden() {
+    opties o = met_streepje();
+    o.min_links = 1;
+    o.min_rechts = 1;
+    o.hoofdletters = true;
     return o;
 }
 
@@ -40,7 +54,67 @@ TEST(Afbreken, HoudtDeSpelling) {
         {"ra\xFFmen", "ra\xFFmen"},  // not UTF-8: two words, each of one syllable
         {"", ""},
     };
+    for (const auto& g : gevallen) EXPECT_EQ(afbreken(g.tekst, zoals_woorden()), g.uit) << g.tekst;
+}
+
+// Running text as Dutch typesetting has it: at least two characters on
+// either side of a break; names and abbreviations in capitals, addresses,
+// and words their author divided, whole.
+TEST(Afbreken, Typografie) {
+    const struct {
+        std::string tekst, uit;
+    } gevallen[] = {
+        {"Evenals over adres, nieuwe ogen.", "Even-als over adres, nieu-we ogen."},
+        {"ASCII NAVO AOW GitHub iOS McDonald \u0132SLAND ZEEËN ǅEMAL",
+         "ASCII NAVO AOW GitHub iOS McDonald \u0132SLAND ZEEËN ǅEMAL"},
+        {"IJsland Zeeën Ramen", "IJ-sland Zee-ën Ra-men"},
+        // Addresses, with whatever stands around them up to white space.
+        {"https://www.kwistelaar.nl/ramen/lampje?evenals=1 ramen",
+         "https://www.kwistelaar.nl/ramen/lampje?evenals=1 ra-men"},
+        {"ftp://ramen (www.kwistelaar.nl), WWW.RAMEN.NL zie:www.ramen.nl",
+         "ftp://ramen (www.kwistelaar.nl), WWW.RAMEN.NL zie:www.ramen.nl"},
+        {"Mail jan.de.vries@voorbeeld.nl. Ramen\u00A0lampje@ramen.nl",
+         "Mail jan.de.vries@voorbeeld.nl. Ra-men\u00A0lampje@ramen.nl"},
+        // Not addresses.
+        {"ramen:lampje ramen/lampje ramen@lampje @ramen.nl ramen.@lampje.nl ://ramen ramenwww.lampje",
+         "ra-men:lam-pje ra-men/lam-pje ra-men@lam-pje @ra-men.nl ra-men.@lam-pje.nl ://ra-men ramenwww.lam-pje"},
+        // A soft hyphen keeps letters on both sides one word, and that word whole.
+        {"nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADramen", "nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADra-men"},
+        {"lampje\u00AD\u0308s", "lampje\u00AD\u0308s"},
+    };
     for (const auto& g : gevallen) EXPECT_EQ(afbreken(g.tekst, met_streepje()), g.uit) << g.tekst;
+
+    opties o = met_streepje();
+    o.hoofdletters = true;
+    EXPECT_EQ(afbreken("ASCII NAVO GitHub iOS ZEEËN", o), "ASCII NA-VO Gi-tHub iOS ZEE-ËN");
+    o.min_links = 1;
+    o.min_rechts = 1;
+    EXPECT_EQ(afbreken("ASCII iOS www.ramen.nl", o), "A-SCI-I i-OS www.ramen.nl");
+}
+
+// A second run over text divided with soft hyphens changes nothing: every
+// word divided holds one now.
+TEST(Afbreken, TweedeKeerVerandertNiets) {
+    opties zonder_minima;
+    zonder_minima.min_links = 1;
+    zonder_minima.min_rechts = 1;
+    zonder_minima.hoofdletters = true;
+    for (const opties& o : {opties{}, zonder_minima}) {
+        for (const unsigned zaad : {1u, 2u, 3u}) {
+            const std::string eerste = afbreken(gemengde_tekst(5000, zaad), o);
+            EXPECT_EQ(afbreken(eerste, o), eerste) << zaad;
+        }
+    }
+}
+
+TEST(Afbreken, TweedeKeerVerandertNietsAanDeWoordenlijst) {
+    std::ifstream lijst("/usr/share/dict/dutch");
+    if (!lijst) GTEST_SKIP() << "no /usr/share/dict/dutch (apt-get install wdutch)";
+    std::string tekst, regel;
+    for (int n = 0; std::getline(lijst, regel); ++n) tekst += regel + (n % 12 == 11 ? "\n" : " ");
+    const std::string eerste = afbreken(tekst);
+    ASSERT_NE(eerste, tekst);
+    EXPECT_EQ(afbreken(eerste), eerste);
 }
 
 // A break never falls inside one character: not between i and j of ĳ, not
@@ -124,33 +198,20 @@ TEST(Afbreken, BreektGewoneWoordenZoalsDeWoordafbreking) {
     for (const std::string& w : gewone_woorden(20000, 17)) {
         std::string deling;
         const std::string woord = schrijf_deling(w, deling) == afloop::afgebroken ? deling : w;
-        EXPECT_EQ(afbreken(w, met_streepje()), woord);
+        EXPECT_EQ(afbreken(w, zoals_woorden()), woord);
         tekst += w + " ";
         verwacht += woord + " ";
     }
-    EXPECT_EQ(afbreken(tekst, met_streepje()), verwacht);
+    EXPECT_EQ(afbreken(tekst, zoals_woorden()), verwacht);
 }
 
-// Text of every kind: words in capitals and with accents, marks apart and
-// alone, ĳ, digits, punctuation, other scripts, emoji, line ends, NUL, bytes
-// that are not UTF-8, half a character at the end, and words too long.
-std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
-    const std::vector<std::string> soorten = {
-        "ramen",  "Veronderstellen", "ZEEËN", "zee\u0308en", "\u0133sland", "IJsland", "café", "auto's",
-        " ",      "\n",              "\r\n",  "\t",          ",",           ".",       "-",    "—",
-        "2de",    "\u0308",          "\xC2\xAD", "日本語",   "Ελληνικά",    "😀",      std::string(1, '\0'),
-        "\xFF",   "\xC3",            "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "ŉ",     "ǅemal", "ﬁets",
-        std::string(5000, 'a'),     "ernstigernstigernstigx",
-    };
-    std::mt19937 toeval(zaad);
-    std::string tekst;
-    for (std::size_t i = 0; i < stukken; ++i) tekst += soorten[toeval() % soorten.size()];
-    return tekst;
-}
-
-std::string zonder(std::string tekst, const std::string& scheiding) {
-    for (std::size_t p = 0; (p = tekst.find(scheiding, p)) != std::string::npos;) tekst.erase(p, scheiding.size());
-    return tekst;
+std::string zonder(const std::string& tekst, const std::string& scheiding) {
+    std::string uit;
+    for (std::size_t p = 0, q; p < tekst.size(); p = q + scheiding.size()) {
+        q = std::min(tekst.find(scheiding, p), tekst.size());
+        uit.append(tekst, p, q - p);
+    }
+    return uit;
 }
 
 TEST(Afbreken, VerliestGeenByte) {

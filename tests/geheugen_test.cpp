@@ -11,6 +11,8 @@
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/woord.h"
+#include "lopend.h"
+#include "werkplaats.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
@@ -100,6 +102,24 @@ protected:
 // What is divided is summed up, so that no division can be left out.
 volatile std::size_t uitkomst_som = 0;
 
+// A list that holds some of the words, in several spellings, and many others.
+const uitzonderingen& lijst() {
+    static const uitzonderingen l = [] {
+        uitzonderingen u;
+        std::string inhoud = "ra-m-en\nzee-ën\nij-s-land\nca-fé\nauto\n";
+        for (int i = 0; i < 10000; ++i) inhoud += "woord" + std::string(1 + i % 50, 'a') + "-" + std::string(1 + i / 50, 'b') + "\n";
+        u.lees_tekst(inhoud, "lijst");
+        return u;
+    }();
+    return l;
+}
+
+opties met_lijst() {
+    opties o;
+    o.uitzonderingen = &lijst();
+    return o;
+}
+
 // Conversion, codes and the engine, on a werkplaats kept from word to word.
 TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
     werkplaats w;
@@ -114,24 +134,28 @@ TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
 TEST_F(Geheugen, GeenToewijzingPerWoordVoorSchrijfDeling) {
     std::string deling;
     deling.reserve(1024);
-    EXPECT_EQ(toewijzingen_in([&] {
-                  for (int ronde = 0; ronde < 100; ++ronde) {
-                      for (const auto& woord : woorden) {
-                          uitkomst_som = uitkomst_som + static_cast<std::size_t>(schrijf_deling(woord, deling));
+    for (const opties& o : {opties{}, met_lijst()}) {
+        EXPECT_EQ(toewijzingen_in([&] {
+                      for (int ronde = 0; ronde < 100; ++ronde) {
+                          for (const auto& woord : woorden) {
+                              uitkomst_som = uitkomst_som + static_cast<std::size_t>(schrijf_deling(woord, deling, o));
+                          }
                       }
-                  }
-              }),
-              0u);
+                  }),
+                  0u);
+    }
 }
 
 TEST_F(Geheugen, GeenToewijzingPerWoordVoorAfbreekpunten) {
     uitkomst_som = uitkomst_som + afbreekpunten("ramen").aantal;  // the thread's state is set up once
-    EXPECT_EQ(toewijzingen_in([&] {
-                  for (int ronde = 0; ronde < 100; ++ronde) {
-                      for (const auto& w : woorden) uitkomst_som = uitkomst_som + afbreekpunten(w).aantal;
-                  }
-              }),
-              0u);
+    for (const opties& o : {opties{}, met_lijst()}) {
+        EXPECT_EQ(toewijzingen_in([&] {
+                      for (int ronde = 0; ronde < 100; ++ronde) {
+                          for (const auto& w : woorden) uitkomst_som = uitkomst_som + afbreekpunten(w, o).aantal;
+                      }
+                  }),
+                  0u);
+    }
 }
 
 // A stream of text takes memory once, for its state, and then only where
@@ -139,18 +163,40 @@ TEST_F(Geheugen, GeenToewijzingPerWoordVoorAfbreekpunten) {
 TEST_F(Geheugen, GeenToewijzingPerWoordInLopendeTekst) {
     std::string tekst;
     for (const auto& w : woorden) tekst += w + ", ";
-    std::string uit;
-    uit.reserve(4 * tekst.size());
-    tekstafbreker a;
-    EXPECT_EQ(toewijzingen_in([&] {
-                  for (int ronde = 0; ronde < 100; ++ronde) {
-                      uit.clear();
-                      a.voeg_toe(tekst, uit);
-                      a.sluit_af(uit);
-                  }
-              }),
-              0u);
-    EXPECT_EQ(uit, afbreken(tekst));
+    tekst += "GitHub www.ramen.nl nieu\u00ADwe ";
+    for (const opties& o : {opties{}, met_lijst()}) {
+        std::string uit;
+        uit.reserve(4 * tekst.size());
+        tekstafbreker a(o);
+        EXPECT_EQ(toewijzingen_in([&] {
+                      for (int ronde = 0; ronde < 100; ++ronde) {
+                          uit.clear();
+                          a.voeg_toe(tekst, uit);
+                          a.sluit_af(uit);
+                      }
+                  }),
+                  0u);
+        EXPECT_EQ(uit, afbreken(tekst, o));
+    }
+}
+
+// The breaks of a whole text, once the list of them has grown.
+TEST_F(Geheugen, GeenToewijzingPerWoordVoorVindBreuken) {
+    std::string tekst;
+    for (const auto& w : woorden) tekst += w + ", GitHub www.ramen.nl nieu\u00ADwe ";
+    std::vector<std::size_t> breuken;
+    breuken.reserve(tekst.size());
+    werkplaats& w = eigen_werkplaats();
+    for (const opties& o : {opties{}, met_lijst()}) {
+        EXPECT_EQ(toewijzingen_in([&] {
+                      for (int ronde = 0; ronde < 100; ++ronde) {
+                          vind_breuken(tekst, o, w, breuken);
+                          uitkomst_som = uitkomst_som + breuken.size();
+                      }
+                  }),
+                  0u);
+        EXPECT_FALSE(breuken.empty());
+    }
 }
 
 }  // namespace

@@ -10,14 +10,16 @@
 //   kwistelaar::afbreken_html("<p lang=nl>Ondertussen</p>", o);  // "<p lang=nl>On-der-tus-sen</p>"
 //
 // Every function may be called from several threads at once. A tekstafbreker
-// belongs to one thread at a time.
+// belongs to one thread at a time. A list of uitzonderingen, once read, may
+// be used by any number of threads at once.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "kwistelaar/afloop.h"
@@ -30,6 +32,8 @@
 
 namespace kwistelaar {
 
+class uitzonderingen;
+
 struct opties {
     // Put at every break. Unset: "-" where schrijf_deling writes one word, the
     // soft hyphen U+00AD in running text, which shows only where a line is
@@ -37,9 +41,81 @@ struct opties {
     // tekstafbreker, its construction.
     std::optional<std::string_view> scheiding;
     // The least number of characters before the first break and after the
-    // last; unset, 1. A character is a letter with its combining marks; ĳ is one.
+    // last. Unset: 1 for one word (afbreekpunten, schrijf_deling), 2 in
+    // running text, as Dutch typesetting has it. A character is a letter with
+    // its combining marks; ĳ is one.
     std::optional<std::size_t> min_links;
     std::optional<std::size_t> min_rechts;
+    // Running text leaves whole a word written all in capitals (AOW, NAVO) or
+    // with a capital after a small letter (GitHub, iOS, McDonald): such words
+    // are mostly names and abbreviations. True divides them too.
+    bool hoofdletters = false;
+    // Words the author divides otherwise than the rules, used by every call;
+    // none when null. The list must outlive the call or, for a tekstafbreker,
+    // the tekstafbreker.
+    const kwistelaar::uitzonderingen* uitzonderingen = nullptr;
+};
+
+// What reading a list of exceptions throws: the file could not be read
+// (regel() is 0), or one of its lines is no entry. what() is the whole
+// message, such as "eigen.txt:3: 'twee--de' heeft twee streepjes na elkaar".
+class KWISTELAAR_API uitzonderingsfout : public std::runtime_error {
+public:
+    uitzonderingsfout(const std::string& bestand, std::size_t regel, const std::string& melding);
+    const std::string& bestand() const noexcept { return bestand_; }
+    std::size_t regel() const noexcept { return regel_; }
+
+private:
+    std::string bestand_;
+    std::size_t regel_;
+};
+
+// The author's own divisions, which take the place of the rules' for the
+// words they name. One entry a line, in UTF-8, with a hyphen at every break:
+//
+//   # the rules give tweed-e and ka-sten, and do not know é
+//   twee-de
+//   kas-ten
+//   ca-fé
+//   privé         <- no hyphen: never divide this word
+//
+// '#' starts a comment, blanks around an entry and blank lines are skipped,
+// and so is a byte order mark at the start. An entry is letters and their
+// combining marks, at most 255 letters; a hyphen stands between two letters.
+// Letters outside Windows-1252, which the rules do not know, are allowed.
+//
+// A word matches an entry when both are the same in normal form C and lower
+// case, with ĳ read as ij: "IJsland", "ĳsland" and "ijsland" all match
+// ijs-land. A word that matches takes the entry's breaks and counts as
+// divided (afloop::afgebroken); the minimums still apply. When a word is
+// entered twice, the later entry counts.
+//
+// Read the list first, then share it: reading must not overlap with any use.
+// Looking a word up takes time in the length of the word, not of the list,
+// and allocates nothing.
+class KWISTELAAR_API uitzonderingen {
+public:
+    uitzonderingen();
+    ~uitzonderingen();
+    uitzonderingen(const uitzonderingen&);
+    uitzonderingen& operator=(const uitzonderingen&);
+    // One that was moved from is empty.
+    uitzonderingen(uitzonderingen&&) noexcept;
+    uitzonderingen& operator=(uitzonderingen&&) noexcept;
+
+    // Adds the entries of a file. Throws uitzonderingsfout naming the file
+    // and the line; then nothing of the file was added.
+    void lees_bestand(const std::string& pad);
+    // The same for a text in memory; `naam` names it in messages.
+    void lees_tekst(std::string_view inhoud, std::string_view naam);
+    // The number of different words entered.
+    std::size_t aantal() const;
+
+    struct binnenkant;  // the library's own
+
+private:
+    std::unique_ptr<binnenkant> b_;
+    friend const binnenkant* binnenkant_van(const uitzonderingen& u) noexcept;
 };
 
 // The breaks of one word: byte offsets into the UTF-8 text given, ascending,
@@ -56,19 +132,35 @@ struct breekpunten {
 };
 
 // The places where one word may be broken. The whole text counts as the word,
-// so give it without blanks or punctuation around it. Allocates nothing.
+// so give it without blanks or punctuation around it. Allocates nothing. The
+// rules of running text for capitals and soft hyphens do not apply here.
 KWISTELAAR_API breekpunten afbreekpunten(std::string_view woord, const opties& o = {});
 
 // One word as afbreek writes it and the window shows it: its first 255
 // characters, in lower case as the rules read them (ë as e, ĳ as ij), with
-// o.scheiding at every break that keeps the minimums. `uit` is replaced, and
-// left empty unless the word is afgebroken; reusing it allocates nothing.
+// o.scheiding at every break that keeps the minimums. A word in the list of
+// exceptions is written as its entry, in lower case with its accents (ca-fé).
+// `uit` is replaced, and left empty unless the word is afgebroken; reusing it
+// allocates nothing.
 KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o = {});
 
 // A whole UTF-8 text with o.scheiding put at every break of every word, and
 // every other byte as it was: blanks, punctuation, line ends, bytes that are
-// not UTF-8. A word is a run of letters and their combining marks; a word
-// that has no division, or is too long, stays as it was.
+// not UTF-8. A word is a run of letters and their combining marks; letters
+// joined by a soft hyphen (U+00AD) are one word. These words stay as they
+// are:
+// - a word that has no division, or is too long (more than 4096 bytes);
+// - a word that holds a soft hyphen: its author divided it already, so a
+//   second run over a text divided with soft hyphens changes nothing;
+// - a word in capitals or with a capital after a small letter, unless
+//   o.hoofdletters;
+// - every word of a web or e-mail address. Text between white space is an
+//   address when it holds "://" right after a letter or digit (https://,
+//   ftp://), when it begins with "www." (in any case) or has
+//   "www." right after a character that is no letter or digit, as in
+//   "(www.", or when it holds an '@' between two letters or digits and
+//   after that a '.' followed by a letter (naam@domein.nl). Only the first
+//   4096 bytes of such a stretch are looked at.
 KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {});
 
 // An HTML or XHTML document with o.scheiding put at every break of the text
@@ -104,8 +196,9 @@ struct html_verslag {
 KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag);
 
 // The same for a text that arrives in pieces, split anywhere, in memory that
-// does not grow with the text. One that was moved from may only be assigned
-// to or destroyed.
+// does not grow with the text: the stretch of text since the last white
+// space is held back, up to 4096 bytes, and so is a word up to 4096 bytes.
+// One that was moved from may only be assigned to or destroyed.
 class KWISTELAAR_API tekstafbreker {
 public:
     explicit tekstafbreker(const opties& o = {});
@@ -114,7 +207,7 @@ public:
     tekstafbreker& operator=(tekstafbreker&&) noexcept;
 
     // Takes the next piece and appends to `uit` all the text that is final;
-    // the end of a word that may still go on is held back.
+    // what the rest of the text may still change is held back.
     void voeg_toe(std::string_view stuk, std::string& uit);
     // The text is complete: appends what was held back. The next piece
     // starts a new text.

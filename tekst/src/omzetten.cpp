@@ -46,6 +46,31 @@ soort soort_van(std::int32_t code_point) {
     }
 }
 
+kast kast_van(std::int32_t code_point) {
+    if (code_point < 0x80) {
+        if (code_point >= 'a' && code_point <= 'z') return kast::klein;
+        if (code_point >= 'A' && code_point <= 'Z') return kast::hoofd;
+        return kast::geen;
+    }
+    switch (utf8proc_category(code_point)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LT: return kast::hoofd;
+        case UTF8PROC_CATEGORY_LL: return kast::klein;
+        default: return kast::geen;
+    }
+}
+
+bool is_wit(std::int32_t code_point) {
+    if (code_point < 0x80) return code_point == ' ' || (code_point >= '\t' && code_point <= '\r');
+    if (code_point == 0x85) return true;  // next line, a control character that ends a line
+    switch (utf8proc_category(code_point)) {
+        case UTF8PROC_CATEGORY_ZS:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default: return false;
+    }
+}
+
 void omzetter::begin() {
     uit_.lengte = 0;
     uit_.karakters = 0;
@@ -147,6 +172,14 @@ const omgezet_woord& zet_om(std::string_view utf8, omzetter& o) {
     o.voeg_toe(utf8);
     o.sluit_af();
     return o.woord();
+}
+
+std::int32_t code_point_van(char windows1252) {
+    const auto byte = static_cast<unsigned char>(windows1252);
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const auto* p = std::find_if(std::begin(tekens_80_9f), std::end(tekens_80_9f),
+                                 [byte](const plaats& pl) { return pl.byte == byte; });
+    return p != std::end(tekens_80_9f) ? p->code_point : geen_code_point;
 }
 
 std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit) {

@@ -82,6 +82,19 @@ TEST(Afbreek, RegelsZoalsHetInvoervakZeNeemt) {
     }
 }
 
+// An editor's byte order mark at the start of the input is no part of the
+// first word; anywhere else it is.
+TEST(Afbreek, ByteOrderMark) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(voer({}, bom + "ramen\nlampje\n").uit, "ra-men\nlam-pje\n");
+    EXPECT_EQ(voer({}, bom).uit, "");
+    EXPECT_EQ(voer({}, bom + "\n").uit, "\n");
+    EXPECT_EQ(voer({}, "ramen\n" + bom + "lampje\n").uit, "ra-men\n" + onregelmatig + "\n");
+    EXPECT_EQ(voer({}, bom + bom + "ramen\n").uit, onregelmatig + "\n");
+    // Running text keeps every byte.
+    EXPECT_EQ(voer({"-t", "-s-"}, bom + "ramen\n").uit, bom + "ra-men\n");
+}
+
 TEST(Afbreek, WoordenAlsArgumenten) {
     const uitvoer u = voer({"ramen", "", "IJsland", "--", "--help"});
     EXPECT_EQ(u.uit, "ra-men\n\nij-sland\n" + onregelmatig + "\n");
@@ -205,7 +218,7 @@ TEST(AfbreekTekst, ElkeByteBlijft) {
         {{"-t", "-s", "-"}, "Zeeën, IJsland\r\nauto's café\n", "Zee-ën, IJ-sland\r\nau-to's café\n"},
         {{"-t", "-s-", "--min-left=2"}, "evenals assistent-leraar", "even-als as-si-stent-le-raar"},
         {{"-t", "-s", "-"}, std::string("ra\0men\xFF" "evenals\xC3", 15),
-         std::string("ra\0men\xFF" "e-ven-als\xC3", 17)},
+         std::string("ra\0men\xFF" "even-als\xC3", 16)},
         {{"-t"}, "", ""},
         {{"-t", "-s", "-"}, "\n\n  \t", "\n\n  \t"},
         {{"-t", "-s", "-", "-"}, "ramen", "ra-men"},  // - is standard input
@@ -223,7 +236,7 @@ TEST(AfbreekTekst, EenRegelVanEenMegabyte) {
     std::string invoer;
     while (invoer.size() < (std::size_t{1} << 20)) invoer += "draaien één ĳsland ";
     invoer += std::string(1 << 20, 'x');
-    const uitvoer u = voer({"--text", "--separator=-"}, invoer);
+    const uitvoer u = voer({"--text", "--separator=-", "--min-left=1"}, invoer);
     EXPECT_EQ(u.status, status_alles_afgebroken);
     std::string terug;
     for (char c : u.uit) {
@@ -231,6 +244,37 @@ TEST(AfbreekTekst, EenRegelVanEenMegabyte) {
     }
     EXPECT_EQ(terug, invoer);
     EXPECT_EQ(u.uit.rfind("draai-en één ĳ-sland draai-en", 0), 0u);
+}
+
+// Running text as Dutch typesetting has it, unless the options say otherwise;
+// words stay as they were in word mode.
+TEST(AfbreekTekst, Typografie) {
+    const std::string tekst = "Evenals AOW, GitHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ramen.\n";
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string uit;
+    } gevallen[] = {
+        {{"-t", "-s-"}, "Even-als AOW, GitHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
+        {{"-t", "-s-", "--caps"}, "Even-als AOW, Gi-tHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
+        {{"-t", "-s-", "--caps", "--min-left=1", "--min-right=1"},
+         "E-ven-als A-OW, Gi-tHub en i-OS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
+        {{"-s-", "--caps", "GitHub", "AOW", "evenals"}, "gi-thub\na-ow\ne-ven-als\n"},
+        {{"GitHub", "AOW", "evenals"}, "gi-thub\na-ow\ne-ven-als\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten, tekst);
+        EXPECT_EQ(u.uit, g.uit) << g.argumenten.back();
+        EXPECT_EQ(u.status, status_alles_afgebroken);
+    }
+}
+
+// echo nieuwe | afbreek -t | afbreek -t: the second run changes nothing.
+TEST(AfbreekTekst, TweedeKeerVerandertNiets) {
+    const std::string tekst = "nieuwe ramen, evenals veronderstellen; Zeeën bij IJsland.\n";
+    const std::string eerste = voer({"-t"}, tekst).uit;
+    EXPECT_EQ(eerste, "nieu\u00ADwe ra\u00ADmen, even\u00ADals ver\u00ADon\u00ADder\u00ADstel\u00ADlen; "
+                      "Zee\u00ADën bij IJ\u00ADsland.\n");
+    EXPECT_EQ(voer({"-t"}, eerste).uit, eerste);
 }
 
 struct tijdelijk_bestand {
@@ -251,7 +295,7 @@ struct tijdelijk_bestand {
 TEST(AfbreekTekst, Bestanden) {
     const tijdelijk_bestand een("ramen en\n"), twee("lampje");
     const uitvoer u = voer({"-t", "-s", "-", een.naam, "-", "/bestaat/niet", twee.naam, "."}, "evenals\n");
-    EXPECT_EQ(u.uit, "ra-men en\ne-ven-als\nlam-pje");
+    EXPECT_EQ(u.uit, "ra-men en\neven-als\nlam-pje");
     EXPECT_EQ(u.status, status_fout);
     EXPECT_EQ(u.fout,
               "afbreek: kan '/bestaat/niet' niet openen: No such file or directory\n"
@@ -304,6 +348,61 @@ TEST(AfbreekHtml, FoutenBijGebruikEnSchrijven) {
     EXPECT_EQ(u.status, status_fout);
     EXPECT_EQ(u.fout, "afbreek: schrijven mislukt: No space left on device\n");
     std::fclose(vol);
+}
+
+}  // namespace
+}  // namespace kwistelaar::cli
+
+namespace kwistelaar::cli {
+namespace {
+
+const std::string eigen_lijst =
+    "# de regels geven tweed-e en ka-sten, en café en privé niet\n"
+    "twee-de\n"
+    "IJs-land\n"
+    "ca-fé\n"
+    "be-doe-ïen\n"
+    "com-pu-ter\n"
+    "privé\n";
+
+// The same list in every mode: word mode writes the entry in lower case, the
+// text keeps the word as written.
+TEST(AfbreekUitzonderingen, InElkeModus) {
+    const tijdelijk_bestand lijst(eigen_lijst);
+    const std::string optie = "--exceptions=" + lijst.naam;
+    const uitvoer woorden = voer({optie}, "tweede\nIJsland\n\u0132sland\nCAFÉ\nbedoeïen\ncomputer\nprivé\nkasten\n");
+    EXPECT_EQ(woorden.uit, "twee-de\nijs-land\nijs-land\nca-fé\nbe-doe-ïen\ncom-pu-ter\nprivé\nka-sten\n");
+    EXPECT_EQ(woorden.status, status_alles_afgebroken);
+    EXPECT_EQ(voer({"--exceptions", lijst.naam, "Café"}).uit, "ca-fé\n");
+    const uitvoer tekst = voer({"-t", "-s-", optie}, "Het tweede café in IJsland en \u0132sland, privé.\n");
+    EXPECT_EQ(tekst.uit, "Het twee-de ca-fé in IJs-land en \u0132s-land, privé.\n");
+    EXPECT_EQ(tekst.status, status_alles_afgebroken);
+}
+
+TEST(AfbreekUitzonderingen, MeerLijstenDeLaatsteWint) {
+    const tijdelijk_bestand een("twee-de\nka-sten\n"), twee("tw-eede\n");
+    EXPECT_EQ(voer({"--exceptions=" + een.naam, "--exceptions=" + twee.naam, "tweede", "kasten"}).uit,
+              "tw-eede\nka-sten\n");
+}
+
+// A faulty list stops the command before it writes anything.
+TEST(AfbreekUitzonderingen, FouteLijst) {
+    const tijdelijk_bestand goed("twee-de\n"), fout("# eigen\n\nca-fé\ntwee--de\n");
+    for (const std::vector<std::string>& modus : {std::vector<std::string>{}, std::vector<std::string>{"-t"}}) {
+        std::vector<std::string> argumenten = modus;
+        argumenten.push_back("--exceptions=" + goed.naam);
+        argumenten.push_back("--exceptions=" + fout.naam);
+        const uitvoer u = voer(argumenten, "tweede\n");
+        EXPECT_EQ(u.status, status_fout);
+        EXPECT_EQ(u.uit, "");
+        EXPECT_EQ(u.fout, "afbreek: " + fout.naam + ":4: 'twee--de' heeft twee streepjes na elkaar\n");
+    }
+    const uitvoer u = voer({"--exceptions=/bestaat/niet", "tweede"});
+    EXPECT_EQ(u.status, status_fout);
+    EXPECT_EQ(u.uit, "");
+    EXPECT_EQ(u.fout, "afbreek: /bestaat/niet: kan niet worden gelezen: No such file or directory\n");
+    EXPECT_EQ(voer({"--exceptions"}).fout,
+              "afbreek: optie '--exceptions' vraagt een waarde\nProbeer 'afbreek --help' voor meer informatie.\n");
 }
 
 }  // namespace

@@ -18,6 +18,18 @@ inline constexpr std::int32_t geen_code_point = -1;
 enum class soort : std::uint8_t { letter, combinerend, overig };
 soort soort_van(std::int32_t code_point);
 
+// The case of a letter: capital (Lu, and Lt as in ǅ), small (Ll), or neither,
+// as in letters without case and in everything that is no letter.
+enum class kast : std::uint8_t { geen, klein, hoofd };
+kast kast_van(std::int32_t code_point);
+
+// White space, which separates runs of text: blanks of every width (no-break
+// ones too), tabs, line and paragraph ends.
+bool is_wit(std::int32_t code_point);
+
+// The soft hyphen U+00AD, which shows only where a line is broken.
+inline constexpr std::int32_t zacht_afbreekstreepje = 0xAD;
+
 // Holds back the bytes of a code point that the next piece may complete. A
 // byte that cannot start or continue a valid code point comes out alone, as
 // geen_code_point, so every byte of the input comes out exactly once.

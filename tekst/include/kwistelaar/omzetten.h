@@ -77,4 +77,8 @@ const omgezet_woord& zet_om(std::string_view utf8, omzetter& o);
 // character one, '?' when Windows-1252 does not have it. Returns the count.
 std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit);
 
+// The character a byte of Windows-1252 stands for, or geen_code_point for
+// the five bytes it leaves unused.
+std::int32_t code_point_van(char windows1252);
+
 }  // namespace kwistelaar

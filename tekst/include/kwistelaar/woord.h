@@ -30,6 +30,12 @@ struct werkplaats {
 // word is te_lang. The result holds until the next word on this werkplaats.
 deling deel_utf8(std::string_view utf8, werkplaats& w, bool afkappen);
 
+// The same in two steps, for a caller that looks at the converted word
+// (w.o.woord()) in between: false when the word is te_lang, and then w.o
+// need not hold it.
+bool zet_woord_om(std::string_view utf8, werkplaats& w, bool afkappen);
+deling deel_omgezet(werkplaats& w);
+
 // One break of the word last divided.
 struct breuk {
     int positie;               // the code that starts the next syllable

@@ -1,0 +1,108 @@
+// The breaks of running text as offsets, which the HTML mode builds on, and
+// afbreken and tekstafbreker: one set of rules, so the same breaks.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kwistelaar/afbreken.h"
+#include "kwistelaar/woord.h"
+#include "lopend.h"
+#include "sleutel.h"
+#include "teksten.h"
+#include "werkplaats.h"
+
+namespace kwistelaar {
+namespace {
+
+std::string met_scheiding(std::string_view tekst, const std::vector<std::size_t>& breuken, std::string_view scheiding) {
+    std::string uit;
+    std::size_t vorige = 0;
+    for (const std::size_t b : breuken) {
+        uit.append(tekst.substr(vorige, b - vorige));
+        uit.append(scheiding);
+        vorige = b;
+    }
+    uit.append(tekst.substr(vorige));
+    return uit;
+}
+
+TEST(VindBreuken, ZoalsAfbrekenEnInStukken) {
+    uitzonderingen lijst;
+    lijst.lees_tekst("ra-m-en\nlam-p-je\nveronderstellen\n", "lijst");
+    std::vector<opties> soorten(4);
+    soorten[1].hoofdletters = true;
+    soorten[2].min_links = 1;
+    soorten[2].min_rechts = 3;
+    soorten[3].uitzonderingen = &lijst;
+    std::vector<std::size_t> breuken;
+    std::mt19937 toeval(11);
+    for (unsigned zaad = 1; zaad <= 8; ++zaad) {
+        const std::string tekst = test::gemengde_tekst(3000, zaad);
+        for (opties o : soorten) {
+            o.scheiding = "<|>";
+            vind_breuken(tekst, o, eigen_werkplaats(), breuken);
+            ASSERT_TRUE(std::is_sorted(breuken.begin(), breuken.end()));
+            if (!breuken.empty()) {
+                EXPECT_GT(breuken.front(), 0u);
+                EXPECT_LT(breuken.back(), tekst.size());
+            }
+            const std::string heel = afbreken(tekst, o);
+            EXPECT_EQ(met_scheiding(tekst, breuken, "<|>"), heel) << zaad;
+            tekstafbreker a(o);
+            std::string stukken;
+            for (std::size_t p = 0; p < tekst.size();) {
+                const std::size_t n = toeval() % 40;
+                a.voeg_toe(std::string_view(tekst).substr(p, n), stukken);
+                p += n;
+            }
+            a.sluit_af(stukken);
+            EXPECT_EQ(stukken, heel) << zaad;
+        }
+    }
+    vind_breuken("De ramen", opties{}, eigen_werkplaats(), breuken);
+    EXPECT_EQ(breuken, std::vector<std::size_t>{5});
+    vind_breuken("", opties{}, eigen_werkplaats(), breuken);
+    EXPECT_TRUE(breuken.empty());
+}
+
+// Whether a stretch is an address is decided on its first 4096 bytes; past
+// those the rest follows that decision.
+TEST(VindBreuken, LangeReeks) {
+    std::string lang;
+    for (int i = 0; i < 683; ++i) lang += "ramen/";  // 4098 bytes, ra|men each time
+    std::vector<std::size_t> breuken;
+    for (const std::string adres : {"x://ramen", "jan@ramen.nl"}) {
+        vind_breuken(adres + "/" + lang, opties{}, eigen_werkplaats(), breuken);
+        EXPECT_TRUE(breuken.empty()) << adres;
+        vind_breuken(lang + adres, opties{}, eigen_werkplaats(), breuken);
+        EXPECT_EQ(breuken.size(), 684u) << adres;  // the ramen after the address too
+    }
+}
+
+// A word's key is read from the engine's Windows-1252 when it can be, which
+// must give what reading it from the UTF-8 gives.
+TEST(Sleutel, UitWindows1252ZoalsUitUtf8) {
+    const std::vector<std::string> letters = {"a", "B", "z", "é", "É", "ë", "e\u0301", "E\u0308", "\u0133", "\u0132",
+                                              "IJ", "ß", "Ÿ", "ÿ", "Š", "œ", "Œ", "ñ", "Å", "ª", "µ", "Ł", "ź", "ǅ", "ﬁ"};
+    std::mt19937 toeval(3);
+    werkplaats w;
+    sleutel utf8, windows1252;
+    std::size_t vergeleken = 0;
+    for (int ronde = 0; ronde < 20000; ++ronde) {
+        std::string woord;
+        for (std::size_t n = 1 + toeval() % 12; n > 0; --n) woord += letters[toeval() % letters.size()];
+        ASSERT_EQ(maak_sleutel(woord, utf8).fout, sleutelfout::geen) << woord;
+        ASSERT_TRUE(zet_woord_om(woord, w, false));
+        if (sleutel_uit_windows1252(w.o.woord(), windows1252) != uit_windows1252::gemaakt) continue;
+        ++vergeleken;
+        EXPECT_EQ(windows1252.tekst(), utf8.tekst()) << woord;
+        EXPECT_EQ(windows1252.hash, utf8.hash) << woord;
+        EXPECT_EQ(windows1252.letters, utf8.letters) << woord;
+    }
+    EXPECT_GT(vergeleken, 1000u);
+}
+
+}  // namespace
+}  // namespace kwistelaar
