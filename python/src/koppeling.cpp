@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ namespace {
 struct afbreker {
     std::size_t links = 2;
     std::size_t rechts = 2;
+    // Read once, then shared read-only by every thread that uses this one.
+    std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
 };
 
 [[noreturn]] void gooi(PyObject* soort, const std::string& boodschap) {
@@ -91,10 +94,11 @@ struct breuken {
 
 bool vervolgbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-breuken breek(const utf8& woord, std::size_t links, std::size_t rechts) {
+breuken breek(const utf8& woord, std::size_t links, std::size_t rechts, const kwistelaar::uitzonderingen* lijst) {
     kwistelaar::opties o;
     o.min_links = links;
     o.min_rechts = rechts;
+    o.uitzonderingen = lijst;
     kwistelaar::breekpunten b;
     {
         py::gil_scoped_release los;
@@ -170,15 +174,15 @@ PYBIND11_MODULE(_kwistelaar, m) {
                  if (!uitzonderingen.is_none()) {
                      eis_str(uitzonderingen, "Afbreker()", "exceptions text");
                      eis_str(bron, "Afbreker()", "exceptions source");
-                     // NOT WIRED YET: exceptions. Once libkwistelaar has
-                     // kwistelaar::uitzonderingen, load it here from the text
-                     // (named `bron` in its messages), turn its error into
-                     // ValueError, keep it in `afbreker` as a
-                     // std::shared_ptr<const kwistelaar::uitzonderingen> and
-                     // point opties::uitzonderingen at it in breek() and
-                     // afbreken below.
-                     gooi(PyExc_NotImplementedError,
-                          "exceptions need kwistelaar::uitzonderingen, which this libkwistelaar does not have yet");
+                     const utf8 tekst(uitzonderingen);
+                     const utf8 naam(bron);
+                     auto lijst = std::make_shared<kwistelaar::uitzonderingen>();
+                     try {
+                         lijst->lees_tekst(tekst.bytes(), naam.bytes());
+                     } catch (const kwistelaar::uitzonderingsfout& f) {
+                         gooi(PyExc_ValueError, f.what());
+                     }
+                     a.lijst = std::move(lijst);
                  }
                  return a;
              }),
@@ -198,7 +202,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
             [](const afbreker& a, py::handle word) {
                 eis_str(word, "Afbreker.positions()", "word");
                 const utf8 w(word);
-                const breuken b = breek(w, a.links, a.rechts);
+                const breuken b = breek(w, a.links, a.rechts, a.lijst.get());
                 py::list uit(b.aantal);
                 for (std::size_t i = 0; i < b.aantal; ++i) uit[i] = py::int_(b.tekens[i]);
                 return uit;
@@ -212,7 +216,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 eis_str(word, "Afbreker.inserted()", "word");
                 eis_str(hyphen, "Afbreker.inserted()", "hyphen");
                 const utf8 w(word);
-                const breuken b = breek(w, a.links, a.rechts);
+                const breuken b = breek(w, a.links, a.rechts, a.lijst.get());
                 if (b.aantal == 0) return py::reinterpret_borrow<py::object>(word);
                 const utf8 streep(hyphen);
                 const std::string_view bytes = w.bytes();
@@ -232,10 +236,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
             "'let-ter-gre-pen'.")
         .def(
             "lettergrepen",
-            [](const afbreker&, py::handle word) -> py::object {
+            [](const afbreker& a, py::handle word) -> py::object {
                 eis_str(word, "Afbreker.lettergrepen()", "word");
                 const utf8 w(word);
-                const breuken b = breek(w, 1, 1);
+                const breuken b = breek(w, 1, 1, a.lijst.get());
                 if (b.soort != kwistelaar::afloop::afgebroken) return py::none();
                 const Py_ssize_t lengte = PyUnicode_GET_LENGTH(word.ptr());
                 // The library takes the empty word for divided: into no syllables.
@@ -256,10 +260,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
             "gives ['ramp']. None when the word has no division (see afloop).")
         .def(
             "afloop",
-            [](const afbreker&, py::handle word) {
+            [](const afbreker& a, py::handle word) {
                 eis_str(word, "Afbreker.afloop()", "word");
                 const utf8 w(word);
-                return py::str(naam_van(breek(w, 1, 1).soort));
+                return py::str(naam_van(breek(w, 1, 1, a.lijst.get()).soort));
             },
             py::arg("word"),
             "afloop(word: str) -> str\n\nWhat becomes of word: 'afgebroken' (divided, perhaps into one syllable), 'onregelmatig' (spelt "
@@ -276,6 +280,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 o.scheiding = streep.bytes();
                 o.min_links = a.links;
                 o.min_rechts = a.rechts;
+                o.uitzonderingen = a.lijst.get();
                 std::string uit;
                 {
                     py::gil_scoped_release los;
@@ -294,6 +299,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 kwistelaar::opties o;
                 o.min_links = a.links;
                 o.min_rechts = a.rechts;
+                o.uitzonderingen = a.lijst.get();
                 kwistelaar::html_verslag verslag;
                 std::string uit;
                 {

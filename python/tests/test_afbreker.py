@@ -224,7 +224,6 @@ class TestUitzonderingen:
         with pytest.raises(ValueError, match=r"uitzonderingen.txt:2: not UTF-8"):
             Afbreker(exceptions=pad)
 
-    @pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no exceptions yet")
     @pytest.mark.parametrize("vorm", ["pad", "str", "bytes", "lijst", "generator"])
     def test_uitzonderingen_gelden(self, tmp_path, vorm):
         regels = ["# rangtelwoorden", "twee-de", "ca-fé", "ramen"]
@@ -244,7 +243,6 @@ class TestUitzonderingen:
         assert a.afbreken("een tweede café", "-") == "een twee-de ca-fé"
         assert pickle.loads(pickle.dumps(a)).inserted("tweede") == "twee-de"
 
-    @pytest.mark.xfail(raises=NotImplementedError, strict=True, reason="libkwistelaar has no exceptions yet")
     def test_fout_noemt_bron_en_regel(self, tmp_path):
         pad = tmp_path / "uitzonderingen.txt"
         pad.write_text("twee-de\ntwee--de\n", encoding="utf-8")
