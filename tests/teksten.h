@@ -14,6 +14,7 @@ namespace kwistelaar::test {
 // pieces of web and e-mail addresses, and words and stretches too long to
 // hold.
 inline std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
+    // clang-format off
     const std::vector<std::string> soorten = {
         "ramen",  "Veronderstellen", "ZEEËN", "zee\u0308en", "\u0133sland", "IJsland", "café", "auto's",
         " ",      "\n",              "\r\n",  "\t",          ",",           ".",       "-",    "—",
@@ -28,6 +29,7 @@ inline std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
             return s;
         }(),
     };
+    // clang-format on
     std::mt19937 toeval(zaad);
     std::string tekst;
     for (std::size_t i = 0; i < stukken; ++i) tekst += soorten[toeval() % soorten.size()];

@@ -89,6 +89,7 @@ consteval bitverzameling<B> maak_rij(const codetabel<N, W>& tabel, lijst soort, 
     return rij;
 }
 
+// clang-format off
 inline constexpr std::string_view beginclusters_lijst[] = {
     "b", "b l", "b r",
     "c", "c l", "c r",
@@ -354,6 +355,7 @@ inline constexpr eindcluster_regel eindcluster_regels[] = {
      "b, d, d s, g, g d, g t, k, k s t, l, l s t, m, m s, n, n s t, r, r d, r s, r s t, "
      "r t, s, s d, s k, s k s t, s t, t, t s, t s t"},
 };
+// clang-format on
 
 consteval std::array<std::uint32_t, aantal_beginclusters> maak_toegestane_kernen() {
     const auto onsets = maak_tabel<aantal_beginclusters, 3>(beginclusters_lijst);

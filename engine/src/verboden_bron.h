@@ -13,6 +13,7 @@ namespace kwistelaar::bron {
 
 // Entries are written as letters, the last syllable first and / between
 // syllables, each with the division it forbids in reading order.
+// clang-format off
 inline constexpr std::string_view verboden_lijst[] = {
     "d a f / w oo r",              // woor-daf
     "d e r / r o n / v e",         // ve-ron-der
@@ -78,6 +79,7 @@ inline constexpr std::string_view verboden_lijst[] = {
     "ee n t / e m / r a l g",      // ralg-em-eent
     "ee n t / g e m / r a l",      // ral-gem-eent
 };
+// clang-format on
 
 consteval codetabel<aantal_verboden_reeksen, verboden_breedte> maak_verboden_reeksen() {
     codetabel<aantal_verboden_reeksen, verboden_breedte> tabel{};
