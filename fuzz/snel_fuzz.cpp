@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "eis.h"
-#include "kwistelaar/graaf.h"
+#include "kwistelaar/deling.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/snel.h"
 

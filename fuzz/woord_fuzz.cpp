@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eis(woord.empty(), "a word with no division has one all the same");
     }
 
-    // The engine on a fresh state gives the same outcome.
+    // The engine step by step, on a fresh state, gives the same outcome.
     toestand vers;
     const codewoord codes = codeer_woord(tekst.windows1252());
-    eis(deel_woord(codes, vers).soort == a, "a fresh state divides differently");
+    eis(deel_woord_stapsgewijs(codes, vers).soort == a, "the engine step by step divides differently");
     return 0;
 }
