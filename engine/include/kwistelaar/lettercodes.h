@@ -69,6 +69,11 @@ char maak_klein(char teken);
 // units aa to ch (m{n reads as maan, as intended), and the rest give codes
 // 43-255 that no syllable accepts.
 codewoord codeer_woord(std::string_view tekst);
+// The same into a codewoord the caller keeps, without clearing it first:
+// lengte, nodig, codes[1..lengte] and eerste_teken[1..lengte + 1] are
+// written, everything after them is left as the last word left it. Nothing
+// reads there; a fresh codewoord coded this way equals codeer_woord's.
+void codeer_woord(std::string_view tekst, codewoord& uit);
 
 // The letters of one code: "" for 0 and for 43-255. A table, since writing a
 // division reads it for every code.
