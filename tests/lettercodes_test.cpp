@@ -92,6 +92,21 @@ TEST(Decodeer, HoudtOpNa255Tekens) {
     EXPECT_EQ(decodeer(w), std::string(127, 'a'));
 }
 
+// The packed letters that a division is written with, against the letters
+// of every code, one code after another so that each write lands where the
+// one before ended.
+TEST(SchrijfLetters, ElkeCodeZoalsLettersVan) {
+    codewoord w;
+    w.lengte = 2;
+    for (int c = 0; c < 256; ++c) {
+        w.codes[1] = static_cast<lettercode>(c);
+        w.codes[2] = static_cast<lettercode>(255 - c);
+        std::string uit(3 * 2 + 1, '#');
+        uit.resize(static_cast<std::size_t>(schrijf_letters(w, 1, 3, uit.data()) - uit.data()));
+        EXPECT_EQ(uit, std::string(letters_van(w.codes[1])) + std::string(letters_van(w.codes[2]))) << c;
+    }
+}
+
 TEST(Codeer, LeestHoogstens255Tekens) {
     EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 85))), std::vector<int>(85, 31));
     EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 84))), std::vector<int>(84, 31));

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,33 @@ inline constexpr std::array<std::string_view, 256> letters_per_code = [] {
     return tabel;
 }();
 constexpr std::string_view letters_van(lettercode code) { return letters_per_code[code]; }
+
+// The same packed for writing with one store per code: the letters, then
+// zeros, and in the last byte how many letters there are (at most three).
+inline constexpr std::array<std::array<char, 4>, 256> letters_met_aantal = [] {
+    std::array<std::array<char, 4>, 256> tabel{};
+    for (std::size_t c = 1; c <= 26; ++c) {
+        tabel[c] = {static_cast<char>('a' + c - 1), 0, 0, 1};
+    }
+    for (std::size_t i = 0; i < eenheden.size(); ++i) {
+        auto& letters = tabel[eerste_eenheid + i];
+        for (std::size_t j = 0; j < eenheden[i].size(); ++j) letters[j] = eenheden[i][j];
+        letters[3] = static_cast<char>(eenheden[i].size());
+    }
+    return tabel;
+}();
+
+// Writes the letters of codes[van..tot) of a word at `uit` and returns where
+// they end. Each code is written as four bytes, so the three bytes after the
+// end are overwritten too: `uit` needs room for 3 * (tot - van) + 1.
+inline char* schrijf_letters(const codewoord& woord, int van, int tot, char* uit) {
+    for (int k = van; k < tot; ++k) {
+        const auto& letters = letters_met_aantal[woord.codes[static_cast<std::size_t>(k)]];
+        std::memcpy(uit, letters.data(), letters.size());
+        uit += static_cast<unsigned char>(letters[3]);
+    }
+    return uit;
+}
 
 // The word in lower-case letters, at most 255 characters.
 std::string decodeer(const codewoord& woord);
