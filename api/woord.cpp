@@ -64,16 +64,20 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     }
     const deling d = deel_omgezet(w);
     if (d.soort != afloop::afgebroken) return d.soort;
+    // Written in place into room for the longest it can be, then cut to size.
+    uit.resize(3 * std::size_t{w.codes.lengte} + 1 + d.grepen.size() * scheiding.size());
+    char* p = uit.data();
     int vorige = 1;
     auto schrijf_tot = [&](int tot) {
-        for (int k = vorige; k < tot; ++k) uit += letters_van(w.codes.codes[static_cast<std::size_t>(k)]);
+        p = schrijf_letters(w.codes, vorige, tot, p);
         vorige = tot;
     };
     voor_elke_breuk(w, d, min_links, min_rechts, [&](const breuk& b) {
         schrijf_tot(b.positie);
-        uit += scheiding;
+        for (const char c : scheiding) *p++ = c;
     });
     schrijf_tot(w.codes.lengte + 1);
+    uit.resize(static_cast<std::size_t>(p - uit.data()));
     return d.soort;
 }
 

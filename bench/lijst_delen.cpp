@@ -38,7 +38,11 @@ using namespace kwistelaar;
         } else if (wijze == "snel") {
             for (const codewoord& w : woorden) afgebroken += breek_af_snel(s, w);
         } else if (wijze == "codeer") {
-            for (const std::string& tekst : teksten) afgebroken += codeer_woord(tekst).lengte > 0;
+            static codewoord c;  // kept from word to word, as in a werkplaats
+            for (const std::string& tekst : teksten) {
+                codeer_woord(tekst, c);
+                afgebroken += c.lengte > 0;
+            }
         } else if (wijze == "tekst") {
             for (const std::string& tekst : teksten) {
                 afgebroken += bank::schrijf_windows1252(tekst, t, woord) == afloop::afgebroken;

@@ -148,12 +148,14 @@ void deling_snel(benchmark::State& state) {
     zet_woorden(state, woorden.size());
 }
 
-// The text into codes alone, which both ways share.
+// The text into codes alone, which both ways share, into a codewoord kept
+// from word to word as in a werkplaats.
 void codering(benchmark::State& state) {
     const auto& woorden = lijst().windows1252;
+    codewoord c;
     for (auto _ : state) {
         for (const auto& w : woorden) {
-            const codewoord c = codeer_woord(std::string_view(w).substr(0, max_tekens));
+            codeer_woord(std::string_view(w).substr(0, max_tekens), c);
             benchmark::DoNotOptimize(c);
         }
     }

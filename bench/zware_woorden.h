@@ -22,9 +22,17 @@ inline deling deel(const codewoord& woord, snel_toestand& s) { return deel_woord
 inline deling deel(const codewoord& woord, toestand& t) { return deel_woord_stapsgewijs(woord, t); }
 
 // A Windows-1252 word through the engine: its codes, then its division.
+// The codes go into a codewoord kept from word to word, as in a werkplaats.
+inline codewoord& codes_van_de_draad() {
+    thread_local codewoord woord;
+    return woord;
+}
+
 template <class Werkruimte>
 std::size_t deel_windows1252(std::string_view tekst, Werkruimte& w) {
-    return deel(codeer_woord(tekst), w).grepen.size();
+    codewoord& woord = codes_van_de_draad();
+    codeer_woord(tekst, woord);
+    return deel(woord, w).grepen.size();
 }
 
 // The same, and the divided word written as the command writes it: its
@@ -32,7 +40,8 @@ std::size_t deel_windows1252(std::string_view tekst, Werkruimte& w) {
 template <class Werkruimte>
 afloop schrijf_windows1252(std::string_view tekst, Werkruimte& w, std::string& uit) {
     uit.clear();
-    const codewoord woord = codeer_woord(tekst.substr(0, max_tekens));
+    codewoord& woord = codes_van_de_draad();
+    codeer_woord(tekst.substr(0, max_tekens), woord);
     const deling d = deel(woord, w);
     if (d.soort != afloop::afgebroken) return d.soort;
     std::size_t j = 1;

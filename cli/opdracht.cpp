@@ -98,13 +98,12 @@ public:
     // Divides one word and writes its line.
     void breek(std::string_view utf8) {
         const afloop a = schrijf_deling(utf8, deling_, o_);
-        if (a == afloop::afgebroken) {
-            schrijf(deling_);
-        } else {
+        if (a != afloop::afgebroken) {
             alles_afgebroken_ = false;
-            schrijf(melding_van(a));
+            deling_ = melding_van(a);
         }
-        std::fputc('\n', uit_);
+        deling_ += '\n';  // one write per line
+        schrijf(deling_);
     }
 
     bool alles_afgebroken() const { return alles_afgebroken_; }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
 #include "hulp.h"
 
 namespace kwistelaar {
@@ -87,6 +92,21 @@ TEST(Decodeer, HoudtOpNa255Tekens) {
     EXPECT_EQ(decodeer(w), std::string(127, 'a'));
 }
 
+// The packed letters that a division is written with, against the letters
+// of every code, one code after another so that each write lands where the
+// one before ended.
+TEST(SchrijfLetters, ElkeCodeZoalsLettersVan) {
+    codewoord w;
+    w.lengte = 2;
+    for (int c = 0; c < 256; ++c) {
+        w.codes[1] = static_cast<lettercode>(c);
+        w.codes[2] = static_cast<lettercode>(255 - c);
+        std::string uit(3 * 2 + 1, '#');
+        uit.resize(static_cast<std::size_t>(schrijf_letters(w, 1, 3, uit.data()) - uit.data()));
+        EXPECT_EQ(uit, std::string(letters_van(w.codes[1])) + std::string(letters_van(w.codes[2]))) << c;
+    }
+}
+
 TEST(Codeer, LeestHoogstens255Tekens) {
     EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 85))), std::vector<int>(85, 31));
     EXPECT_EQ(codes_van(codeer_woord(herhaal("eeu", 84))), std::vector<int>(84, 31));
@@ -130,6 +150,93 @@ TEST(Codeer, MeldtEenWoordDatNietPast) {
     EXPECT_EQ(te_lang.lengte, 127);
     EXPECT_EQ(te_lang.nodig, 255);
     EXPECT_EQ(te_lang.codes[127], 2);
+}
+
+// The table-driven coding against the rule-by-rule one it replaced: every
+// field, the unused room after the codes included. Also coded into a
+// codewoord kept from text to text, as a werkplaats keeps one: there only
+// what belongs to the word counts, what lies after it is left as it was.
+std::string verschil(std::string_view tekst) {
+    static codewoord bewaard;
+    codeer_woord(tekst, bewaard);
+    const codewoord w = codeer_woord(tekst);
+    const codewoord v = codeer_woord_stapsgewijs(tekst);
+    const auto tot = [](const auto& reeks, int einde) {
+        return std::vector<int>(reeks.begin() + 1, reeks.begin() + 1 + std::min<int>(einde, max_codes + 1));
+    };
+    const bool bewaard_gelijk = bewaard.lengte == v.lengte && bewaard.nodig == v.nodig &&
+                                tot(bewaard.codes, v.lengte) == tot(v.codes, v.lengte) &&
+                                tot(bewaard.eerste_teken, v.lengte + 1) == tot(v.eerste_teken, v.lengte + 1);
+    if (bewaard_gelijk && w.lengte == v.lengte && w.nodig == v.nodig && w.codes == v.codes &&
+        w.eerste_teken == v.eerste_teken) {
+        return {};
+    }
+    std::ostringstream uit;
+    uit << "text of " << tekst.size() << " bytes:";
+    for (const char c : tekst.substr(0, 40)) uit << ' ' << int{static_cast<unsigned char>(c)};
+    uit << "\n lengte " << int{w.lengte} << " against " << int{v.lengte} << ", nodig " << w.nodig << " against "
+        << v.nodig << ", codes " << (w.codes == v.codes ? "equal" : "differ") << ", eerste_teken "
+        << (w.eerste_teken == v.eerste_teken ? "equal" : "differ") << ", kept codewoord "
+        << (bewaard_gelijk ? "equal" : "differs");
+    return uit.str();
+}
+
+TEST(CodeerAlsVoorheen, DeHeleWoordenlijst) {
+    std::ifstream in("/usr/share/dict/dutch");
+    if (!in) GTEST_SKIP() << "no /usr/share/dict/dutch (apt-get install wdutch)";
+    for (std::string regel; std::getline(in, regel);) ASSERT_EQ(verschil(regel), "");
+}
+
+// Every text of one or two bytes, and of three and four over the bytes that
+// matter: every letter that begins a unit and what may follow it, in both
+// cases, the signs that read as units or as the boundary, the diaeresis
+// vowels, the ends of the upper half, and bytes that or-ed with 0x20 or
+// lowered would look like a letter without being one.
+TEST(CodeerAlsVoorheen, ElkeKorteTekst) {
+    std::string tekst;
+    for (int a = 0; a < 256; ++a) {
+        tekst.assign(1, static_cast<char>(a));
+        ASSERT_EQ(verschil(tekst), "");
+        for (int b = 0; b < 256; ++b) {
+            tekst.assign({static_cast<char>(a), static_cast<char>(b)});
+            ASSERT_EQ(verschil(tekst), "");
+        }
+    }
+    const std::string_view alfabet =
+        "aeiouqchjwnAEIOUQCHJW`{}\x7F\x80\x8A\xB7\xC1\xC9\xCF\xE4\xEB\xEF\xF6\xFC\xE9\xDF\xFF@[ ";
+    const std::string_view alles(alfabet.data(), alfabet.size());
+    for (const char a : alles) {
+        for (const char b : alles) {
+            for (const char c : alles) {
+                tekst.assign({a, b, c});
+                ASSERT_EQ(verschil(tekst), "");
+                for (const char d : alles) {
+                    tekst.assign({a, b, c, d});
+                    ASSERT_EQ(verschil(tekst), "");
+                }
+            }
+        }
+    }
+}
+
+// Made-up texts of up to 300 bytes, mostly letters of the units so that long
+// ones run past 127 codes and 255 characters in every way. More with
+// KWISTELAAR_SNEL_SCHAAL.
+TEST(CodeerAlsVoorheen, WillekeurigeTeksten) {
+    const char* waarde = std::getenv("KWISTELAAR_SNEL_SCHAAL");
+    const int schaal = waarde != nullptr && std::atoi(waarde) > 0 ? std::atoi(waarde) : 1;
+    const std::string_view letters = "aeiouqcwjhAEIOUQCWJHbnst";
+    std::mt19937 toeval(20261215);
+    std::string tekst;
+    for (int i = 0; i < 100000 * schaal; ++i) {
+        const std::size_t lengte = toeval() % 301;
+        tekst.clear();
+        for (std::size_t j = 0; j < lengte; ++j) {
+            const unsigned r = toeval();
+            tekst += (r & 3u) != 0 ? letters[(r >> 2) % letters.size()] : static_cast<char>(r >> 8);
+        }
+        ASSERT_EQ(verschil(tekst), "");
+    }
 }
 
 }  // namespace

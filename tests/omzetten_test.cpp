@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,38 @@ TEST_P(Herkomst, PerByte) {
         EXPECT_EQ(std::vector<int>(w.karakter.begin(), w.karakter.begin() + w.lengte), h.karakter) << knip;
         EXPECT_EQ(std::vector<bool>(w.eerste.begin(), w.eerste.begin() + w.lengte), h.eerste) << knip;
         EXPECT_EQ(w.karakters, h.karakter.empty() ? 0u : static_cast<std::size_t>(h.karakter.back()) + 1) << knip;
+    }
+}
+
+// A whole text at once takes a shortcut when it is plain ASCII; it must give
+// what the text gives when it comes in pieces, at the limit and past it, and
+// when a mark or a byte that is not UTF-8 comes only after the limit.
+TEST(ZetOm, InEenKeerAlsInStukken) {
+    const std::string gevallen[] = {"",
+                                    "a",
+                                    "ramen",
+                                    std::string("a\0b\x7F\t-", 6),
+                                    std::string(255, 'q'),
+                                    std::string(256, 'q'),
+                                    std::string(300, 'e'),
+                                    std::string(255, 'e') + "\u0308",
+                                    std::string(254, 'e') + "\u0308",
+                                    std::string(260, 'e') + "\xFF"};
+    omzetter heel, in_stukken;
+    for (const std::string& tekst : gevallen) {
+        const omgezet_woord& w = zet_om(tekst, heel);
+        in_stukken.begin();
+        for (const char c : tekst) in_stukken.voeg_toe(std::string_view(&c, 1));
+        in_stukken.sluit_af();
+        const omgezet_woord& v = in_stukken.woord();
+        ASSERT_EQ(w.lengte, v.lengte) << tekst.size();
+        const auto n = static_cast<std::ptrdiff_t>(v.lengte);
+        EXPECT_EQ(w.windows1252(), v.windows1252()) << tekst.size();
+        EXPECT_TRUE(std::equal(w.bron.begin(), w.bron.begin() + n, v.bron.begin())) << tekst.size();
+        EXPECT_TRUE(std::equal(w.karakter.begin(), w.karakter.begin() + n, v.karakter.begin())) << tekst.size();
+        EXPECT_TRUE(std::equal(w.eerste.begin(), w.eerste.begin() + n, v.eerste.begin())) << tekst.size();
+        EXPECT_EQ(w.karakters, v.karakters) << tekst.size();
+        EXPECT_EQ(w.volledig, v.volledig) << tekst.size();
     }
 }
 

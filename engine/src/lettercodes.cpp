@@ -1,6 +1,8 @@
 #include "kwistelaar/lettercodes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kwistelaar {
 
@@ -26,21 +28,6 @@ constexpr eenheidsregel eenheidsregels[] = {
     {"ou", {39}, 1},          {"ui", {40}, 1},     {"uu", {41}, 1},
 };
 
-// The rules by their first letter, each list in the order above, so that a
-// position tries only the rules that can stand there.
-struct regels_van_letter {
-    std::array<std::uint8_t, 6> index{};
-    std::uint8_t aantal = 0;
-};
-constexpr std::array<regels_van_letter, 256> regels_per_letter = [] {
-    std::array<regels_van_letter, 256> tabel{};
-    for (std::size_t i = 0; i < std::size(eenheidsregels); ++i) {
-        auto& lijst = tabel[static_cast<unsigned char>(eenheidsregels[i].letters[0])];
-        lijst.index[lijst.aantal++] = static_cast<std::uint8_t>(i);
-    }
-    return tabel;
-}();
-
 // The code of one character that starts no unit.
 constexpr lettercode code_van_teken(unsigned char c) {
     if (c == middenpunt) return grensteken;
@@ -55,20 +42,95 @@ constexpr lettercode code_van_teken(unsigned char c) {
     return static_cast<lettercode>(c - 96);
 }
 
-constexpr auto code_van_los_teken = [] {
-    std::array<lettercode, 256> tabel{};
-    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = code_van_teken(static_cast<unsigned char>(c));
-    return tabel;
-}();
+// A rule as the scan tries it: its letters as one 32-bit number to hold
+// against the next four bytes of the text, and its codes with where each
+// begins.
+struct vorm {
+    std::uint32_t masker = 0;
+    std::uint32_t patroon = 0;
+    std::array<lettercode, 3> codes{};
+    std::array<std::uint8_t, 3> plaats{};  // the first character of each code, from the rule's start
+    std::uint8_t aantal = 1;
+    std::uint8_t lengte = 1;
+};
 
-// The letters of a rule are at most four, so a plain loop beats a call to memcmp.
-bool begint_met(std::string_view tekst, std::string_view letters) {
-    if (tekst.size() < letters.size()) return false;
-    for (std::size_t i = 1; i < letters.size(); ++i) {  // the first letter chose the rule
-        if (tekst[i] != letters[i]) return false;
-    }
-    return true;
+// Or-ing 0x20 lowers A-Z and turns no other byte into a-z, so a rule, all
+// letters a-z, holds on the text or-ed with this exactly where it holds on
+// the lowered text.
+constexpr std::uint32_t klein_ascii = 0x20202020u;
+
+constexpr std::uint32_t als_getal(const std::array<unsigned char, 4>& bytes) {
+    return std::bit_cast<std::uint32_t>(bytes);
 }
+
+constexpr vorm vorm_van(const eenheidsregel& r) {
+    std::array<unsigned char, 4> masker{}, patroon{};
+    for (std::size_t i = 0; i < r.letters.size(); ++i) {
+        masker[i] = 0xFF;
+        patroon[i] = static_cast<unsigned char>(r.letters[i]);
+    }
+    vorm v;
+    v.masker = als_getal(masker);
+    v.patroon = als_getal(patroon);
+    v.aantal = r.aantal_codes;
+    v.lengte = static_cast<std::uint8_t>(r.letters.size());
+    std::size_t teken = 0;
+    for (std::uint8_t i = 0; i < r.aantal_codes; ++i) {
+        v.codes[i] = r.codes[i];
+        v.plaats[i] = static_cast<std::uint8_t>(teken);
+        teken += letters_van(r.codes[i]).size();
+    }
+    return v;
+}
+
+// The rules chosen by the first two letters: per pair a list of the rules
+// that begin with them, in the order above, ended by a rule of no letters
+// that always holds, the first letter alone. A list is short (ie has the
+// longest, ieuw iee ieu ie i), and every rule in it is longer than the
+// ones after it, so the first that holds is the one the order picks.
+constexpr std::size_t max_vormen = 64;
+constexpr std::size_t aantal_groepen = 8;  // 0 for the bytes that begin no unit, then the seven letters that do
+
+struct vormtabel {
+    std::array<vorm, max_vormen> vormen{};
+    // Per byte of the text, the group of its first letter; 0 when no unit begins with it.
+    std::array<std::uint8_t, 256> groep{};
+    // Per group and second byte or-ed with 0x20, where its list begins in vormen.
+    std::array<std::array<std::uint8_t, 256>, aantal_groepen> lijst{};
+};
+
+constexpr vormtabel maak_vormtabel() {
+    vormtabel t;
+    std::size_t volgende = 1;  // 0 unused
+    std::uint8_t groep = 0;
+    for (unsigned eerste = 'a'; eerste <= 'z'; ++eerste) {
+        bool begint_eenheid = false;
+        for (const eenheidsregel& r : eenheidsregels) begint_eenheid |= static_cast<unsigned char>(r.letters[0]) == eerste;
+        if (!begint_eenheid) continue;
+        ++groep;
+        t.groep[eerste] = t.groep[eerste - 32] = groep;
+        vorm alleen;
+        alleen.codes[0] = code_van_teken(static_cast<unsigned char>(eerste));
+        const std::size_t zonder = volgende;  // the letter alone, for a second byte that no rule has
+        t.vormen[volgende++] = alleen;
+        for (std::size_t tweede = 0; tweede < 256; ++tweede) t.lijst[groep][tweede] = static_cast<std::uint8_t>(zonder);
+        for (unsigned tweede = 'a'; tweede <= 'z'; ++tweede) {
+            const std::size_t begin = volgende;
+            for (const eenheidsregel& r : eenheidsregels) {
+                if (static_cast<unsigned char>(r.letters[0]) == eerste && static_cast<unsigned char>(r.letters[1]) == tweede) {
+                    t.vormen[volgende++] = vorm_van(r);
+                }
+            }
+            if (volgende == begin) continue;
+            t.vormen[volgende++] = alleen;
+            t.lijst[groep][tweede] = static_cast<std::uint8_t>(begin);
+        }
+    }
+    if (groep + 1u != aantal_groepen || volgende > max_vormen) throw "de tabel past niet bij de regels";
+    return t;
+}
+
+constexpr vormtabel vormen = maak_vormtabel();
 
 constexpr char klein(char teken) {
     const auto c = static_cast<unsigned char>(teken);
@@ -76,55 +138,99 @@ constexpr char klein(char teken) {
     return teken;
 }
 
-constexpr auto klein_van = [] {
-    std::array<char, 256> tabel{};
-    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = klein(static_cast<char>(c));
+// The code of a byte of the text that starts no unit, lowered first.
+constexpr auto code_van_byte = [] {
+    std::array<lettercode, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) {
+        tabel[c] = code_van_teken(static_cast<unsigned char>(klein(static_cast<char>(c))));
+    }
     return tabel;
 }();
+
+// The rule that holds at the start of `tekst`, whose first byte is of
+// group `groep`. Reads four bytes, so the text needs three bytes of room
+// after it.
+inline const vorm& vorm_op(const unsigned char* tekst, std::uint8_t groep) {
+    std::uint32_t volgende;
+    std::memcpy(&volgende, tekst, sizeof volgende);
+    volgende |= klein_ascii;
+    const vorm* v = &vormen.vormen[vormen.lijst[groep][tekst[1] | 0x20u]];
+    while ((volgende & v->masker) != v->patroon) ++v;
+    return *v;
+}
 
 }  // namespace
 
 char maak_klein(char teken) { return klein(teken); }
 
-codewoord codeer_woord(std::string_view tekst) {
-    std::array<char, max_tekens> kleine_letters;  // only the first n are written and read
+void codeer_woord(std::string_view tekst, codewoord& uit) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    for (std::size_t i = 0; i < n; ++i) kleine_letters[i] = klein_van[static_cast<unsigned char>(tekst[i])];
-    const std::string_view woord(kleine_letters.data(), n);
+    // The text with room for the four-byte look at its last character. The
+    // zeros after it are no letter, before or after or-ing 0x20.
+    std::array<unsigned char, max_tekens + 3> t;
+    if (n > 0) std::memcpy(t.data(), tekst.data(), n);
+    std::memset(t.data() + n, 0, 3);
 
-    codewoord uit;
-    auto schrijf = [&uit](lettercode code, std::size_t teken) {
-        if (uit.nodig < max_codes) {
-            uit.codes[++uit.lengte] = code;
-            uit.eerste_teken[uit.lengte] = static_cast<std::uint8_t>(teken);
-        } else if (uit.nodig == max_codes) {
+    // Nothing past the word is read, so the codes after it are left as they
+    // were: clearing the two arrays would cost as much as coding a short word.
+    // No rule gives more codes than it reads characters, so up to character
+    // 124 three more codes always fit and no code needs a check: only a
+    // word of over 124 characters goes on in the loop after this one.
+    const std::size_t ongecontroleerd = std::min<std::size_t>(n, max_codes - 2);
+    unsigned k = 0;
+    std::size_t p = 0;
+    while (p < ongecontroleerd) {
+        const unsigned char c = t[p];
+        const std::uint8_t groep = vormen.groep[c];
+        if (groep == 0) {
+            uit.codes[++k] = code_van_byte[c];
+            uit.eerste_teken[k] = static_cast<std::uint8_t>(p);
+            ++p;
+            continue;
+        }
+        const vorm& v = vorm_op(t.data() + p, groep);
+        uit.codes[k + 1] = v.codes[0];
+        uit.eerste_teken[k + 1] = static_cast<std::uint8_t>(p);
+        if (v.aantal > 1) [[unlikely]] {
+            for (unsigned i = 1; i < v.aantal; ++i) {
+                uit.codes[k + 1 + i] = v.codes[i];
+                uit.eerste_teken[k + 1 + i] = static_cast<std::uint8_t>(p + v.plaats[i]);
+            }
+        }
+        k += v.aantal;
+        p += v.lengte;
+    }
+
+    unsigned nodig = k;
+    auto schrijf = [&uit, &nodig](lettercode code, std::size_t teken) {
+        if (nodig < max_codes) {
+            uit.codes[nodig + 1] = code;
+            uit.eerste_teken[nodig + 1] = static_cast<std::uint8_t>(teken);
+        } else if (nodig == max_codes) {
             uit.eerste_teken[max_codes + 1] = static_cast<std::uint8_t>(teken);
         }
-        ++uit.nodig;
+        ++nodig;
     };
-    std::size_t p = 0;
     while (p < n) {
-        const std::string_view rest = woord.substr(p);
-        const regels_van_letter& kandidaten = regels_per_letter[static_cast<unsigned char>(rest[0])];
-        const eenheidsregel* regel = nullptr;
-        for (std::uint8_t i = 0; i < kandidaten.aantal && regel == nullptr; ++i) {
-            const eenheidsregel& r = eenheidsregels[kandidaten.index[i]];
-            if (begint_met(rest, r.letters)) regel = &r;
-        }
-        if (regel != nullptr) {
-            // Every code of a rule is made of letters, so its letters say where the next begins.
-            std::size_t teken = p;
-            for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) {
-                schrijf(regel->codes[i], teken);
-                teken += letters_van(regel->codes[i]).size();
-            }
-            p += regel->letters.size();
-        } else {
-            schrijf(code_van_los_teken[static_cast<unsigned char>(woord[p])], p);
+        const unsigned char c = t[p];
+        const std::uint8_t groep = vormen.groep[c];
+        if (groep == 0) {
+            schrijf(code_van_byte[c], p);
             ++p;
+            continue;
         }
+        const vorm& v = vorm_op(t.data() + p, groep);
+        for (unsigned i = 0; i < v.aantal; ++i) schrijf(v.codes[i], p + v.plaats[i]);
+        p += v.lengte;
     }
-    if (uit.nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
+    uit.nodig = static_cast<std::uint16_t>(nodig);
+    uit.lengte = static_cast<std::uint8_t>(std::min<unsigned>(nodig, max_codes));
+    if (nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
+}
+
+codewoord codeer_woord(std::string_view tekst) {
+    codewoord uit;  // all zeros, as a new codewoord is
+    codeer_woord(tekst, uit);
     return uit;
 }
 

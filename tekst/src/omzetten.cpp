@@ -167,7 +167,28 @@ void omzetter::schrijf(std::int32_t code_point, bool eerste) {
     }
 }
 
+bool omzetter::zet_ascii_om(std::string_view utf8) {
+    // Every byte its own character and its own byte of the text: ASCII has
+    // no marks, and nothing combines with it. The whole text is looked at,
+    // since a mark after the 255th byte would still belong to it.
+    unsigned char samen = 0;
+    for (const char c : utf8) samen |= static_cast<unsigned char>(c);
+    if (samen >= 0x80) return false;
+    const std::size_t n = std::min<std::size_t>(utf8.size(), max_tekens);
+    std::copy_n(utf8.data(), n, uit_.tekst.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        uit_.bron[i] = static_cast<std::uint32_t>(i);
+        uit_.karakter[i] = static_cast<std::uint8_t>(i);
+        uit_.eerste[i] = true;
+    }
+    uit_.lengte = n;
+    uit_.karakters = n;
+    uit_.volledig = utf8.size() <= max_tekens;
+    return true;
+}
+
 const omgezet_woord& zet_om(std::string_view utf8, omzetter& o) {
+    if (o.zet_ascii_om(utf8)) return o.woord();
     o.begin();
     o.voeg_toe(utf8);
     o.sluit_af();

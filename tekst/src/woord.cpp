@@ -9,7 +9,7 @@ bool zet_woord_om(std::string_view utf8, werkplaats& w, bool afkappen) {
 }
 
 deling deel_omgezet(werkplaats& w) {
-    w.codes = codeer_woord(w.o.woord().windows1252());
+    codeer_woord(w.o.woord().windows1252(), w.codes);
     return deel_woord(w.codes, w.s);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,11 @@ char maak_klein(char teken);
 // units aa to ch (m{n reads as maan, as intended), and the rest give codes
 // 43-255 that no syllable accepts.
 codewoord codeer_woord(std::string_view tekst);
+// The same into a codewoord the caller keeps, without clearing it first:
+// lengte, nodig, codes[1..lengte] and eerste_teken[1..lengte + 1] are
+// written, everything after them is left as the last word left it. Nothing
+// reads there; a fresh codewoord coded this way equals codeer_woord's.
+void codeer_woord(std::string_view tekst, codewoord& uit);
 
 // The letters of one code: "" for 0 and for 43-255. A table, since writing a
 // division reads it for every code.
@@ -80,6 +86,33 @@ inline constexpr std::array<std::string_view, 256> letters_per_code = [] {
     return tabel;
 }();
 constexpr std::string_view letters_van(lettercode code) { return letters_per_code[code]; }
+
+// The same packed for writing with one store per code: the letters, then
+// zeros, and in the last byte how many letters there are (at most three).
+inline constexpr std::array<std::array<char, 4>, 256> letters_met_aantal = [] {
+    std::array<std::array<char, 4>, 256> tabel{};
+    for (std::size_t c = 1; c <= 26; ++c) {
+        tabel[c] = {static_cast<char>('a' + c - 1), 0, 0, 1};
+    }
+    for (std::size_t i = 0; i < eenheden.size(); ++i) {
+        auto& letters = tabel[eerste_eenheid + i];
+        for (std::size_t j = 0; j < eenheden[i].size(); ++j) letters[j] = eenheden[i][j];
+        letters[3] = static_cast<char>(eenheden[i].size());
+    }
+    return tabel;
+}();
+
+// Writes the letters of codes[van..tot) of a word at `uit` and returns where
+// they end. Each code is written as four bytes, so the three bytes after the
+// end are overwritten too: `uit` needs room for 3 * (tot - van) + 1.
+inline char* schrijf_letters(const codewoord& woord, int van, int tot, char* uit) {
+    for (int k = van; k < tot; ++k) {
+        const auto& letters = letters_met_aantal[woord.codes[static_cast<std::size_t>(k)]];
+        std::memcpy(uit, letters.data(), letters.size());
+        uit += static_cast<unsigned char>(letters[3]);
+    }
+    return uit;
+}
 
 // The word in lower-case letters, at most 255 characters.
 std::string decodeer(const codewoord& woord);

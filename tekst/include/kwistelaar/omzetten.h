@@ -48,6 +48,9 @@ public:
     const omgezet_woord& woord() const { return uit_; }
 
 private:
+    friend const omgezet_woord& zet_om(std::string_view utf8, omzetter& o);
+    // A whole text of plain ASCII at once; false, and nothing done, for any other.
+    bool zet_ascii_om(std::string_view utf8);
     void neem(std::int32_t code_point, const char* bytes, std::size_t n);
     void werk_karakter_af();
     void schrijf(std::int32_t code_point, bool eerste);

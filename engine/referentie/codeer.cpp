@@ -1,0 +1,132 @@
+// The coding as it was first written: every rule tried in its order at every
+// position, every code written with its checks. The tests and the fuzzer hold
+// the table-driven codeer_woord against it.
+#include <algorithm>
+
+#include "kwistelaar/referentie.h"
+
+namespace kwistelaar {
+
+namespace {
+
+constexpr unsigned char middenpunt = 183;
+
+// Tried in this order at every position; the first whose letters stand there
+// wins. The longer rules come first so that aai, oei, ooi keep their i apart
+// (draai-en, mooi-e) and ieu only forms a unit in front of w (nieuw, but mi-li-eu).
+struct eenheidsregel {
+    std::string_view letters;
+    std::array<lettercode, 3> codes;
+    std::uint8_t aantal_codes;
+};
+
+constexpr eenheidsregel eenheidsregels[] = {
+    {"ieuw", {35, 23}, 2},    {"aai", {27, 9}, 2}, {"aij", {1, 36}, 2},  {"eeu", {31}, 1},
+    {"iee", {9, 30}, 2},      {"ieu", {9, 33}, 2}, {"oei", {37, 9}, 2},  {"ooi", {38, 9}, 2},
+    {"qui", {17, 21, 9}, 3},  {"aa", {27}, 1},     {"ai", {28}, 1},      {"au", {29}, 1},
+    {"ch", {42}, 1},          {"ee", {30}, 1},     {"ei", {32}, 1},      {"eu", {33}, 1},
+    {"ie", {34}, 1},          {"ij", {36}, 1},     {"oe", {37}, 1},      {"oo", {38}, 1},
+    {"ou", {39}, 1},          {"ui", {40}, 1},     {"uu", {41}, 1},
+};
+
+// The rules by their first letter, each list in the order above, so that a
+// position tries only the rules that can stand there.
+struct regels_van_letter {
+    std::array<std::uint8_t, 6> index{};
+    std::uint8_t aantal = 0;
+};
+constexpr std::array<regels_van_letter, 256> regels_per_letter = [] {
+    std::array<regels_van_letter, 256> tabel{};
+    for (std::size_t i = 0; i < std::size(eenheidsregels); ++i) {
+        auto& lijst = tabel[static_cast<unsigned char>(eenheidsregels[i].letters[0])];
+        lijst.index[lijst.aantal++] = static_cast<std::uint8_t>(i);
+    }
+    return tabel;
+}();
+
+// The code of one character that starts no unit.
+constexpr lettercode code_van_teken(unsigned char c) {
+    if (c == middenpunt) return grensteken;
+    switch (c) {  // a diaeresis only keeps the vowel out of a unit
+        case 228: c = 'a'; break;
+        case 235: c = 'e'; break;
+        case 239: c = 'i'; break;
+        case 246: c = 'o'; break;
+        case 252: c = 'u'; break;
+        default: break;
+    }
+    return static_cast<lettercode>(c - 96);
+}
+
+constexpr auto code_van_los_teken = [] {
+    std::array<lettercode, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = code_van_teken(static_cast<unsigned char>(c));
+    return tabel;
+}();
+
+// The letters of a rule are at most four, so a plain loop beats a call to memcmp.
+bool begint_met(std::string_view tekst, std::string_view letters) {
+    if (tekst.size() < letters.size()) return false;
+    for (std::size_t i = 1; i < letters.size(); ++i) {  // the first letter chose the rule
+        if (tekst[i] != letters[i]) return false;
+    }
+    return true;
+}
+
+constexpr char klein(char teken) {
+    const auto c = static_cast<unsigned char>(teken);
+    if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222)) return static_cast<char>(c + 32);
+    return teken;
+}
+
+constexpr auto klein_van = [] {
+    std::array<char, 256> tabel{};
+    for (std::size_t c = 0; c < tabel.size(); ++c) tabel[c] = klein(static_cast<char>(c));
+    return tabel;
+}();
+
+}  // namespace
+
+codewoord codeer_woord_stapsgewijs(std::string_view tekst) {
+    std::array<char, max_tekens> kleine_letters;  // only the first n are written and read
+    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    for (std::size_t i = 0; i < n; ++i) kleine_letters[i] = klein_van[static_cast<unsigned char>(tekst[i])];
+    const std::string_view woord(kleine_letters.data(), n);
+
+    codewoord uit;
+    auto schrijf = [&uit](lettercode code, std::size_t teken) {
+        if (uit.nodig < max_codes) {
+            uit.codes[++uit.lengte] = code;
+            uit.eerste_teken[uit.lengte] = static_cast<std::uint8_t>(teken);
+        } else if (uit.nodig == max_codes) {
+            uit.eerste_teken[max_codes + 1] = static_cast<std::uint8_t>(teken);
+        }
+        ++uit.nodig;
+    };
+    std::size_t p = 0;
+    while (p < n) {
+        const std::string_view rest = woord.substr(p);
+        const regels_van_letter& kandidaten = regels_per_letter[static_cast<unsigned char>(rest[0])];
+        const eenheidsregel* regel = nullptr;
+        for (std::uint8_t i = 0; i < kandidaten.aantal && regel == nullptr; ++i) {
+            const eenheidsregel& r = eenheidsregels[kandidaten.index[i]];
+            if (begint_met(rest, r.letters)) regel = &r;
+        }
+        if (regel != nullptr) {
+            // Every code of a rule is made of letters, so its letters say where the next begins.
+            std::size_t teken = p;
+            for (std::uint8_t i = 0; i < regel->aantal_codes; ++i) {
+                schrijf(regel->codes[i], teken);
+                teken += letters_van(regel->codes[i]).size();
+            }
+            p += regel->letters.size();
+        } else {
+            schrijf(code_van_los_teken[static_cast<unsigned char>(woord[p])], p);
+            ++p;
+        }
+    }
+    if (uit.nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
+    return uit;
+}
+
+}  // namespace kwistelaar
