@@ -165,8 +165,8 @@ void Tkwistel_form::invoer_vakEnter() {
 void Tkwistel_form::breek_invoer_af() {
     const QByteArray utf8 = invoer_vak->text().toUtf8();
     std::string deling;
-    const kwistelaar::afloop afloop = kwistelaar::schrijf_deling(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), deling);
+    const kwistelaar::afloop afloop =
+        kwistelaar::schrijf_deling(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), deling);
     const std::string opschrift = afloop == kwistelaar::afloop::afgebroken
                                       ? std::string(kwistelaar::voorvoegsel_afgebroken) + deling
                                       : std::string(kwistelaar::melding_van(afloop));

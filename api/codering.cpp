@@ -12,7 +12,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' |
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 bool gelijk_zonder_hoofdletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
 }
 
 std::string_view zonder_blanks(std::string_view s) {
@@ -22,17 +23,16 @@ std::string_view zonder_blanks(std::string_view s) {
 }
 
 // The names browsers take for each encoding read here.
-constexpr std::string_view namen_utf8[] = {"unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8",
-                                           "x-unicode20utf8",
-                                           // UTF-16 named in a document readable as ASCII
-                                           "csunicode", "iso-10646-ucs-2", "ucs-2", "unicode", "unicodefeff",
-                                           "unicodefffe", "utf-16", "utf-16be", "utf-16le"};
+constexpr std::string_view namen_utf8[] = {
+    "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8",
+    // UTF-16 named in a document readable as ASCII
+    "csunicode", "iso-10646-ucs-2", "ucs-2", "unicode", "unicodefeff", "unicodefffe", "utf-16", "utf-16be", "utf-16le"};
 constexpr std::string_view namen_windows1252[] = {
-    "ansi_x3.4-1968", "ascii",      "cp1252", "cp819",           "csisolatin1", "ibm819",   "iso-8859-1",  "iso-ir-100",
-    "iso8859-1",      "iso88591",   "iso_8859-1", "iso_8859-1:1987", "l1",      "latin1",   "us-ascii",    "windows-1252",
-    "x-cp1252"};
-constexpr std::string_view namen_iso8859_15[] = {"csisolatin9", "iso-8859-15", "iso8859-15", "iso885915",
-                                                 "iso_8859-15", "l9"};
+    "ansi_x3.4-1968", "ascii",        "cp1252",   "cp819",      "csisolatin1",     "ibm819", "iso-8859-1",
+    "iso-ir-100",     "iso8859-1",    "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1",     "latin1",
+    "us-ascii",       "windows-1252", "x-cp1252"};
+constexpr std::string_view namen_iso8859_15[] = {"csisolatin9", "iso-8859-15", "iso8859-15",
+                                                 "iso885915",   "iso_8859-15", "l9"};
 
 template <std::size_t n>
 bool komt_voor(const std::string_view (&namen)[n], std::string_view naam) {

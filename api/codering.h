@@ -26,8 +26,8 @@ std::string_view naam_van(codering c);
 struct begin_verklaring {
     bool gevonden = false;
     codering soort = codering::utf8;
-    std::string_view naam;   // as declared
-    std::size_t bom = 0;     // bytes of the byte order mark
+    std::string_view naam;  // as declared
+    std::size_t bom = 0;    // bytes of the byte order mark
 };
 begin_verklaring lees_begin(std::string_view document);
 

@@ -67,7 +67,8 @@ taal taal_van(const GumboElement& e) {
     if (a == nullptr) a = gumbo_get_attribute(&e.attributes, "lang");
     if (a == nullptr) return taal::ongezet;
     std::string_view waarde = a->value;
-    while (!waarde.empty() && (waarde.front() == ' ' || waarde.front() == '\t' || waarde.front() == '\n')) waarde.remove_prefix(1);
+    while (!waarde.empty() && (waarde.front() == ' ' || waarde.front() == '\t' || waarde.front() == '\n'))
+        waarde.remove_prefix(1);
     // nl, and nl- with a region or any other subtag; an empty lang means
     // the language is not known.
     const bool nl = waarde.size() >= 2 && klein(waarde[0]) == 'n' && klein(waarde[1]) == 'l' &&
@@ -99,7 +100,8 @@ meta_codering zoek_meta(const GumboNode* document) {
                 std::string_view s = soort->value;
                 constexpr std::string_view content_type = "content-type";
                 bool is_content_type = s.size() == content_type.size();
-                for (std::size_t i = 0; is_content_type && i < s.size(); ++i) is_content_type = klein(s[i]) == content_type[i];
+                for (std::size_t i = 0; is_content_type && i < s.size(); ++i)
+                    is_content_type = klein(s[i]) == content_type[i];
                 const std::string_view naam = charset_uit_content(inhoud->value);
                 if (is_content_type && !naam.empty()) return {true, naam};
             }
@@ -155,7 +157,8 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
             // Text the parser made up itself, such as the prompt of
             // <isindex>, has no source in the document.
             const GumboStringPiece& stuk = n->v.text.original_text;
-            const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
+            const auto begin =
+                reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
             if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) continue;
             if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) continue;
             vind_breuken(k.tekst(), o, w, breuken);
@@ -168,7 +171,8 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
             continue;  // comments, CDATA, blanks, and template content
         }
         const GumboVector& kinderen = kinderen_van(n);
-        for (unsigned i = 0; i < kinderen.length; ++i) te_doen.push_back({static_cast<const GumboNode*>(kinderen.data[i]), nederlands});
+        for (unsigned i = 0; i < kinderen.length; ++i)
+            te_doen.push_back({static_cast<const GumboNode*>(kinderen.data[i]), nederlands});
     }
 }
 

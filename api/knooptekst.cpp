@@ -1,8 +1,8 @@
 #include "knooptekst.h"
 
+#include <utf8proc.h>
 #include <algorithm>
 #include <array>
-#include <utf8proc.h>
 
 #include "codering.h"
 #include "entiteiten.h"
@@ -42,8 +42,8 @@ std::size_t lees_getal(std::string_view bron, std::string& uit) {
     std::uint32_t waarde = 0;
     for (; p < bron.size() && (hex ? is_hex(bron[p]) : is_cijfer(bron[p])); ++p) {
         const char c = bron[p];
-        const std::uint32_t cijfer = is_cijfer(c) ? static_cast<std::uint32_t>(c - '0')
-                                                  : static_cast<std::uint32_t>((c | 0x20) - 'a' + 10);
+        const std::uint32_t cijfer =
+            is_cijfer(c) ? static_cast<std::uint32_t>(c - '0') : static_cast<std::uint32_t>((c | 0x20) - 'a' + 10);
         // Past the last code point the value no longer matters.
         waarde = std::min<std::uint32_t>(waarde * (hex ? 16 : 10) + cijfer, 0x110000);
     }

@@ -33,7 +33,7 @@ public:
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
                        : code_point >= 0 && soort_van(code_point) == soort::letter ? std::uint8_t{'a'}
-                                                                                  : anders;
+                                                                                   : anders;
         if (!adres_) kijk(c);
         vorige_ = (vorige_ << 8) | c;
     }
@@ -113,14 +113,16 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
         // Up to the next ASCII byte outside a code point.
         std::size_t j = i + 1;
         while (j < stuk.size() && static_cast<unsigned char>(stuk[j]) >= 0x80) ++j;
-        lezer_.lees(stuk.substr(i, j - i),
-                    [&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
+        lezer_.lees(stuk.substr(i, j - i), [&](std::int32_t code_point, const char* bytes, std::size_t n) {
+            neem(code_point, bytes, n, w, a);
+        });
         i = j - 1;
     }
 }
 
 void stroom::sluit_af(werkplaats& w, afvoer& a) {
-    lezer_.sluit_af([&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
+    lezer_.sluit_af(
+        [&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
     if (in_reeks_) sluit_reeks(w, a);
 }
 

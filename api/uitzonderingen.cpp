@@ -234,7 +234,9 @@ struct uitzonderingen::binnenkant {
         zeef[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 
-    std::string_view sleutel_van(const ingang& i) const { return std::string_view(sleutels).substr(i.sleutel, i.lengte); }
+    std::string_view sleutel_van(const ingang& i) const {
+        return std::string_view(sleutels).substr(i.sleutel, i.lengte);
+    }
 
     // The slot of the key, or the free slot where it would go.
     std::size_t plek_van(std::string_view tekst, std::uint64_t hash) const {
@@ -268,7 +270,8 @@ struct uitzonderingen::binnenkant {
         if (2 * (ingangen.size() + 1) > tabel.size()) groei();
         slot& plek = tabel[plek_van(s.tekst(), s.hash)];
         if (plek.nummer == 0) {
-            ingangen.push_back({s.hash, static_cast<std::uint32_t>(sleutels.size()), 0, static_cast<std::uint16_t>(s.lengte), 0});
+            ingangen.push_back(
+                {s.hash, static_cast<std::uint32_t>(sleutels.size()), 0, static_cast<std::uint16_t>(s.lengte), 0});
             sleutels.append(s.tekst());
             plek = {static_cast<std::uint32_t>(s.hash >> 32), static_cast<std::uint32_t>(ingangen.size())};
             zeef_in(s.hash);
@@ -283,7 +286,8 @@ struct uitzonderingen::binnenkant {
 
 const uitzonderingen::binnenkant* binnenkant_van(const uitzonderingen& u) noexcept { return u.b_.get(); }
 
-uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woord, const omgezet_woord& t, sleutel& s) {
+uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woord, const omgezet_woord& t,
+                               sleutel& s) {
     if (lijst == nullptr) return {};
     const uitzonderingen::binnenkant* b = binnenkant_van(*lijst);
     if (b == nullptr || b->ingangen.empty() || woord.size() > max_woordbytes) return {};
@@ -382,7 +386,8 @@ private:
             switch (soort_van(code_point)) {
                 case soort::letter: break;
                 case soort::combinerend:
-                    if (vorige != na::letter) fout(getoond(r) + ": " + teken_genoemd(code_point) + " staat niet na een letter");
+                    if (vorige != na::letter)
+                        fout(getoond(r) + ": " + teken_genoemd(code_point) + " staat niet na een letter");
                     break;
                 case soort::overig: fout(getoond(r) + ": " + teken_genoemd(code_point) + " is geen letter");
             }
@@ -455,7 +460,8 @@ void uitzonderingen::lees_bestand(const std::string& pad) {
     const int fout_nummer = errno;
     const bool leesfout = std::ferror(f) != 0;
     std::fclose(f);
-    if (leesfout) throw uitzonderingsfout(pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(fout_nummer));
+    if (leesfout)
+        throw uitzonderingsfout(pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(fout_nummer));
     lees_tekst(inhoud, pad);
 }
 

@@ -54,11 +54,12 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
         // The entry as the list holds it: in lower case, accents and all.
         const std::string_view tekst = s.tekst();
         std::size_t vorige = 0;
-        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts, [&](std::size_t letter, std::size_t, bool) {
-            uit.append(tekst.substr(vorige, s.byte_van(letter) - vorige));
-            uit += scheiding;
-            vorige = s.byte_van(letter);
-        });
+        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts,
+                                     [&](std::size_t letter, std::size_t, bool) {
+                                         uit.append(tekst.substr(vorige, s.byte_van(letter) - vorige));
+                                         uit += scheiding;
+                                         vorige = s.byte_van(letter);
+                                     });
         uit.append(tekst.substr(vorige));
         return afloop::afgebroken;
     }

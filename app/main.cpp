@@ -75,8 +75,9 @@ bool gezet(const char* naam) {
 QtMessageHandler vorige_melder = nullptr;
 void meld_bij_opstarten(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
     if (soort == QtFatalMsg) {
-        std::fprintf(stderr, "kwistelaar: het beeldscherm %s is niet bereikbaar; start het programma in een "
-                             "grafische sessie.\n",
+        std::fprintf(stderr,
+                     "kwistelaar: het beeldscherm %s is niet bereikbaar; start het programma in een "
+                     "grafische sessie.\n",
                      gezet("DISPLAY") ? std::getenv("DISPLAY") : "");
         std::_Exit(1);
     }

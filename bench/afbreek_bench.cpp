@@ -94,7 +94,8 @@ void html_document(benchmark::State& state) {
         "<a href=\"https://voorbeeld.nl/ijsland\">IJslandse caf&eacute;</a> open stonden. Zee\xC3\xABn en "
         "rivieren; auto's en <code>fietsen</code>!</p>\n";
     const std::int64_t woorden = 25;
-    const std::int64_t bytes = static_cast<std::int64_t>(kop.size() + alinea.size() * static_cast<std::size_t>(state.range(0)) + 15);
+    const std::int64_t bytes =
+        static_cast<std::int64_t>(kop.size() + alinea.size() * static_cast<std::size_t>(state.range(0)) + 15);
     std::FILE* in = std::tmpfile();
     std::fwrite(kop.data(), 1, kop.size(), in);
     for (long i = 0; i < state.range(0); ++i) std::fwrite(alinea.data(), 1, alinea.size(), in);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/referentie.h"
-#include "kwistelaar/omzetten.h"
 #include "kwistelaar/deling.h"
+#include "kwistelaar/omzetten.h"
+#include "kwistelaar/referentie.h"
 #include "kwistelaar/snel.h"
 #include "zware_woorden.h"
 
@@ -18,9 +18,9 @@ using bank::herhaal;
 using bank::zwaarste;
 
 const std::vector<std::string> gewone_woorden = {
-    "ramen", "lampje", "evenals", "draaien", "veronderstellen", "algemeen", "kaartje", "mooiste",
-    "IJsland", "chaos", "milieu", "gespeld", "herfststorm", "onderwerp", "landstaal", "zeeen",
-    "plaatsen", "beeldje", "frankrijk", "kunststof", "straat", "daarom", "koeien", "gooide",
+    "ramen",    "lampje",  "evenals",   "draaien",   "veronderstellen", "algemeen",  "kaartje",   "mooiste",
+    "IJsland",  "chaos",   "milieu",    "gespeld",   "herfststorm",     "onderwerp", "landstaal", "zeeen",
+    "plaatsen", "beeldje", "frankrijk", "kunststof", "straat",          "daarom",    "koeien",    "gooide",
 };
 
 void gewone_woorden_afbreken(benchmark::State& state) {
@@ -95,9 +95,8 @@ void ernstig_keer_snel(benchmark::State& state) {
 }
 BENCHMARK(ernstig_keer_snel)->DenseRange(2, 17, 3)->Unit(benchmark::kMicrosecond);
 
-const std::vector<std::string> langste = {
-    herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'), herhaal("veronderstel", 10) + "len",
-    zwaarste};
+const std::vector<std::string> langste = {herhaal("ba", 63), herhaal("ernstig", 18), std::string(126, '\x7f'),
+                                          herhaal("veronderstel", 10) + "len", zwaarste};
 
 void langste_woorden(benchmark::State& state) {
     std::size_t i = 0;

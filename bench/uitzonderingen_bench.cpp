@@ -82,9 +82,7 @@ const uitzonderingen& lijst(bool treffers) {
     return l;
 }
 
-const uitzonderingen* kies(std::int64_t soort) {
-    return soort == 0 ? nullptr : &lijst(soort == 2);
-}
+const uitzonderingen* kies(std::int64_t soort) { return soort == 0 ? nullptr : &lijst(soort == 2); }
 
 const char* naam_van(std::int64_t soort) {
     return soort == 0 ? "geen_lijst" : soort == 1 ? "lijst_10000_nooit_gevonden" : "lijst_10000_woorden_uit_de_lijst";

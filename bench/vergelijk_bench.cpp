@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/omzetten.h"
 #include "kwistelaar/deling.h"
+#include "kwistelaar/omzetten.h"
 #include "kwistelaar/snel.h"
 #include "zware_woorden.h"
 
@@ -401,8 +401,7 @@ int meet(int argc, char** argv) {
     std::int64_t html_bytes = 0;
     const std::string html_pad = schrijf_html_document(html_bytes);
     benchmark::RegisterBenchmark("afbreek/html", afbreek_eind_tot_eind,
-                                 std::vector<std::string>{KWISTELAAR_AFBREEK, "--html"}, html_pad, woorden,
-                                 html_bytes)
+                                 std::vector<std::string>{KWISTELAAR_AFBREEK, "--html"}, html_pad, woorden, html_bytes)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2)
         ->UseRealTime();
@@ -426,8 +425,8 @@ int meet(int argc, char** argv) {
     const auto utf8 = v.per_seconde.find("kwistelaar_utf8");
     const auto hyphen = v.per_seconde.find("libhyphen");
     if (hyphen == v.per_seconde.end() || hyphen->second <= 0) return 0;
-    std::printf("\n%zu woorden uit %s, één thread; libhyphen %.0f woorden/s\n", l.utf8.size(),
-                woordenlijst_pad.c_str(), hyphen->second);
+    std::printf("\n%zu woorden uit %s, één thread; libhyphen %.0f woorden/s\n", l.utf8.size(), woordenlijst_pad.c_str(),
+                hyphen->second);
     if (eigen != v.per_seconde.end()) {
         std::printf("verhouding Kwistelaar (Windows-1252) / libhyphen: %.2f\n", eigen->second / hyphen->second);
     }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,7 +241,8 @@ std::string waarom_ongewijzigd(const html_verslag& v) {
     switch (v.soort) {
         case html_afloop::onbekende_codering: return "codering '" + v.codering + "' wordt niet gelezen";
         case html_afloop::te_groot: return "4 GiB of groter";
-        case html_afloop::te_zwaar: return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+        case html_afloop::te_zwaar:
+            return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
         case html_afloop::afgebroken: break;
     }
     return "";

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static codewoord bewaard;
     codeer_woord(tekst, bewaard);
     eis(bewaard.lengte == verwacht.lengte && bewaard.nodig == verwacht.nodig, "a kept codewoord gets another length");
-    for (int k = 1; k <= verwacht.lengte; ++k) eis(bewaard.codes[k] == verwacht.codes[k], "a kept codewoord gets other codes");
+    for (int k = 1; k <= verwacht.lengte; ++k)
+        eis(bewaard.codes[k] == verwacht.codes[k], "a kept codewoord gets other codes");
     for (int k = 1; k <= verwacht.lengte + 1; ++k) {
         eis(bewaard.eerste_teken[k] == verwacht.eerste_teken[k], "a kept codewoord puts a code elsewhere");
     }

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.min_rechts = 1 + (h >> 20) % 3;
     kwistelaar::html_verslag verslag;
     const std::string uit = kwistelaar::afbreken_html(document, o, verslag);
-    eis(kwistelaar::fuzz::zonder(uit, scheiding) == document, "afbreken_html changed the document beyond its separators");
+    eis(kwistelaar::fuzz::zonder(uit, scheiding) == document,
+        "afbreken_html changed the document beyond its separators");
     if (verslag.soort != kwistelaar::html_afloop::afgebroken) eis(uit == document, "a document left alone was changed");
     return 0;
 }

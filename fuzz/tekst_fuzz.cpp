@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "eis.h"
-#include "scheiding.h"
 #include "kwistelaar/afbreken.h"
+#include "scheiding.h"
 
 using kwistelaar::fuzz::eis;
 using kwistelaar::fuzz::hash_van;

@@ -79,7 +79,8 @@ TEST(Afbreken, Typografie) {
         {"ramen:lampje ramen/lampje ramen@lampje @ramen.nl ramen.@lampje.nl ://ramen ramenwww.lampje",
          "ra-men:lam-pje ra-men/lam-pje ra-men@lam-pje @ra-men.nl ra-men.@lam-pje.nl ://ra-men ramenwww.lam-pje"},
         // A soft hyphen keeps letters on both sides one word, and that word whole.
-        {"nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADramen", "nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADra-men"},
+        {"nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADramen",
+         "nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADra-men"},
         {"lampje\u00AD\u0308s", "lampje\u00AD\u0308s"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(afbreken(g.tekst, met_streepje()), g.uit) << g.tekst;
@@ -135,8 +136,8 @@ TEST(Afbreekpunten, BreektNooitInEenKarakter) {
         {"café", afloop::onregelmatig, {}},
         {"ra men", afloop::onregelmatig, {}},
         {"ra\xFFmen", afloop::onregelmatig, {}},
-        {std::string(127, 'b'), afloop::te_lang, {}},  // more than 126 codes
-        {std::string(300, 'a'), afloop::te_lang, {}},  // more than 255 characters
+        {std::string(127, 'b'), afloop::te_lang, {}},            // more than 126 codes
+        {std::string(300, 'a'), afloop::te_lang, {}},            // more than 255 characters
         {"e" + std::string(2000, '\xCC'), afloop::te_lang, {}},  // each byte not UTF-8 is a character
     };
     for (const auto& g : gevallen) {
@@ -160,12 +161,12 @@ TEST(Afbreekpunten, TeltKaraktersVoorEnNaDeAfbreekplaatsen) {
         {"veronderstellen", 4, 1, {5, 8, 12}},
         {"veronderstellen", 2, 4, {3, 5, 8}},
         {"veronderstellen", 9, 7, {}},
-        {"evenals", 2, 2, {4}},          // e-ven-als: the first break has one letter before it
-        {"Zeeën", 1, 3, {}},             // ën is two characters
-        {"Zeee\u0308n", 1, 3, {}},       // also with the mark apart
+        {"evenals", 2, 2, {4}},     // e-ven-als: the first break has one letter before it
+        {"Zeeën", 1, 3, {}},        // ën is two characters
+        {"Zeee\u0308n", 1, 3, {}},  // also with the mark apart
         {"Zeee\u0308n", 3, 2, {3}},
-        {"\u0132sland", 2, 1, {}},       // ĳ is one character
-        {"IJsland", 2, 1, {2}},          // IJ are two
+        {"\u0132sland", 2, 1, {}},  // ĳ is one character
+        {"IJsland", 2, 1, {2}},     // IJ are two
     };
     for (const auto& g : gevallen) {
         opties o;
@@ -177,10 +178,10 @@ TEST(Afbreekpunten, TeltKaraktersVoorEnNaDeAfbreekplaatsen) {
 
 // Plain words built from Dutch syllables, of which most divide and some not.
 std::vector<std::string> gewone_woorden(std::size_t aantal, unsigned zaad) {
-    const std::vector<std::string> grepen = {"ra",  "men", "lam", "pje",   "e",    "ven", "als", "straat",
-                                             "ge",  "be",  "ver", "on",    "der",  "stel", "len", "kaart",
-                                             "je",  "mooi", "draai", "en", "oe",  "zee", "ij",  "sland",
-                                             "ch",  "aos", "x",   "ernst", "ig",   "schr", "ijf", "a"};
+    const std::vector<std::string> grepen = {"ra", "men",  "lam",   "pje",   "e",   "ven",  "als", "straat",
+                                             "ge", "be",   "ver",   "on",    "der", "stel", "len", "kaart",
+                                             "je", "mooi", "draai", "en",    "oe",  "zee",  "ij",  "sland",
+                                             "ch", "aos",  "x",     "ernst", "ig",  "schr", "ijf", "a"};
     std::mt19937 toeval(zaad);
     std::vector<std::string> woorden;
     for (std::size_t i = 0; i < aantal; ++i) {
@@ -250,7 +251,10 @@ TEST(Tekstafbreker, BeginOpnieuwNaSluitAf) {
     a.sluit_af(uit);
     a.voeg_toe("men " + std::string(6000, 'b') + " lampje", uit);
     a.sluit_af(uit);
-    EXPECT_EQ(uit, "ra" "men " + std::string(6000, 'b') + " lam-pje");
+    EXPECT_EQ(uit,
+              "ra"
+              "men " +
+                  std::string(6000, 'b') + " lam-pje");
 }
 
 TEST(Afbreken, KanInVeleDradenTegelijk) {

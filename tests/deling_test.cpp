@@ -3,11 +3,11 @@
 
 #include <random>
 
+#include "hulp.h"
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/lettercodes.h"
 #include "kwistelaar/meldingen.h"
 #include "kwistelaar/omzetten.h"
-#include "hulp.h"
 
 namespace kwistelaar {
 namespace {
@@ -39,21 +39,22 @@ INSTANTIATE_TEST_SUITE_P(
                       resultaatgeval{"straat", afgebroken("straat")}, resultaatgeval{"ramen", afgebroken("ra-men")},
                       resultaatgeval{"RAMEN", afgebroken("ra-men")}, resultaatgeval{"Lampje", afgebroken("lam-pje")},
                       resultaatgeval{"draaien", afgebroken("draai-en")}, resultaatgeval{"Chaos", afgebroken("cha-os")},
-                      resultaatgeval{"kachel", afgebroken("ka-chel")}, resultaatgeval{"IJsland", afgebroken("ij-sland")},
+                      resultaatgeval{"kachel", afgebroken("ka-chel")},
+                      resultaatgeval{"IJsland", afgebroken("ij-sland")},
                       resultaatgeval{"\u0132sland", afgebroken("ij-sland")},
-                      resultaatgeval{"milieu", afgebroken("mi-li-eu")}, resultaatgeval{"gespeld", afgebroken("ge-speld")},
-                      resultaatgeval{"zeeën", afgebroken("zee-en")}, resultaatgeval{"ZEEËN", afgebroken("zee-en")},
+                      resultaatgeval{"milieu", afgebroken("mi-li-eu")},
+                      resultaatgeval{"gespeld", afgebroken("ge-speld")}, resultaatgeval{"zeeën", afgebroken("zee-en")},
+                      resultaatgeval{"ZEEËN", afgebroken("zee-en")},
                       resultaatgeval{"zeee\u0308n", afgebroken("zee-en")}, resultaatgeval{"m{n", afgebroken("maan")}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Onregelmatig, ResultaatTekst,
-    ::testing::Values(resultaatgeval{"lamp je", std::string(melding_onregelmatig)},
-                      resultaatgeval{"lamp-je", std::string(melding_onregelmatig)},
-                      resultaatgeval{"1", std::string(melding_onregelmatig)},
-                      resultaatgeval{"café", std::string(melding_onregelmatig)},
-                      resultaatgeval{"lamp·je", std::string(melding_onregelmatig)},
-                      resultaatgeval{"lampje ", std::string(melding_onregelmatig)},
-                      resultaatgeval{"stex", std::string(melding_onregelmatig)}));
+INSTANTIATE_TEST_SUITE_P(Onregelmatig, ResultaatTekst,
+                         ::testing::Values(resultaatgeval{"lamp je", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"lamp-je", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"1", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"café", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"lamp·je", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"lampje ", std::string(melding_onregelmatig)},
+                                           resultaatgeval{"stex", std::string(melding_onregelmatig)}));
 
 TEST(ResultaatTekst, TeLangeWoorden) {
     EXPECT_EQ(resultaat_tekst(herhaal("ba", 63)), afgebroken(herhaal("ba-", 62) + "ba"));
@@ -109,9 +110,9 @@ namespace {
 // word's letters in lower case with single hyphens between syllables.
 TEST(SchrijfDeling, WillekeurigeBytes) {
     std::mt19937 toeval(5);
-    const std::vector<std::string> letters = {"a", "e", "i", "o", "u", "b", "d", "f", "g", "k", "l", "m", "n",
-                                              "p", "r", "s", "t", "v", "w", "j", "c", "h", "z", "x", "y", "q",
-                                              "\u00EB", "\u00EF", "e\u0308", "\u0133"};
+    const std::vector<std::string> letters = {"a", "e", "i", "o", "u", "b", "d",      "f",      "g",       "k",
+                                              "l", "m", "n", "p", "r", "s", "t",      "v",      "w",       "j",
+                                              "c", "h", "z", "x", "y", "q", "\u00EB", "\u00EF", "e\u0308", "\u0133"};
     omzetter o;
     std::string deling;
     for (int ronde = 0; ronde < 20000; ++ronde) {

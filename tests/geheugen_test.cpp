@@ -79,9 +79,22 @@ std::size_t toewijzingen_in(F&& f) {
 }
 
 const std::vector<std::string> woorden = {
-    "ramen", "Lampje", "evenals", "draaien", "veronderstellen", "Zeeën", "IJsland", "\u0133sland",
-    "café", "chaos", "milieu", "zee\u0308en", "ernstigernstigernstigernstigernstigernstigx",
-    std::string(200, 'a'), "", "auto",
+    "ramen",
+    "Lampje",
+    "evenals",
+    "draaien",
+    "veronderstellen",
+    "Zeeën",
+    "IJsland",
+    "\u0133sland",
+    "café",
+    "chaos",
+    "milieu",
+    "zee\u0308en",
+    "ernstigernstigernstigernstigernstigernstigx",
+    std::string(200, 'a'),
+    "",
+    "auto",
 };
 
 void* volatile plek = nullptr;
@@ -107,7 +120,8 @@ const uitzonderingen& lijst() {
     static const uitzonderingen l = [] {
         uitzonderingen u;
         std::string inhoud = "ra-m-en\nzee-ën\nij-s-land\nca-fé\nauto\n";
-        for (int i = 0; i < 10000; ++i) inhoud += "woord" + std::string(1 + i % 50, 'a') + "-" + std::string(1 + i / 50, 'b') + "\n";
+        for (int i = 0; i < 10000; ++i)
+            inhoud += "woord" + std::string(1 + i % 50, 'a') + "-" + std::string(1 + i / 50, 'b') + "\n";
         u.lees_tekst(inhoud, "lijst");
         return u;
     }();
@@ -125,7 +139,8 @@ TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
     werkplaats w;
     EXPECT_EQ(toewijzingen_in([&] {
                   for (int ronde = 0; ronde < 100; ++ronde) {
-                      for (const auto& woord : woorden) uitkomst_som = uitkomst_som + deel_utf8(woord, w, true).grepen.size();
+                      for (const auto& woord : woorden)
+                          uitkomst_som = uitkomst_som + deel_utf8(woord, w, true).grepen.size();
                   }
               }),
               0u);

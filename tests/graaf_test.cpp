@@ -86,15 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
                       voorkeur{"hierop", {3, 4}, {3, 4}, "hie-rop"}, voorkeur{"straat", {5, 6}, {6, 5}, "straat"},
                       voorkeur{"beeldje", {3, 4, 5}, {4, 3, 5}, "beeld-je"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Glijklank, OrdenVoorkeur,
-    ::testing::Values(voorkeur{"mooie", {3, 4}, {4, 3}, "mooi-e"}, voorkeur{"draaien", {4, 5}, {5, 4}, "draai-en"},
-                      voorkeur{"koeien", {3, 4}, {4, 3}, "koei-en"}, voorkeur{"moeite", {3, 4, 5}, {4, 3, 5}, "moei-te"},
-                      voorkeur{"gooide", {3, 4, 5}, {4, 3, 5}, "gooi-de"},
-                      voorkeur{"mooiste", {3, 4, 5, 6}, {4, 3, 5, 6}, "mooi-ste"},
-                      voorkeur{"mooist", {3, 4, 5, 6}, {6, 4, 5, 3}, "mooist"},
-                      voorkeur{"gooit", {3, 4, 5}, {5, 4, 3}, "gooit"}, voorkeur{"hoi", {3, 4}, {3, 4}, "ho-i"},
-                      voorkeur{"mooi", {3, 4}, {4, 3}, "mooi"}));
+INSTANTIATE_TEST_SUITE_P(Glijklank, OrdenVoorkeur,
+                         ::testing::Values(voorkeur{"mooie", {3, 4}, {4, 3}, "mooi-e"},
+                                           voorkeur{"draaien", {4, 5}, {5, 4}, "draai-en"},
+                                           voorkeur{"koeien", {3, 4}, {4, 3}, "koei-en"},
+                                           voorkeur{"moeite", {3, 4, 5}, {4, 3, 5}, "moei-te"},
+                                           voorkeur{"gooide", {3, 4, 5}, {4, 3, 5}, "gooi-de"},
+                                           voorkeur{"mooiste", {3, 4, 5, 6}, {4, 3, 5, 6}, "mooi-ste"},
+                                           voorkeur{"mooist", {3, 4, 5, 6}, {6, 4, 5, 3}, "mooist"},
+                                           voorkeur{"gooit", {3, 4, 5}, {5, 4, 3}, "gooit"},
+                                           voorkeur{"hoi", {3, 4}, {3, 4}, "ho-i"},
+                                           voorkeur{"mooi", {3, 4}, {4, 3}, "mooi"}));
 
 TEST(OrdenVoorkeur, OokAanHetEindVanHetWoord) {
     const codewoord w = codeer_woord("algemeen");
@@ -116,9 +118,9 @@ TEST(BreekAf, WeigertEenTeLangWoord) {
 // Nothing of one word may reach the next: the same state divides a word the
 // same way whatever came before.
 TEST(BreekAf, EenWoordHangtNietAfVanHetVorige) {
-    const std::vector<std::string> woorden = {"evenals", herhaal("ernstig", 9) + "x", "ramen",
-                                              herhaal("ba", 63),  "stex",                   "mooie",
-                                              "veronderstellen", "",                         "algemeen"};
+    const std::vector<std::string> woorden = {
+        "evenals", herhaal("ernstig", 9) + "x", "ramen", herhaal("ba", 63), "stex",
+        "mooie",   "veronderstellen",           "",      "algemeen"};
     toestand gedeeld;
     for (const std::string& woord : woorden) {
         toestand vers;

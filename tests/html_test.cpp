@@ -39,7 +39,8 @@ void controleer(const std::vector<geval>& gevallen) {
 TEST(AfbrekenHtml, AlleenInProza) {
     controleer({
         {"<section class=\"onderschrift\"><a href=\"https://voorbeeld.nl/pagina\">Ondertussen</a> &eacute;</section>",
-         "<section class=\"onderschrift\"><a href=\"https://voorbeeld.nl/pagina\">On|der|tus|sen</a> &eacute;</section>"},
+         "<section class=\"onderschrift\"><a href=\"https://voorbeeld.nl/pagina\">On|der|tus|sen</a> "
+         "&eacute;</section>"},
         {"<!DOCTYPE html><html><head><meta name=\"description\" content=\"veronderstellen\"></head>"
          "<body><p title=\"veronderstellen\">ramen</p></body></html>",
          "<!DOCTYPE html><html><head><meta name=\"description\" content=\"veronderstellen\"></head>"
@@ -60,9 +61,9 @@ TEST(AfbrekenHtml, AlleenInProza) {
 // Program text, code and preformatted text, form values, titles, text for
 // scripts and foreign content keep their words whole, to any depth.
 TEST(AfbrekenHtml, SlaatElementenOver) {
-    for (const std::string naam : {"script", "style", "pre", "code", "kbd", "samp", "var", "textarea", "title",
-                                   "select", "option", "datalist", "template", "svg", "math", "xmp", "listing",
-                                   "iframe", "noembed", "noframes"}) {
+    for (const std::string naam :
+         {"script", "style",    "pre",      "code", "kbd",  "samp", "var",     "textarea", "title",   "select",
+          "option", "datalist", "template", "svg",  "math", "xmp",  "listing", "iframe",   "noembed", "noframes"}) {
         // <a> is an element of svg and of math too, where <i> would end them.
         const std::string element = "<" + naam + ">veronderstellen <a>lampje</a></" + naam + ">";
         EXPECT_EQ(met_streep("<div>ramen " + element + " lampje</div>"), "<div>ra|men " + element + " lam|pje</div>")
@@ -71,7 +72,8 @@ TEST(AfbrekenHtml, SlaatElementenOver) {
     controleer({
         {"<pre><b>ramen</b></pre><p>ramen</p>", "<pre><b>ramen</b></pre><p>ra|men</p>"},
         {"<math><mtext>ramen</mtext></math>", "<math><mtext>ramen</mtext></math>"},
-        {"<svg><foreignObject><p>ramen</p></foreignObject></svg>", "<svg><foreignObject><p>ramen</p></foreignObject></svg>"},
+        {"<svg><foreignObject><p>ramen</p></foreignObject></svg>",
+         "<svg><foreignObject><p>ramen</p></foreignObject></svg>"},
         {"<noscript><p>ramen</p></noscript>", "<noscript><p>ra|men</p></noscript>"},  // shown without scripts
     });
 }
@@ -119,7 +121,8 @@ TEST(AfbrekenHtml, TekstZoalsDeParserHemLeest) {
          "<p>ra|men</foo bar=\"a>b\">lam|pje</> <!DOCTYPE x>ra|men</p>"},
         {"<body>ramen<body class=\"x\">lampje</body>", "<body>ra|men<body class=\"x\">lam|pje</body>"},
         {std::string("<p>ra\0men lampje</p>", 20), std::string("<p>ra\0men lam|pje</p>", 21)},
-        {"<meta charset=\"utf-8\"><p>ramen\xFFlampje \xC3</p>", "<meta charset=\"utf-8\"><p>ra|men\xFFlam|pje \xC3</p>"},
+        {"<meta charset=\"utf-8\"><p>ramen\xFFlampje \xC3</p>",
+         "<meta charset=\"utf-8\"><p>ra|men\xFFlam|pje \xC3</p>"},
         {"<table>ramen<tr><td>lampje</td></tr></table>", "<table>ra|men<tr><td>lam|pje</td></tr></table>"},
         {"<p>ramen < lampje &lt;ramen></p>", "<p>ra|men < lam|pje &lt;ra|men></p>"},
         {"<p>ramen", "<p>ra|men"},
@@ -214,8 +217,8 @@ TEST(AfbrekenHtml, Documenten) {
 TEST(AfbrekenHtml, ZachtAfbreekstreepjeLaatWoordHeel) {
     if (afbreken_html("<p>ver\u00ADonderstellen</p>") != "<p>ver\u00ADonderstellen</p>")
         GTEST_SKIP() << "vind_breuken is still the stand-in without the rules of running text";
-    for (const std::string& streepje : {zacht, std::string("&shy;"), std::string("&#173;"), std::string("&#xAD;"),
-                                       std::string("&#xad;")}) {
+    for (const std::string& streepje :
+         {zacht, std::string("&shy;"), std::string("&#173;"), std::string("&#xAD;"), std::string("&#xad;")}) {
         const std::string document = "<p>veron" + streepje + "derstellen ramen</p>";
         EXPECT_EQ(afbreken_html(document), "<p>veron" + streepje + "derstellen ra" + zacht + "men</p>") << streepje;
     }

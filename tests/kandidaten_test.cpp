@@ -29,26 +29,27 @@ TEST_P(VindOpvolgers, VanafEenPositie) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lettergrepen, VindOpvolgers,
-    ::testing::Values(
-        kandidaatgeval{"lampje", 1, {3, 4, 5}}, kandidaatgeval{"lampje", 4, {7}}, kandidaatgeval{"lampje", 5, {7}},
-        kandidaatgeval{"quota", 1, {4, 5}}, kandidaatgeval{"herfst", 1, {3, 4, 5, 6, 7}},
-        kandidaatgeval{"mooie", 1, {3, 4}}, kandidaatgeval{"geeit", 1, {3}},
-        kandidaatgeval{"kunststof", 1, {3, 4, 5, 6}}, kandidaatgeval{"kunststof", 6, {9, 10}},
-        kandidaatgeval{"berktst", 1, {3, 4, 5, 6, 7, 8}}, kandidaatgeval{"squash", 1, {5, 6, 7}},
-        kandidaatgeval{"appel", 1, {2, 3}}, kandidaatgeval{"eeuw", 1, {2, 3}}, kandidaatgeval{"beamen", 1, {3}},
-        kandidaatgeval{"chrlo", 1, {5}}, kandidaatgeval{"ba-ba", 1, {3}}));
+INSTANTIATE_TEST_SUITE_P(Lettergrepen, VindOpvolgers,
+                         ::testing::Values(kandidaatgeval{"lampje", 1, {3, 4, 5}}, kandidaatgeval{"lampje", 4, {7}},
+                                           kandidaatgeval{"lampje", 5, {7}}, kandidaatgeval{"quota", 1, {4, 5}},
+                                           kandidaatgeval{"herfst", 1, {3, 4, 5, 6, 7}},
+                                           kandidaatgeval{"mooie", 1, {3, 4}}, kandidaatgeval{"geeit", 1, {3}},
+                                           kandidaatgeval{"kunststof", 1, {3, 4, 5, 6}},
+                                           kandidaatgeval{"kunststof", 6, {9, 10}},
+                                           kandidaatgeval{"berktst", 1, {3, 4, 5, 6, 7, 8}},
+                                           kandidaatgeval{"squash", 1, {5, 6, 7}}, kandidaatgeval{"appel", 1, {2, 3}},
+                                           kandidaatgeval{"eeuw", 1, {2, 3}}, kandidaatgeval{"beamen", 1, {3}},
+                                           kandidaatgeval{"chrlo", 1, {5}}, kandidaatgeval{"ba-ba", 1, {3}}));
 
 // p j and k j only behind m and n; onsets that are no onset; codes that are
 // no letter.
-INSTANTIATE_TEST_SUITE_P(
-    Geen, VindOpvolgers,
-    ::testing::Values(kandidaatgeval{"stapje", 4, {}}, kandidaatgeval{"plekje", 4, {}},
-                      kandidaatgeval{"bankje", 4, {7}}, kandidaatgeval{"pjotr", 1, {}},
-                      kandidaatgeval{"ngaa", 1, {}}, kandidaatgeval{"strla", 1, {}}, kandidaatgeval{"chrla", 1, {}},
-                      kandidaatgeval{"qa", 1, {}}, kandidaatgeval{"ba-ba", 3, {}}, kandidaatgeval{"ramen", 6, {}},
-                      kandidaatgeval{"", 1, {}}, kandidaatgeval{"lamp\xB7je", 5, {}}));
+INSTANTIATE_TEST_SUITE_P(Geen, VindOpvolgers,
+                         ::testing::Values(kandidaatgeval{"stapje", 4, {}}, kandidaatgeval{"plekje", 4, {}},
+                                           kandidaatgeval{"bankje", 4, {7}}, kandidaatgeval{"pjotr", 1, {}},
+                                           kandidaatgeval{"ngaa", 1, {}}, kandidaatgeval{"strla", 1, {}},
+                                           kandidaatgeval{"chrla", 1, {}}, kandidaatgeval{"qa", 1, {}},
+                                           kandidaatgeval{"ba-ba", 3, {}}, kandidaatgeval{"ramen", 6, {}},
+                                           kandidaatgeval{"", 1, {}}, kandidaatgeval{"lamp\xB7je", 5, {}}));
 
 TEST(VoegOpvolgerToe, SchrijftNietVoorbijHetRecord) {
     opvolgertabel t{};

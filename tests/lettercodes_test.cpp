@@ -37,31 +37,30 @@ INSTANTIATE_TEST_SUITE_P(
                       codering{"draaien", {4, 18, 27, 9, 5, 14}}, codering{"groeien", {7, 18, 37, 9, 5, 14}},
                       codering{"mooie", {13, 38, 9, 5}}, codering{"kraaij", {11, 18, 27, 9, 10}},
                       codering{"taij", {20, 1, 36}}, codering{"equipe", {5, 17, 21, 9, 16, 5}},
-                      codering{"qu", {17, 21}}, codering{"quu", {17, 41}},
-                      codering{"IJsland", {36, 19, 12, 1, 14, 4}}, codering{"iJsland", {36, 19, 12, 1, 14, 4}},
-                      codering{"Chaos", {42, 1, 15, 19}}, codering{"sch", {19, 42}},
-                      codering{"aaa", {27, 1}}, codering{"eee", {30, 5}}, codering{"ooo", {38, 15}},
-                      codering{"uuu", {41, 21}}, codering{"ieu", {9, 33}}, codering{"iee", {9, 30}}));
+                      codering{"qu", {17, 21}}, codering{"quu", {17, 41}}, codering{"IJsland", {36, 19, 12, 1, 14, 4}},
+                      codering{"iJsland", {36, 19, 12, 1, 14, 4}}, codering{"Chaos", {42, 1, 15, 19}},
+                      codering{"sch", {19, 42}}, codering{"aaa", {27, 1}}, codering{"eee", {30, 5}},
+                      codering{"ooo", {38, 15}}, codering{"uuu", {41, 21}}, codering{"ieu", {9, 33}},
+                      codering{"iee", {9, 30}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Trema, Codering,
-    ::testing::Values(codering{"zee\xEBn", {26, 30, 5, 14}}, codering{"ZEE\xCBN", {26, 30, 5, 14}},
-                      codering{"Ru\xEFne", {18, 21, 9, 14, 5}}, codering{"a\xEF", {1, 9}},
-                      codering{"e\xEB", {5, 5}}, codering{"ie\xEB", {34, 5}}));
+INSTANTIATE_TEST_SUITE_P(Trema, Codering,
+                         ::testing::Values(codering{"zee\xEBn", {26, 30, 5, 14}}, codering{"ZEE\xCBN", {26, 30, 5, 14}},
+                                           codering{"Ru\xEFne", {18, 21, 9, 14, 5}}, codering{"a\xEF", {1, 9}},
+                                           codering{"e\xEB", {5, 5}}, codering{"ie\xEB", {34, 5}}));
 
 // Characters outside the alphabet read as their byte less 96, as the letters
 // do, lowered first. So the middle dot and ` give the boundary mark; the six
 // after z ({ | } ~ DEL) and the ten from 0x80 (€ and on) give the units aa
 // to ch, which the rules then treat as those units: m{n reads as maan, as is
 // intended. Everything else gives a code that no syllable accepts.
-INSTANTIATE_TEST_SUITE_P(
-    Overige, Codering,
-    ::testing::Values(codering{"lamp\xB7je", {12, 1, 13, 16, 0, 10, 5}}, codering{"`", {0}},
-                      codering{"m{n", {13, 27, 14}}, codering{"\x8A", {42}}, codering{"\x9A", {58}},
-                      codering{" ", {192}}, codering{"-", {205}}, codering{"0", {208}}, codering{"9", {217}},
-                      codering{"\xE9", {137}}, codering{"\xC9", {137}}, codering{"\xD7", {151}},
-                      codering{"\xF7", {151}}, codering{"\xFF", {159}}, codering{"\xDF", {127}},
-                      codering{std::string(1, '\0'), {160}}, codering{"[", {251}}));
+INSTANTIATE_TEST_SUITE_P(Overige, Codering,
+                         ::testing::Values(codering{"lamp\xB7je", {12, 1, 13, 16, 0, 10, 5}}, codering{"`", {0}},
+                                           codering{"m{n", {13, 27, 14}}, codering{"\x8A", {42}},
+                                           codering{"\x9A", {58}}, codering{" ", {192}}, codering{"-", {205}},
+                                           codering{"0", {208}}, codering{"9", {217}}, codering{"\xE9", {137}},
+                                           codering{"\xC9", {137}}, codering{"\xD7", {151}}, codering{"\xF7", {151}},
+                                           codering{"\xFF", {159}}, codering{"\xDF", {127}},
+                                           codering{std::string(1, '\0'), {160}}, codering{"[", {251}}));
 
 TEST(MaakKlein, VerlaagtAlleenHoofdletters) {
     const struct {
@@ -124,12 +123,12 @@ TEST(Codeer, OnthoudtWaarElkeCodeBegint) {
     } gevallen[] = {
         {"", {0}},
         {"ramen", {0, 1, 2, 3, 4, 5}},
-        {"nieuw", {0, 1, 4, 5}},          // ieu w
+        {"nieuw", {0, 1, 4, 5}},             // ieu w
         {"draaien", {0, 1, 2, 4, 5, 6, 7}},  // aa i
-        {"taij", {0, 1, 2, 4}},           // a ij
+        {"taij", {0, 1, 2, 4}},              // a ij
         {"equipe", {0, 1, 2, 3, 4, 5, 6}},   // q u i, one letter each
         {"iee", {0, 1, 3}},
-        {"m{n", {0, 1, 2, 3}},            // { reads as aa but is one character
+        {"m{n", {0, 1, 2, 3}},  // { reads as aa but is one character
         {"lamp\xB7je", {0, 1, 2, 3, 4, 5, 6, 7}},
     };
     for (const auto& g : gevallen) {

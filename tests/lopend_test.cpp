@@ -84,8 +84,9 @@ TEST(VindBreuken, LangeReeks) {
 // A word's key is read from the engine's Windows-1252 when it can be, which
 // must give what reading it from the UTF-8 gives.
 TEST(Sleutel, UitWindows1252ZoalsUitUtf8) {
-    const std::vector<std::string> letters = {"a", "B", "z", "é", "É", "ë", "e\u0301", "E\u0308", "\u0133", "\u0132",
-                                              "IJ", "ß", "Ÿ", "ÿ", "Š", "œ", "Œ", "ñ", "Å", "ª", "µ", "Ł", "ź", "ǅ", "ﬁ"};
+    const std::vector<std::string> letters = {"a",      "B",  "z", "é", "É", "ë", "e\u0301", "E\u0308", "\u0133",
+                                              "\u0132", "IJ", "ß", "Ÿ", "ÿ", "Š", "œ",       "Œ",       "ñ",
+                                              "Å",      "ª",  "µ", "Ł", "ź", "ǅ", "ﬁ"};
     std::mt19937 toeval(3);
     werkplaats w;
     sleutel utf8, windows1252;

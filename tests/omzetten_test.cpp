@@ -45,32 +45,32 @@ TEST_P(NaarWindows1252, InStukken) {
 INSTANTIATE_TEST_SUITE_P(
     Tekens, NaarWindows1252,
     ::testing::Values(omzetting{"", ""}, omzetting{"ramen", "ramen"}, omzetting{"zeeën", "zee\xEBn"},
-                      omzetting{"ZEEËN", "ZEE\xCBN"}, omzetting{"café", "caf\xE9"},
-                      omzetting{"lamp·je", "lamp\xB7je"}, omzetting{"ÿß×", "\xFF\xDF\xD7"},
-                      omzetting{"\u0133sland", "ijsland"}, omzetting{"\u0132SLAND", "IJSLAND"},
-                      omzetting{"€ŠšŒœŽžŸ", "\x80\x8A\x9A\x8C\x9C\x8E\x9E\x9F"},
+                      omzetting{"ZEEËN", "ZEE\xCBN"}, omzetting{"café", "caf\xE9"}, omzetting{"lamp·je", "lamp\xB7je"},
+                      omzetting{"ÿß×", "\xFF\xDF\xD7"}, omzetting{"\u0133sland", "ijsland"},
+                      omzetting{"\u0132SLAND", "IJSLAND"}, omzetting{"€ŠšŒœŽžŸ", "\x80\x8A\x9A\x8C\x9C\x8E\x9E\x9F"},
                       omzetting{"‚ƒ„…†‡ˆ‰‹›", "\x82\x83\x84\x85\x86\x87\x88\x89\x8B\x9B"},
-                      omzetting{"‘’“”•–—˜™", "\x91\x92\x93\x94\x95\x96\x97\x98\x99"},
-                      omzetting{"\u0085\u0081", "??"}, omzetting{"日本", "??"}, omzetting{"a😀b", "a?b"},
+                      omzetting{"‘’“”•–—˜™", "\x91\x92\x93\x94\x95\x96\x97\x98\x99"}, omzetting{"\u0085\u0081", "??"},
+                      omzetting{"日本", "??"}, omzetting{"a😀b", "a?b"},
                       omzetting{std::string("a\0b", 3), std::string("a\0b", 3)}));
 
 // Normal form C: a letter and a combining mark become the composed letter,
 // and a mark with nothing to combine with stays a character of its own.
-INSTANTIATE_TEST_SUITE_P(
-    NormaalvormC, NaarWindows1252,
-    ::testing::Values(omzetting{"zeee\u0308n", "zee\xEBn"}, omzetting{"E\u0308", "\xCB"},
-                      omzetting{"e\u0301\u0308", "\xE9?"}, omzetting{"\u0308a", "?a"},
-                      omzetting{"a\u0323\u0302", "?"},  // ậ: composed, but not in Windows-1252
-                      omzetting{"\u212B", "\xC5"},       // the Ångström sign is Å
-                      omzetting{"\uFB01", "?"}));       // compatibility only: ﬁ stays one character
+INSTANTIATE_TEST_SUITE_P(NormaalvormC, NaarWindows1252,
+                         ::testing::Values(omzetting{"zeee\u0308n", "zee\xEBn"}, omzetting{"E\u0308", "\xCB"},
+                                           omzetting{"e\u0301\u0308", "\xE9?"}, omzetting{"\u0308a", "?a"},
+                                           omzetting{"a\u0323\u0302", "?"},  // ậ: composed, but not in Windows-1252
+                                           omzetting{"\u212B", "\xC5"},      // the Ångström sign is Å
+                                           omzetting{"\uFB01", "?"}));  // compatibility only: ﬁ stays one character
 
 // Every byte that is not part of valid UTF-8 is one '?'.
-INSTANTIATE_TEST_SUITE_P(
-    OngeldigeBytes, NaarWindows1252,
-    ::testing::Values(omzetting{"\xFF", "?"}, omzetting{"a\x80z", "a?z"}, omzetting{"\xE2\x82" "a", "??a"},
-                      omzetting{"\xC0\xAF", "??"}, omzetting{"\xED\xA0\x80", "???"},
-                      omzetting{"\xF4\x90\x80\x80", "????"}, omzetting{"e\xCC", "e?"},
-                      omzetting{"\xE2\x82\xAC\xE2", "\x80?"}));
+INSTANTIATE_TEST_SUITE_P(OngeldigeBytes, NaarWindows1252,
+                         ::testing::Values(omzetting{"\xFF", "?"}, omzetting{"a\x80z", "a?z"},
+                                           omzetting{"\xE2\x82"
+                                                     "a",
+                                                     "??a"},
+                                           omzetting{"\xC0\xAF", "??"}, omzetting{"\xED\xA0\x80", "???"},
+                                           omzetting{"\xF4\x90\x80\x80", "????"}, omzetting{"e\xCC", "e?"},
+                                           omzetting{"\xE2\x82\xAC\xE2", "\x80?"}));
 
 // Only the first 255 bytes of the engine's text are kept, cut after the
 // conversion, even inside the two bytes of ĳ.
@@ -174,15 +174,17 @@ TEST(ZetOm, InEenKeerAlsInStukken) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Woorden, Herkomst,
-    ::testing::Values(herkomst{"", {}, {}, {}},
-                      herkomst{"ab", {0, 1}, {0, 1}, {true, true}},
-                      herkomst{"\u0133s", {0, 0, 2}, {0, 0, 1}, {true, false, true}},
-                      herkomst{"ze\u0308e", {0, 1, 4}, {0, 1, 2}, {true, true, true}},
-                      herkomst{"e\u0301\u0308x", {0, 0, 5}, {0, 0, 1}, {true, false, true}},
-                      herkomst{"a\xFF" "b", {0, 1, 2}, {0, 1, 2}, {true, true, true}},
-                      herkomst{"\u0308a", {0, 2}, {0, 1}, {true, true}}));
+INSTANTIATE_TEST_SUITE_P(Woorden, Herkomst,
+                         ::testing::Values(herkomst{"", {}, {}, {}}, herkomst{"ab", {0, 1}, {0, 1}, {true, true}},
+                                           herkomst{"\u0133s", {0, 0, 2}, {0, 0, 1}, {true, false, true}},
+                                           herkomst{"ze\u0308e", {0, 1, 4}, {0, 1, 2}, {true, true, true}},
+                                           herkomst{"e\u0301\u0308x", {0, 0, 5}, {0, 0, 1}, {true, false, true}},
+                                           herkomst{"a\xFF"
+                                                    "b",
+                                                    {0, 1, 2},
+                                                    {0, 1, 2},
+                                                    {true, true, true}},
+                                           herkomst{"\u0308a", {0, 2}, {0, 1}, {true, true}}));
 
 }  // namespace
 }  // namespace kwistelaar

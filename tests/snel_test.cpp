@@ -52,7 +52,8 @@ protected:
         const bool verwacht = test::deel(*t_, w);
         const bool kreeg = breek_af_snel(*s_, w);
         if (verwacht != kreeg) {
-            return ::testing::AssertionFailure() << "breek_af " << verwacht << ", snel " << kreeg << ": " << beschrijf(w);
+            return ::testing::AssertionFailure()
+                   << "breek_af " << verwacht << ", snel " << kreeg << ": " << beschrijf(w);
         }
         ++gecontroleerd_;
         if (!verwacht) return ::testing::AssertionSuccess();
@@ -112,11 +113,13 @@ TEST_F(Snel, ElkeCodeEnElkPaarEnDrietal) {
 // At and around the engine's limits: 126 codes are divided, 127 are one too
 // many, and a word whose codes did not all fit is refused.
 TEST_F(Snel, LangeWoordenEnTeLangeWoorden) {
-    std::vector<std::string> teksten = {herhaal("ba", 63), herhaal("ba", 64), herhaal("ba", 62) + "b",
-                                        herhaal("ba", 63) + "b", herhaal("a", 126), herhaal("a", 127),
-                                        herhaal("chr", 40) + "o", herhaal("strand", 21), herhaal("eeuw", 63),
-                                        herhaal("ernstig", 17) + "x", herhaal("ooist", 31) + "x",
-                                        herhaal("veronderstel", 10) + "len", herhaal("x", 300)};
+    std::vector<std::string> teksten = {herhaal("ba", 63),          herhaal("ba", 64),
+                                        herhaal("ba", 62) + "b",    herhaal("ba", 63) + "b",
+                                        herhaal("a", 126),          herhaal("a", 127),
+                                        herhaal("chr", 40) + "o",   herhaal("strand", 21),
+                                        herhaal("eeuw", 63),        herhaal("ernstig", 17) + "x",
+                                        herhaal("ooist", 31) + "x", herhaal("veronderstel", 10) + "len",
+                                        herhaal("x", 300)};
     for (const char* stuk : {"ernstig", "aanstaand", "oeiensten", "ooist", "evenals", "algemeen", "mooie"}) {
         for (int keer = 1; keer * 2 <= 140; ++keer) teksten.push_back(herhaal(stuk, keer));
     }
@@ -197,9 +200,10 @@ codewoord ruwe_codes(std::mt19937& toeval) {
 // Letters that form vowels, glides and consonant runs in many ways: the
 // preferences and the q u, p j and k j rules.
 codewoord klinkers_en_medeklinkers(std::mt19937& toeval) {
-    static const std::vector<std::string> stukken = {
-        "aa", "ee", "oo", "uu", "oe", "i", "e", "a", "ie", "eeu", "ij", "t", "j", "tj", "pj", "kj", "m",  "n",
-        "mpj", "nkj", "qu", "squ", "q", "u", "chr", "ch", "s", "st", "r", "l", "ng", "x", "ai", "aai", "ooi", "oei"};
+    static const std::vector<std::string> stukken = {"aa",  "ee",  "oo", "uu",  "oe", "i",  "e",   "a",   "ie",
+                                                     "eeu", "ij",  "t",  "j",   "tj", "pj", "kj",  "m",   "n",
+                                                     "mpj", "nkj", "qu", "squ", "q",  "u",  "chr", "ch",  "s",
+                                                     "st",  "r",   "l",  "ng",  "x",  "ai", "aai", "ooi", "oei"};
     std::string tekst;
     const std::size_t n = 1 + kies(toeval, kies(toeval, 10) == 0 ? 60 : 10);
     for (std::size_t i = 0; i < n; ++i) tekst += stukken[kies(toeval, stukken.size())];

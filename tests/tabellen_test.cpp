@@ -29,9 +29,9 @@ TEST(Inventarissen, GrenzenVanDeGroepen) {
         std::string cluster;
         int begin, eind;
     } gevallen[] = {
-        {"b", 0, -1},  {"q u", 35, -1}, {"s", 38, -1},   {"s ch r", 63, -1}, {"ch r", 85, -1},
-        {"p j", 31, -1}, {"k j", 21, -1}, {"b", -1, 0},   {"r f s t", -1, 157}, {"i", -1, 38},
-        {"i s t", -1, 52}, {"l", -1, 61}, {"r ch t", -1, 204}, {"ch t s t", -1, 244},
+        {"b", 0, -1},      {"q u", 35, -1}, {"s", 38, -1},       {"s ch r", 63, -1},    {"ch r", 85, -1},
+        {"p j", 31, -1},   {"k j", 21, -1}, {"b", -1, 0},        {"r f s t", -1, 157},  {"i", -1, 38},
+        {"i s t", -1, 52}, {"l", -1, 61},   {"r ch t", -1, 204}, {"ch t s t", -1, 244},
     };
     for (const auto& g : gevallen) {
         const auto c = codes(g.cluster);
@@ -78,10 +78,9 @@ struct zoekgeval {
 
 TEST(ZoekBegincluster, AlleenHeleEntriesEnAllesWatMetChRBegint) {
     const zoekgeval gevallen[] = {
-        {"s ch r", 63, true}, {"ch r", 85, true},   {"ch r l", 85, true}, {"ch r l l", 85, true},
-        {"ch w", 85, false},  {"q", 35, false},     {"q u", 35, true},    {"s q", 54, false},
-        {"s t r l", 58, false}, {"p j", 31, true},  {"k j", 21, true},    {"b", 0, true},
-        {"ch l", 84, true},   {"n g", 29, false},
+        {"s ch r", 63, true}, {"ch r", 85, true}, {"ch r l", 85, true}, {"ch r l l", 85, true}, {"ch w", 85, false},
+        {"q", 35, false},     {"q u", 35, true},  {"s q", 54, false},   {"s t r l", 58, false}, {"p j", 31, true},
+        {"k j", 21, true},    {"b", 0, true},     {"ch l", 84, true},   {"n g", 29, false},
     };
     for (const auto& g : gevallen) {
         const auto c = codes(g.sleutel);
@@ -108,9 +107,10 @@ TEST(ZoekKern, VindtElkeKlinkerEnVerderNiets) {
 
 TEST(ZoekEindcluster, VindtEntriesEnHunBegin) {
     const zoekgeval gevallen[] = {
-        {"r f s", 157, true}, {"r f s t", 157, true}, {"i", 38, true}, {"i s t", 52, true},
-        {"ch t s t", 244, true}, {"g d s", 29, true}, {"r w s", 200, true}, {"k t s", 60, true},
-        {"n g s t s", -1, false}, {"r f s t s", -1, false}, {"n g d s t n", -1, false}, {"x x", -1, false},
+        {"r f s", 157, true},     {"r f s t", 157, true},     {"i", 38, true},
+        {"i s t", 52, true},      {"ch t s t", 244, true},    {"g d s", 29, true},
+        {"r w s", 200, true},     {"k t s", 60, true},        {"n g s t s", -1, false},
+        {"r f s t s", -1, false}, {"n g d s t n", -1, false}, {"x x", -1, false},
     };
     for (const auto& g : gevallen) {
         const auto c = codes(g.sleutel);
@@ -146,9 +146,9 @@ TEST(ToegestaneEindclusters, AantallenPerKern) {
         std::string kern;
         std::size_t aantal;
     } gevallen[] = {
-        {"a", 152}, {"e", 146}, {"i", 123}, {"o", 157}, {"u", 122},  {"y", 24},  {"aa", 70},
-        {"ai", 14}, {"au", 22}, {"ee", 63}, {"eeu", 5}, {"ei", 31},  {"eu", 39}, {"ie", 61},
-        {"ieu", 6}, {"ij", 43}, {"oe", 60}, {"oo", 70}, {"ou", 32},  {"ui", 45}, {"uu", 27},
+        {"a", 152}, {"e", 146}, {"i", 123}, {"o", 157}, {"u", 122}, {"y", 24},  {"aa", 70},
+        {"ai", 14}, {"au", 22}, {"ee", 63}, {"eeu", 5}, {"ei", 31}, {"eu", 39}, {"ie", 61},
+        {"ieu", 6}, {"ij", 43}, {"oe", 60}, {"oo", 70}, {"ou", 32}, {"ui", 45}, {"uu", 27},
     };
     for (const auto& g : gevallen) {
         const vondst k = zoek_kern(codes(g.kern)[0]);
@@ -174,7 +174,8 @@ TEST(ToegestaneEindclusters, EeuEnDeGlijklankI) {
     std::string met_i;
     const vondst i = zoek_eindcluster(codes("i"));
     for (std::uint8_t k = 0; k < aantal_kernen; ++k) {
-        if (eindcluster_toegestaan(k, i.index)) met_i += std::string(met_i.empty() ? "" : " ") += letters_van(kernen[k][0]);
+        if (eindcluster_toegestaan(k, i.index))
+            met_i += std::string(met_i.empty() ? "" : " ") += letters_van(kernen[k][0]);
     }
     EXPECT_EQ(met_i, "e i o aa oe oo");
 }

@@ -46,21 +46,16 @@ TEST_F(Uitzonderingen, Woordmodus) {
     const struct {
         std::string woord, deling;
     } gevallen[] = {
-        {"tweede", "twee-de"},
-        {"TWEEDE", "twee-de"},
-        {"IJsland", "ijs-land"},
-        {"ijsland", "ijs-land"},
-        {"\u0132sland", "ijs-land"},      // Ĳ as one character
-        {"café", "ca-fé"},                // the entry keeps its accents
-        {"CAFÉ", "ca-fé"},
-        {"cafe\u0301", "ca-fé"},          // é written as e and a combining mark
-        {"bedoeïen", "be-doe-ïen"},
-        {"bedoei\u0308en", "be-doe-ïen"},
-        {"computer", "com-pu-ter"},
-        {"kasten", "kas-ten"},
-        {"privé", "privé"},               // no hyphen: never divided, and divided all the same
-        {"łódź", "łó-dź"},                // letters the rules do not know
-        {"ramen", "ra-men"},              // not in the list: the rules
+        {"tweede", "twee-de"},       {"TWEEDE", "twee-de"},
+        {"IJsland", "ijs-land"},     {"ijsland", "ijs-land"},
+        {"\u0132sland", "ijs-land"},                           // Ĳ as one character
+        {"café", "ca-fé"},                                     // the entry keeps its accents
+        {"CAFÉ", "ca-fé"},           {"cafe\u0301", "ca-fé"},  // é written as e and a combining mark
+        {"bedoeïen", "be-doe-ïen"},  {"bedoei\u0308en", "be-doe-ïen"},
+        {"computer", "com-pu-ter"},  {"kasten", "kas-ten"},
+        {"privé", "privé"},   // no hyphen: never divided, and divided all the same
+        {"łódź", "łó-dź"},    // letters the rules do not know
+        {"ramen", "ra-men"},  // not in the list: the rules
         {"tweedes", "tweed-es"},
     };
     std::string deling;
@@ -77,13 +72,8 @@ TEST_F(Uitzonderingen, AfbreekpuntenInHetWoordZoalsGeschreven) {
         std::string woord;
         std::vector<std::size_t> plaatsen;
     } gevallen[] = {
-        {"tweede", {4}},
-        {"IJsland", {3}},
-        {"\u0132sland", {3}},
-        {"café", {2}},
-        {"cafe\u0301", {2}},
-        {"bedoei\u0308en", {2, 5}},
-        {"privé", {}},
+        {"tweede", {4}},     {"IJsland", {3}},           {"\u0132sland", {3}}, {"café", {2}},
+        {"cafe\u0301", {2}}, {"bedoei\u0308en", {2, 5}}, {"privé", {}},
     };
     for (const auto& g : gevallen) {
         const breekpunten b = afbreekpunten(g.woord, met());
@@ -152,10 +142,16 @@ TEST(UitzonderingenLezen, FouteRegels) {
         {"twee de\n", 1, "lijst:1: 'twee de': U+0020 is geen letter"},
         {"tw2ee\n", 1, "lijst:1: 'tw2ee': '2' (U+0032) is geen letter"},
         {"au-to's\n", 1, "lijst:1: 'au-to's': ''' (U+0027) is geen letter"},
-        {"twee\xC2\xAD" "de\n", 1, "lijst:1: 'twee\xC2\xAD" "de': U+00AD is geen letter"},
+        {"twee\xC2\xAD"
+         "de\n",
+         1,
+         "lijst:1: 'twee\xC2\xAD"
+         "de': U+00AD is geen letter"},
         {"ca-\u0301fe\n", 1, "lijst:1: 'ca-\u0301fe': U+0301 staat niet na een letter"},
         {"\u0301cafe\n", 1, "lijst:1: '\u0301cafe': U+0301 staat niet na een letter"},
-        {"tw\xFF" "ee\n", 1, "lijst:1: geen geldige UTF-8"},
+        {"tw\xFF"
+         "ee\n",
+         1, "lijst:1: geen geldige UTF-8"},
         {std::string(256, 'a'), 1, "lijst:1: '" + std::string(60, 'a') + "…' is langer dan 255 letters"},
         {"ramen\r\ntwee\tde\r\n", 2, "lijst:2: 'twee\tde': U+0009 is geen letter"},
     };
@@ -181,8 +177,9 @@ TEST(UitzonderingenLezen, FouteRegels) {
 // Lines of any bytes: each is taken or gets its message, and a word taken
 // comes out as entered.
 TEST(UitzonderingenLezen, WillekeurigeRegels) {
-    const std::vector<std::string> stukken = {"a", "E", "ij", "\u0133", "é", "e\u0301", "\u0301", "-", "--", " ", "#",
-                                              "\r", "\t", "2", "'", "\xFF", "\xC3", "Ł", "\u00AD", "日", std::string(1, '\0')};
+    const std::vector<std::string> stukken = {"a", "E",    "ij",   "\u0133", "é",      "e\u0301", "\u0301",
+                                              "-", "--",   " ",    "#",      "\r",     "\t",      "2",
+                                              "'", "\xFF", "\xC3", "Ł",      "\u00AD", "日",      std::string(1, '\0')};
     std::mt19937 toeval(7);
     std::size_t genomen = 0;
     for (int ronde = 0; ronde < 5000; ++ronde) {

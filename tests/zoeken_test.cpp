@@ -66,7 +66,7 @@ TEST(PadIsGeldig, NulBinnenEenLettergreep) {
     } gevallen[] = {
         {"n a l s / v e", false},  // the entry for ve-nals, as one syllable
         {"n a l s / v b", true},
-        {"k r ij k /", false},     // a 0 at the end reads as the padding of an entry
+        {"k r ij k /", false},  // a 0 at the end reads as the padding of an entry
     };
     for (const auto& g : gevallen) {
         codewoord w;
@@ -86,8 +86,8 @@ TEST(IsVerbodenReeks, AlleenGelijkeReeksen) {
     EXPECT_FALSE(is_verboden_reeks(codes("k r ij k / b a")));         // an entry and more
     EXPECT_FALSE(is_verboden_reeks(codes("d a f / w oo")));
     EXPECT_FALSE(is_verboden_reeks(codes("ee n t / g e m / r a")));
-    EXPECT_FALSE(is_verboden_reeks(codes("z z z")));                  // after every entry
-    EXPECT_FALSE(is_verboden_reeks(codes("a")));                      // before every entry
+    EXPECT_FALSE(is_verboden_reeks(codes("z z z")));  // after every entry
+    EXPECT_FALSE(is_verboden_reeks(codes("a")));      // before every entry
 }
 
 TEST(ZoekPad, OverEenLegeTabelAlleenHetLegeWoord) {

@@ -20,12 +20,11 @@ struct eenheidsregel {
 };
 
 constexpr eenheidsregel eenheidsregels[] = {
-    {"ieuw", {35, 23}, 2},    {"aai", {27, 9}, 2}, {"aij", {1, 36}, 2},  {"eeu", {31}, 1},
-    {"iee", {9, 30}, 2},      {"ieu", {9, 33}, 2}, {"oei", {37, 9}, 2},  {"ooi", {38, 9}, 2},
-    {"qui", {17, 21, 9}, 3},  {"aa", {27}, 1},     {"ai", {28}, 1},      {"au", {29}, 1},
-    {"ch", {42}, 1},          {"ee", {30}, 1},     {"ei", {32}, 1},      {"eu", {33}, 1},
-    {"ie", {34}, 1},          {"ij", {36}, 1},     {"oe", {37}, 1},      {"oo", {38}, 1},
-    {"ou", {39}, 1},          {"ui", {40}, 1},     {"uu", {41}, 1},
+    {"ieuw", {35, 23}, 2}, {"aai", {27, 9}, 2}, {"aij", {1, 36}, 2}, {"eeu", {31}, 1},        {"iee", {9, 30}, 2},
+    {"ieu", {9, 33}, 2},   {"oei", {37, 9}, 2}, {"ooi", {38, 9}, 2}, {"qui", {17, 21, 9}, 3}, {"aa", {27}, 1},
+    {"ai", {28}, 1},       {"au", {29}, 1},     {"ch", {42}, 1},     {"ee", {30}, 1},         {"ei", {32}, 1},
+    {"eu", {33}, 1},       {"ie", {34}, 1},     {"ij", {36}, 1},     {"oe", {37}, 1},         {"oo", {38}, 1},
+    {"ou", {39}, 1},       {"ui", {40}, 1},     {"uu", {41}, 1},
 };
 
 // The code of one character that starts no unit.
@@ -105,7 +104,8 @@ constexpr vormtabel maak_vormtabel() {
     std::uint8_t groep = 0;
     for (unsigned eerste = 'a'; eerste <= 'z'; ++eerste) {
         bool begint_eenheid = false;
-        for (const eenheidsregel& r : eenheidsregels) begint_eenheid |= static_cast<unsigned char>(r.letters[0]) == eerste;
+        for (const eenheidsregel& r : eenheidsregels)
+            begint_eenheid |= static_cast<unsigned char>(r.letters[0]) == eerste;
         if (!begint_eenheid) continue;
         ++groep;
         t.groep[eerste] = t.groep[eerste - 32] = groep;
@@ -117,7 +117,8 @@ constexpr vormtabel maak_vormtabel() {
         for (unsigned tweede = 'a'; tweede <= 'z'; ++tweede) {
             const std::size_t begin = volgende;
             for (const eenheidsregel& r : eenheidsregels) {
-                if (static_cast<unsigned char>(r.letters[0]) == eerste && static_cast<unsigned char>(r.letters[1]) == tweede) {
+                if (static_cast<unsigned char>(r.letters[0]) == eerste &&
+                    static_cast<unsigned char>(r.letters[1]) == tweede) {
                     t.vormen[volgende++] = vorm_van(r);
                 }
             }

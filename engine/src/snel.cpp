@@ -123,7 +123,8 @@ consteval std::pair<automaat<N>, std::size_t> bouw_coda_automaat() {
     automaat<N> a{};
     std::size_t aantal = 2;
     for (const auto& eind : bron::eindclusters) {
-        const std::size_t lengte = static_cast<std::size_t>(std::find(eind.begin(), eind.end(), grensteken) - eind.begin());
+        const std::size_t lengte =
+            static_cast<std::size_t>(std::find(eind.begin(), eind.end(), grensteken) - eind.begin());
         std::array<std::uint16_t, 8> knopen{};
         const std::size_t diepte = voeg_toe(a, aantal, symbool_i, eind.data(), lengte, knopen);
         for (std::size_t d = 0; d < diepte; ++d) {
@@ -152,7 +153,8 @@ consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
     std::size_t aantal = 2;
     const auto& laatste = bron::beginclusters[aantal_beginclusters - 1];
     for (const auto& begin : bron::beginclusters) {
-        const std::size_t lengte = static_cast<std::size_t>(std::find(begin.begin(), begin.end(), grensteken) - begin.begin());
+        const std::size_t lengte =
+            static_cast<std::size_t>(std::find(begin.begin(), begin.end(), grensteken) - begin.begin());
         std::array<lettercode, begin_breedte> achterstevoren{};
         for (std::size_t i = 0; i < lengte; ++i) achterstevoren[i] = begin[lengte - 1 - i];
         std::array<std::uint16_t, 8> knopen{};
@@ -206,7 +208,8 @@ consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen
         if (!leeg) {
             gelijk = uit.aantal;
             for (std::size_t t = 1; t < uit.aantal; ++t) {
-                if (uit.a.naar[t] == naar && uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x]) gelijk = t;
+                if (uit.a.naar[t] == naar && uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x])
+                    gelijk = t;
             }
             if (gelijk == uit.aantal) {
                 uit.a.naar[gelijk] = naar;
@@ -243,7 +246,8 @@ consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
         if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
             throw "geen plaats voor de eis in het masker";
         }
-        a.masker[i] = groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif | (groot.a.eis[i] != 0 ? eis_bit : 0);
+        a.masker[i] =
+            groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif | (groot.a.eis[i] != 0 ? eis_bit : 0);
     }
     a.begin = static_cast<std::uint8_t>(groot.begin);
     return a;
@@ -266,7 +270,14 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
 // One byte per code for the preferences' tests.
-enum vlag : std::uint8_t { lange_klinker = 1, neemt_glijder = 2, is_medeklinker_vlag = 4, is_t = 8, is_i = 16, is_j = 32 };
+enum vlag : std::uint8_t {
+    lange_klinker = 1,
+    neemt_glijder = 2,
+    is_medeklinker_vlag = 4,
+    is_t = 8,
+    is_i = 16,
+    is_j = 32
+};
 constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
     std::array<std::uint8_t, 256> t{};
     for (std::string_view k : {"aa", "ee", "oo", "uu"}) t[code_van(k)] |= lange_klinker;
@@ -276,7 +287,8 @@ constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
     t[code_van("i")] |= is_i;
     t[code_van("j")] |= is_j;
     return t;
-}();
+}
+();
 
 // ---------------------------------------------------------------------------
 // The exclusions, as sequences of syllables. Every syllable of an entry gets a

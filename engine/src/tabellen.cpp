@@ -47,10 +47,14 @@ consteval std::array<std::array<vondst, letters_en_eenheden>, letters_en_eenhede
     return tabel;
 }
 
-constexpr auto beginclusters_van_een = maak_korte([](std::span<const lettercode> s) { return zoek_begincluster_in_tabel(s); });
-constexpr auto beginclusters_van_twee = maak_paren([](std::span<const lettercode> s) { return zoek_begincluster_in_tabel(s); });
-constexpr auto eindclusters_van_een = maak_korte([](std::span<const lettercode> s) { return zoek_eindcluster_in_tabel(s); });
-constexpr auto eindclusters_van_twee = maak_paren([](std::span<const lettercode> s) { return zoek_eindcluster_in_tabel(s); });
+constexpr auto beginclusters_van_een =
+    maak_korte([](std::span<const lettercode> s) { return zoek_begincluster_in_tabel(s); });
+constexpr auto beginclusters_van_twee =
+    maak_paren([](std::span<const lettercode> s) { return zoek_begincluster_in_tabel(s); });
+constexpr auto eindclusters_van_een =
+    maak_korte([](std::span<const lettercode> s) { return zoek_eindcluster_in_tabel(s); });
+constexpr auto eindclusters_van_twee =
+    maak_paren([](std::span<const lettercode> s) { return zoek_eindcluster_in_tabel(s); });
 constexpr auto kern_van = maak_korte([](std::span<const lettercode> s) {
     const std::size_t r = ondergrens(kernen, s);
     return vondst{static_cast<std::uint8_t>(r), kernen[r][0] == s[0]};

@@ -80,7 +80,8 @@ inline constexpr lijst alle_behalve = lijst::alle_behalve;
 template <std::size_t N, std::size_t W, std::size_t B>
 consteval bitverzameling<B> maak_rij(const codetabel<N, W>& tabel, lijst soort, std::string_view leden) {
     bitverzameling<B> genoemd;
-    voor_elk(leden, [&](std::string_view c) consteval { genoemd.voeg_toe(index_van(tabel, c)); });
+    voor_elk(
+        leden, [&](std::string_view c) consteval { genoemd.voeg_toe(index_van(tabel, c)); });
     if (soort == alleen) return genoemd;
     bitverzameling<B> rij;
     for (std::size_t i = 0; i < N; ++i) {
@@ -364,12 +365,13 @@ consteval std::array<std::uint32_t, aantal_beginclusters> maak_toegestane_kernen
     bitverzameling<aantal_beginclusters> gezien;
     for (const kern_regel& regel : kern_regels) {
         const auto rij = maak_rij<aantal_kernen, 1, 32>(nuclei, regel.soort, regel.kernen);
-        voor_elk(regel.beginclusters, [&](std::string_view o) consteval {
-            const std::size_t i = index_van(onsets, o);
-            if (gezien.bevat(i)) throw "begincluster in twee regels";
-            gezien.voeg_toe(i);
-            maskers[i] = static_cast<std::uint32_t>(rij.woorden[0]);
-        });
+        voor_elk(
+            regel.beginclusters, [&](std::string_view o) consteval {
+                const std::size_t i = index_van(onsets, o);
+                if (gezien.bevat(i)) throw "begincluster in twee regels";
+                gezien.voeg_toe(i);
+                maskers[i] = static_cast<std::uint32_t>(rij.woorden[0]);
+            });
     }
     if (gezien.aantal() != aantal_beginclusters) throw "begincluster zonder regel";
     return maskers;
@@ -391,9 +393,7 @@ consteval std::array<bitverzameling<256>, aantal_kernen> maak_toegestane_eindclu
     return rijen;
 }
 
-
-inline constexpr bitverzameling<256> medeklinkers =
-    maak_verzameling("b c d f g h j k l m n p q r s t v w x z ch");
+inline constexpr bitverzameling<256> medeklinkers = maak_verzameling("b c d f g h j k l m n p q r s t v w x z ch");
 inline constexpr bitverzameling<256> klinkers =
     maak_verzameling("a e i o u y aa ai au ee eeu ei eu ie ieu ij oe oo ou ui uu");
 

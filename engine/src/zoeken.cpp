@@ -117,7 +117,7 @@ blok blok_van(const codewoord& woord, int van, int tot) {
     }
     const std::uint64_t sleutel = sleutel_van(codes.data(), lengte);
     const auto b = std::lower_bound(blokken.begin(), blokken.end(), sleutel,
-                                     [](const blok& x, std::uint64_t s) { return x.sleutel < s; });
+                                    [](const blok& x, std::uint64_t s) { return x.sleutel < s; });
     return b != blokken.end() && b->sleutel == sleutel ? *b : blok{};
 }
 
@@ -206,7 +206,9 @@ bool pad_is_geldig(const toestand& t, const codewoord& woord) {
             if (reeks == staart) return false;
             // An entry that goes on with another syllable: the tail and a 0.
             const std::size_t vergelijk = std::min(lengte + 1, verboden_breedte);
-            gaat_verder = gaat_verder || std::equal(staart.begin(), staart.begin() + static_cast<std::ptrdiff_t>(vergelijk), reeks.begin());
+            gaat_verder =
+                gaat_verder ||
+                std::equal(staart.begin(), staart.begin() + static_cast<std::ptrdiff_t>(vergelijk), reeks.begin());
         }
         if (!gaat_verder) return true;
     }

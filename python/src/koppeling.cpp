@@ -136,7 +136,8 @@ std::size_t minimum(py::handle waarde, const char* naam) {
     if (!getal) throw py::error_already_set();
     const int negatief = PyObject_RichCompareBool(getal.ptr(), py::int_(0).ptr(), Py_LT);
     if (negatief < 0) throw py::error_already_set();
-    if (negatief == 1) gooi(PyExc_ValueError, std::string(naam) + " must be 0 or more, not " + py::str(getal).cast<std::string>());
+    if (negatief == 1)
+        gooi(PyExc_ValueError, std::string(naam) + " must be 0 or more, not " + py::str(getal).cast<std::string>());
     const std::size_t n = PyLong_AsSize_t(getal.ptr());
     if (n == static_cast<std::size_t>(-1) && PyErr_Occurred()) {
         PyErr_Clear();
@@ -191,7 +192,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
         .def_property(
             "left", [](const afbreker& a) { return a.links; },
             [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); },
-            "left: int\n\nThe least number of characters before the first break (a letter with its combining marks, and ĳ, "
+            "left: int\n\nThe least number of characters before the first break (a letter with its combining marks, "
+            "and ĳ, "
             "count as one).")
         .def_property(
             "right", [](const afbreker& a) { return a.rechts; },
@@ -208,7 +210,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return uit;
             },
             py::arg("word"),
-            "positions(word: str) -> list[int]\n\nThe offsets in word, in characters of the str, where it may be broken, ascending; left and right "
+            "positions(word: str) -> list[int]\n\nThe offsets in word, in characters of the str, where it may be "
+            "broken, ascending; left and right "
             "applied. Empty when the word has no division.")
         .def(
             "inserted",
@@ -232,7 +235,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return van_utf8(uit);
             },
             py::arg("word"), py::arg("hyphen") = "-",
-            "inserted(word: str, hyphen: str = '-') -> str\n\nThe word with hyphen at every break, left and right applied: 'lettergrepen' gives "
+            "inserted(word: str, hyphen: str = '-') -> str\n\nThe word with hyphen at every break, left and right "
+            "applied: 'lettergrepen' gives "
             "'let-ter-gre-pen'.")
         .def(
             "lettergrepen",
@@ -256,7 +260,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return uit;
             },
             py::arg("word"),
-            "lettergrepen(word: str) -> list[str] | None\n\nThe syllables of word in its own spelling, without minimums: 'Zeeën' gives ['Zee', 'ën'], 'ramp' "
+            "lettergrepen(word: str) -> list[str] | None\n\nThe syllables of word in its own spelling, without "
+            "minimums: 'Zeeën' gives ['Zee', 'ën'], 'ramp' "
             "gives ['ramp']. None when the word has no division (see afloop).")
         .def(
             "afloop",
@@ -266,7 +271,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return py::str(naam_van(breek(w, 1, 1, a.lijst.get()).soort));
             },
             py::arg("word"),
-            "afloop(word: str) -> str\n\nWhat becomes of word: 'afgebroken' (divided, perhaps into one syllable), 'onregelmatig' (spelt "
+            "afloop(word: str) -> str\n\nWhat becomes of word: 'afgebroken' (divided, perhaps into one syllable), "
+            "'onregelmatig' (spelt "
             "against the rules of Dutch syllables, or with a character they do not know, such as café or 2de) or "
             "'te_lang' (more than 255 characters, or more than 126 letters and units such as ch, ij, oe).")
         .def(
@@ -289,7 +295,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return van_utf8(uit);
             },
             py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje,
-            "afbreken(text: str, hyphen: str = '\\u00ad') -> str\n\nRunning text with hyphen (by default the soft hyphen U+00AD) at every break of every word, left and "
+            "afbreken(text: str, hyphen: str = '\\u00ad') -> str\n\nRunning text with hyphen (by default the soft "
+            "hyphen U+00AD) at every break of every word, left and "
             "right applied, as `afbreek --text` does; everything else stays as it was.")
         .def(
             "afbreken_html",
@@ -315,6 +322,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 return van_utf8(uit);
             },
             py::arg("document"),
-            "afbreken_html(document: str) -> str\n\nAn HTML document with soft hyphens at the breaks of the words in its text, as `afbreek --html` "
+            "afbreken_html(document: str) -> str\n\nAn HTML document with soft hyphens at the breaks of the words in "
+            "its text, as `afbreek --html` "
             "does.");
 }

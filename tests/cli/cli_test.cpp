@@ -62,13 +62,13 @@ TEST(Afbreek, RegelsZoalsHetInvoervakZeNeemt) {
         int status;
     } gevallen[] = {
         {"", "", status_alles_afgebroken},
-        {"\n", "\n", status_alles_afgebroken},                       // the empty word
-        {"ramen", "ra-men\n", status_alles_afgebroken},              // no newline at the end
+        {"\n", "\n", status_alles_afgebroken},           // the empty word
+        {"ramen", "ra-men\n", status_alles_afgebroken},  // no newline at the end
         {"ramen\r\nmooie\r\n", "ra-men\nmooi-e\n", status_alles_afgebroken},
         {"ramen\r", "ra-men\n", status_alles_afgebroken},
-        {"ra\rmen\n", onregelmatig + "\n", status_niet_alles},       // only a trailing return goes
+        {"ra\rmen\n", onregelmatig + "\n", status_niet_alles},  // only a trailing return goes
         {"ramen\r\r\n", onregelmatig + "\n", status_niet_alles},
-        {"lamp je\n", onregelmatig + "\n", status_niet_alles},       // blanks belong to the word
+        {"lamp je\n", onregelmatig + "\n", status_niet_alles},  // blanks belong to the word
         {"\xFFramen\n", onregelmatig + "\n", status_niet_alles},
         {std::string("ra\0men\nramen\n", 12), onregelmatig + "\nra-men\n", status_niet_alles},  // NUL is no letter
         {std::string(100000, 'b') + "\nramen\n", "Woord te lang, niet afbreekbaar.\nra-men\n", status_niet_alles},
@@ -217,8 +217,13 @@ TEST(AfbreekTekst, ElkeByteBlijft) {
         {{"--text"}, "De ramen.\n", "De ra" + zacht + "men.\n"},
         {{"-t", "-s", "-"}, "Zeeën, IJsland\r\nauto's café\n", "Zee-ën, IJ-sland\r\nau-to's café\n"},
         {{"-t", "-s-", "--min-left=2"}, "evenals assistent-leraar", "even-als as-si-stent-le-raar"},
-        {{"-t", "-s", "-"}, std::string("ra\0men\xFF" "evenals\xC3", 15),
-         std::string("ra\0men\xFF" "even-als\xC3", 16)},
+        {{"-t", "-s", "-"},
+         std::string("ra\0men\xFF"
+                     "evenals\xC3",
+                     15),
+         std::string("ra\0men\xFF"
+                     "even-als\xC3",
+                     16)},
         {{"-t"}, "", ""},
         {{"-t", "-s", "-"}, "\n\n  \t", "\n\n  \t"},
         {{"-t", "-s", "-", "-"}, "ramen", "ra-men"},  // - is standard input
@@ -249,13 +254,15 @@ TEST(AfbreekTekst, EenRegelVanEenMegabyte) {
 // Running text as Dutch typesetting has it, unless the options say otherwise;
 // words stay as they were in word mode.
 TEST(AfbreekTekst, Typografie) {
-    const std::string tekst = "Evenals AOW, GitHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ramen.\n";
+    const std::string tekst =
+        "Evenals AOW, GitHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ramen.\n";
     const struct {
         std::vector<std::string> argumenten;
         std::string uit;
     } gevallen[] = {
         {{"-t", "-s-"}, "Even-als AOW, GitHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
-        {{"-t", "-s-", "--caps"}, "Even-als AOW, Gi-tHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
+        {{"-t", "-s-", "--caps"},
+         "Even-als AOW, Gi-tHub en iOS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
         {{"-t", "-s-", "--caps", "--min-left=1", "--min-right=1"},
          "E-ven-als A-OW, Gi-tHub en i-OS: zie www.ramen.nl of mail jan@ramen.nl; nieu\u00ADwe ra-men.\n"},
         {{"-s-", "--caps", "GitHub", "AOW", "evenals"}, "gi-thub\na-ow\ne-ven-als\n"},
@@ -272,8 +279,9 @@ TEST(AfbreekTekst, Typografie) {
 TEST(AfbreekTekst, TweedeKeerVerandertNiets) {
     const std::string tekst = "nieuwe ramen, evenals veronderstellen; Zeeën bij IJsland.\n";
     const std::string eerste = voer({"-t"}, tekst).uit;
-    EXPECT_EQ(eerste, "nieu\u00ADwe ra\u00ADmen, even\u00ADals ver\u00ADon\u00ADder\u00ADstel\u00ADlen; "
-                      "Zee\u00ADën bij IJ\u00ADsland.\n");
+    EXPECT_EQ(eerste,
+              "nieu\u00ADwe ra\u00ADmen, even\u00ADals ver\u00ADon\u00ADder\u00ADstel\u00ADlen; "
+              "Zee\u00ADën bij IJ\u00ADsland.\n");
     EXPECT_EQ(voer({"-t"}, eerste).uit, eerste);
 }
 
@@ -315,8 +323,8 @@ TEST(AfbreekTekst, SchrijffoutStoptMetMelding) {
 // in turn as with --text.
 TEST(AfbreekHtml, Documenten) {
     const tijdelijk_bestand een("<p title=\"ramen\">ramen</p>\n"), twee("<pre>ramen</pre><p>lampje</p>");
-    const uitvoer u = voer({"--html", "-s", "-", een.naam, "-", "/bestaat/niet", twee.naam, "."},
-                           "<code>ramen</code> evenals");
+    const uitvoer u =
+        voer({"--html", "-s", "-", een.naam, "-", "/bestaat/niet", twee.naam, "."}, "<code>ramen</code> evenals");
     EXPECT_EQ(u.uit, "<p title=\"ramen\">ra-men</p>\n<code>ramen</code> even-als<pre>ramen</pre><p>lam-pje</p>");
     EXPECT_EQ(u.status, status_fout);
     EXPECT_EQ(u.fout,
@@ -340,7 +348,8 @@ TEST(AfbreekHtml, FoutenBijGebruikEnSchrijven) {
     const uitvoer beide = voer({"--html", "--text"}, "<p>ramen</p>");
     EXPECT_EQ(beide.status, status_fout);
     EXPECT_EQ(beide.uit, "");
-    EXPECT_EQ(beide.fout, "afbreek: --text en --html gaan niet samen\nProbeer 'afbreek --help' voor meer informatie.\n");
+    EXPECT_EQ(beide.fout,
+              "afbreek: --text en --html gaan niet samen\nProbeer 'afbreek --help' voor meer informatie.\n");
 
     std::FILE* vol = std::fopen("/dev/full", "w");
     ASSERT_NE(vol, nullptr);

@@ -21,9 +21,10 @@ void verwacht(bool goed, const char* wat) {
 }  // namespace
 
 int main() {
-    const kwistelaar::breekpunten b = kwistelaar::afbreekpunten("Zee\xC3\xAB" "n");
-    verwacht(b.soort == kwistelaar::afloop::afgebroken && b.aantal == 1 && b.plaats[0] == 3,
-             "Zeeën breekt na byte 3");
+    const kwistelaar::breekpunten b = kwistelaar::afbreekpunten(
+        "Zee\xC3\xAB"
+        "n");
+    verwacht(b.soort == kwistelaar::afloop::afgebroken && b.aantal == 1 && b.plaats[0] == 3, "Zeeën breekt na byte 3");
 
     kwistelaar::opties o;
     o.scheiding = "-";

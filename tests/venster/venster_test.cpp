@@ -167,22 +167,21 @@ void tab_naar_knop(Venster& t) {
 
 INSTANTIATE_TEST_SUITE_P(
     Venster, TerugInHetVak,
-    ::testing::Values(
-        Heen_en_terug{"ShiftTab", tab_naar_knop,
-                      [](Venster& t) { t.toets(Qt::Key_Backtab, Qt::ShiftModifier); }},
-        // The panel takes no focus, so Tab from the button comes round to the box.
-        Heen_en_terug{"TabRond", tab_naar_knop, [](Venster& t) { t.toets(Qt::Key_Tab); }},
-        Heen_en_terug{"KlikInHetVak", tab_naar_knop,
-                      [](Venster& t) { QTest::mouseClick(t.venster->invoer_vak, Qt::LeftButton); }},
-        Heen_en_terug{"VensterOpnieuwActief",
-                      [](Venster& t) {
-                          t.ander = std::make_unique<QWidget>();
-                          t.ander->setGeometry(500, 400, 200, 100);
-                          t.ander->show();
-                          ASSERT_TRUE(QTest::qWaitForWindowExposed(t.ander.get()));
-                          ASSERT_TRUE(activeer(t.ander.get()));
-                      },
-                      [](Venster& t) { ASSERT_TRUE(activeer(t.venster.get())); }}),
+    ::testing::Values(Heen_en_terug{"ShiftTab", tab_naar_knop,
+                                    [](Venster& t) { t.toets(Qt::Key_Backtab, Qt::ShiftModifier); }},
+                      // The panel takes no focus, so Tab from the button comes round to the box.
+                      Heen_en_terug{"TabRond", tab_naar_knop, [](Venster& t) { t.toets(Qt::Key_Tab); }},
+                      Heen_en_terug{"KlikInHetVak", tab_naar_knop,
+                                    [](Venster& t) { QTest::mouseClick(t.venster->invoer_vak, Qt::LeftButton); }},
+                      Heen_en_terug{"VensterOpnieuwActief",
+                                    [](Venster& t) {
+                                        t.ander = std::make_unique<QWidget>();
+                                        t.ander->setGeometry(500, 400, 200, 100);
+                                        t.ander->show();
+                                        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.ander.get()));
+                                        ASSERT_TRUE(activeer(t.ander.get()));
+                                    },
+                                    [](Venster& t) { ASSERT_TRUE(activeer(t.venster.get())); }}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 struct Woord {
@@ -201,27 +200,28 @@ TEST_P(WoordMetKnop, GeeftHetOpschrift) {
     EXPECT_EQ(paneel(), GetParam().opschrift);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Venster, WoordMetKnop,
-    ::testing::Values(
-        Woord{QStringLiteral("ramen"), QStringLiteral("Afgebroken: ra-men")},
-        Woord{QStringLiteral("RAMEN"), QStringLiteral("Afgebroken: ra-men")},
-        Woord{QStringLiteral("zee\u00ebn"), QStringLiteral("Afgebroken: zee-en")},
-        Woord{QStringLiteral("ZEE\u00cbN"), QStringLiteral("Afgebroken: zee-en")},
-        // The box holds the text as typed; only the conversion joins e and
-        // the combining diaeresis and splits the ligature ĳ.
-        Woord{QStringLiteral("zeee\u0308n"), QStringLiteral("Afgebroken: zee-en")},
-        Woord{QStringLiteral("\u0133sland"), QStringLiteral("Afgebroken: ij-sland")},
-        Woord{QStringLiteral("draaien"), QStringLiteral("Afgebroken: draai-en")},
-        Woord{QStringLiteral("IJsland"), QStringLiteral("Afgebroken: ij-sland")},
-        Woord{QStringLiteral("chaos"), QStringLiteral("Afgebroken: cha-os")},
-        Woord{QStringLiteral("caf\u00e9"), QStringLiteral("Onregelmatig gespeld woord, niet afbreekbaar.")},
-        // 128 letter codes, two more than the engine takes.
-        Woord{herhaal(QStringLiteral("ba"), 64), QStringLiteral("Woord te lang, niet afbreekbaar.")}));
+INSTANTIATE_TEST_SUITE_P(Venster, WoordMetKnop,
+                         ::testing::Values(Woord{QStringLiteral("ramen"), QStringLiteral("Afgebroken: ra-men")},
+                                           Woord{QStringLiteral("RAMEN"), QStringLiteral("Afgebroken: ra-men")},
+                                           Woord{QStringLiteral("zee\u00ebn"), QStringLiteral("Afgebroken: zee-en")},
+                                           Woord{QStringLiteral("ZEE\u00cbN"), QStringLiteral("Afgebroken: zee-en")},
+                                           // The box holds the text as typed; only the conversion joins e and
+                                           // the combining diaeresis and splits the ligature ĳ.
+                                           Woord{QStringLiteral("zeee\u0308n"), QStringLiteral("Afgebroken: zee-en")},
+                                           Woord{QStringLiteral("\u0133sland"), QStringLiteral("Afgebroken: ij-sland")},
+                                           Woord{QStringLiteral("draaien"), QStringLiteral("Afgebroken: draai-en")},
+                                           Woord{QStringLiteral("IJsland"), QStringLiteral("Afgebroken: ij-sland")},
+                                           Woord{QStringLiteral("chaos"), QStringLiteral("Afgebroken: cha-os")},
+                                           Woord{QStringLiteral("caf\u00e9"),
+                                                 QStringLiteral("Onregelmatig gespeld woord, niet afbreekbaar.")},
+                                           // 128 letter codes, two more than the engine takes.
+                                           Woord{herhaal(QStringLiteral("ba"), 64),
+                                                 QStringLiteral("Woord te lang, niet afbreekbaar.")}));
 
 TEST_F(Venster, GeplakteTekstTeltTot255Tekens) {
     const QString eeu85 = herhaal(QStringLiteral("eeu"), 85);
-    const QString verwacht = QStringLiteral("Afgebroken: ") + herhaal(QStringLiteral("eeu-"), 84) + QStringLiteral("eeu");
+    const QString verwacht =
+        QStringLiteral("Afgebroken: ") + herhaal(QStringLiteral("eeu-"), 84) + QStringLiteral("eeu");
     struct Geval {
         QString tekst;
         QString opschrift;

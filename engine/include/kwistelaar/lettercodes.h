@@ -19,8 +19,7 @@ inline constexpr lettercode laatste_eenheid = 42;
 
 // The letters of the units 27..42, in code order.
 inline constexpr std::array<std::string_view, 16> eenheden = {
-    "aa", "ai", "au", "ee", "eeu", "ei", "eu", "ie",
-    "ieu", "ij", "oe", "oo", "ou", "ui", "uu", "ch",
+    "aa", "ai", "au", "ee", "eeu", "ei", "eu", "ie", "ieu", "ij", "oe", "oo", "ou", "ui", "uu", "ch",
 };
 
 // The code of a letter a-z or of a unit, by its letters: code_van("ch") is 42.

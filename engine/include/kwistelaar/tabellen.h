@@ -16,9 +16,7 @@ template <std::size_t N>
 struct bitverzameling {
     std::array<std::uint64_t, (N + 63) / 64> woorden{};
 
-    constexpr bool bevat(std::size_t i) const {
-        return i < N && ((woorden[i / 64] >> (i % 64)) & 1u) != 0;
-    }
+    constexpr bool bevat(std::size_t i) const { return i < N && ((woorden[i / 64] >> (i % 64)) & 1u) != 0; }
     constexpr void voeg_toe(std::size_t i) { woorden[i / 64] |= std::uint64_t{1} << (i % 64); }
     constexpr std::size_t aantal() const {
         std::size_t n = 0;

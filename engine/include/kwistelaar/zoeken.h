@@ -25,7 +25,7 @@ inline constexpr int zichtvenster = 10;
 // Everything one division needs. Each thread that divides words keeps its own.
 // The length of the word is the coded word's own, codewoord::lengte.
 struct toestand {
-    opvolgertabel opvolgers{};  // built by the graph; the search only reads it
+    opvolgertabel opvolgers{};                      // built by the graph; the search only reads it
     std::array<std::uint8_t, max_codes + 1> pad{};  // pad[1..pad_lengte]; slot 0 unused
     std::uint8_t pad_lengte = 0;
     std::uint8_t aantal_grepen = 0;

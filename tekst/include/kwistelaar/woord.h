@@ -38,9 +38,9 @@ deling deel_omgezet(werkplaats& w);
 
 // One break of the word last divided.
 struct breuk {
-    int positie;               // the code that starts the next syllable
-    std::size_t byte;          // the offset of its character in the UTF-8
-    bool in_karakter;          // it falls inside a character, as in the j of ĳ
+    int positie;       // the code that starts the next syllable
+    std::size_t byte;  // the offset of its character in the UTF-8
+    bool in_karakter;  // it falls inside a character, as in the j of ĳ
 };
 
 // Calls neem(breuk) for every break of the division d that leaves at least
