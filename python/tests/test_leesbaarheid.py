@@ -15,9 +15,9 @@ VOORBEELD = Path(__file__).resolve().parents[1] / "examples" / "leesbaarheid.py"
 
 @pytest.fixture(scope="module")
 def leesbaarheid():
-    spec = importlib.util.spec_from_file_location("leesbaarheid", VOORBEELD)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    bron = importlib.util.spec_from_file_location("leesbaarheid", VOORBEELD)
+    module = importlib.util.module_from_spec(bron)
+    bron.loader.exec_module(module)
     return module
 
 
