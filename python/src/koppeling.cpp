@@ -27,6 +27,15 @@ struct afbreker {
     std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
 };
 
+// What the text calls take from an Afbreker: its minimums and its list.
+kwistelaar::opties opties_van(const afbreker& a) {
+    kwistelaar::opties o;
+    o.min_links = a.links;
+    o.min_rechts = a.rechts;
+    o.uitzonderingen = a.lijst.get();
+    return o;
+}
+
 [[noreturn]] void gooi(PyObject* soort, const std::string& boodschap) {
     PyErr_SetString(soort, boodschap.c_str());
     throw py::error_already_set();
@@ -282,11 +291,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 eis_str(hyphen, "Afbreker.afbreken()", "hyphen");
                 const utf8 t(text);
                 const utf8 streep(hyphen);
-                kwistelaar::opties o;
+                kwistelaar::opties o = opties_van(a);
                 o.scheiding = streep.bytes();
-                o.min_links = a.links;
-                o.min_rechts = a.rechts;
-                o.uitzonderingen = a.lijst.get();
                 std::string uit;
                 {
                     py::gil_scoped_release los;
@@ -303,10 +309,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
             [](const afbreker& a, py::handle document) -> py::str {
                 eis_str(document, "Afbreker.afbreken_html()", "document");
                 const utf8 d(document);
-                kwistelaar::opties o;
-                o.min_links = a.links;
-                o.min_rechts = a.rechts;
-                o.uitzonderingen = a.lijst.get();
+                const kwistelaar::opties o = opties_van(a);
                 kwistelaar::html_verslag verslag;
                 std::string uit;
                 {
