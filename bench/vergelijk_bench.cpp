@@ -352,9 +352,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
             const std::string& naam = r.run_name.function_name;
-            if (naam.rfind("afbreek/", 0) == 0 && r.run_type == Run::RT_Iteration) {
+            if (r.run_type == Run::RT_Iteration) {
                 const auto b = r.counters.find("bytes_per_second");
                 if (b != r.counters.end()) bytes_per_seconde[naam] = b->second.value;
+                const auto w = r.counters.find("woorden_per_cpu_s");
+                if (w != r.counters.end()) woorden_per_cpu_seconde[naam] = w->second.value;
             }
             if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
             const auto c = r.counters.find("items_per_second");
@@ -364,6 +366,8 @@ public:
     }
     std::map<std::string, double> per_seconde;
     std::map<std::string, double> bytes_per_seconde;
+    // Of the programs run end to end, the words per second of processor time.
+    std::map<std::string, double> woorden_per_cpu_seconde;
 };
 
 int meet(int argc, char** argv) {
@@ -383,6 +387,15 @@ int meet(int argc, char** argv) {
     const auto woorden = static_cast<std::int64_t>(l.utf8.size());
     benchmark::RegisterBenchmark("afbreek/woordenlijst", afbreek_eind_tot_eind,
                                  std::vector<std::string>{KWISTELAAR_AFBREEK}, woordenlijst_pad, woorden, lijst_bytes)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2)
+        ->UseRealTime();
+
+    // libhyphen doing the same end to end: a program that reads the list,
+    // hyphenates every word and writes it.
+    benchmark::RegisterBenchmark("libhyphen_afbreek/woordenlijst", afbreek_eind_tot_eind,
+                                 std::vector<std::string>{LIBHYPHEN_AFBREEK, patronen_pad}, woordenlijst_pad, woorden,
+                                 lijst_bytes)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2)
         ->UseRealTime();
@@ -420,6 +433,16 @@ int meet(int argc, char** argv) {
                     static_cast<double>(html_bytes) / 1e6);
     }
 
+    const auto programma = v.woorden_per_cpu_seconde.find("libhyphen_afbreek/woordenlijst");
+    if (programma != v.woorden_per_cpu_seconde.end() && programma->second > 0) {
+        std::printf("\nlibhyphen_afbreek %.0f woorden per processorseconde\n", programma->second);
+        for (const char* naam : {"afbreek/woordenlijst", "afbreek/text"}) {
+            const auto a = v.woorden_per_cpu_seconde.find(naam);
+            if (a == v.woorden_per_cpu_seconde.end()) continue;
+            std::printf("verhouding %s / libhyphen_afbreek: %.2f\n", naam, a->second / programma->second);
+        }
+    }
+
     const auto eigen = v.per_seconde.find("kwistelaar_windows1252");
     const auto snel = v.per_seconde.find("kwistelaar_snel");
     const auto utf8 = v.per_seconde.find("kwistelaar_utf8");
@@ -435,6 +458,11 @@ int meet(int argc, char** argv) {
     }
     if (utf8 != v.per_seconde.end()) {
         std::printf("verhouding Kwistelaar (UTF-8, afbreekpunten) / libhyphen: %.2f\n", utf8->second / hyphen->second);
+    }
+    const auto deling = v.per_seconde.find("deling_snel");
+    if (deling != v.per_seconde.end()) {
+        std::printf("verhouding Kwistelaar (de deling alleen, snel) / libhyphen: %.2f\n",
+                    deling->second / hyphen->second);
     }
     return 0;
 }
