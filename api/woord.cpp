@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "kwistelaar/afbreken.h"
@@ -7,7 +8,10 @@
 
 namespace kwistelaar {
 
-werkplaats& eigen_werkplaats() {
+// Not inlined: the compiler looks a thread's variable in a shared library up
+// again after every call it cannot see into, which costs more per word than
+// this one call.
+[[gnu::noinline]] werkplaats& eigen_werkplaats() {
     thread_local werkplaats w;
     return w;
 }
@@ -75,7 +79,12 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     };
     voor_elke_breuk(w, d, min_links, min_rechts, [&](const breuk& b) {
         schrijf_tot(b.positie);
-        for (const char c : scheiding) *p++ = c;
+        if (scheiding.size() == 1) {
+            *p++ = scheiding[0];
+        } else if (!scheiding.empty()) {
+            std::memcpy(p, scheiding.data(), scheiding.size());
+            p += scheiding.size();
+        }
     });
     schrijf_tot(w.codes.lengte + 1);
     uit.resize(static_cast<std::size_t>(p - uit.data()));

@@ -93,48 +93,56 @@ struct instellingen {
 
 class afbreker {
 public:
-    afbreker(std::FILE* uit, const opties& o) : uit_(uit), o_(o) {}
+    afbreker(std::FILE* uit, const opties& o) : uit_(uit), o_(o) { uitvoer_.reserve(2 * blokgrootte); }
 
-    // Divides one word and writes its line.
+    // Divides one word and puts its line in the output, which is written a
+    // block at a time: one write per line would cost more than the division.
     void breek(std::string_view utf8) {
         const afloop a = schrijf_deling(utf8, deling_, o_);
-        if (a != afloop::afgebroken) {
+        if (a == afloop::afgebroken) {
+            uitvoer_ += deling_;
+        } else {
             alles_afgebroken_ = false;
-            deling_ = melding_van(a);
+            uitvoer_ += melding_van(a);
         }
-        deling_ += '\n';  // one write per line
-        schrijf(deling_);
+        uitvoer_ += '\n';
+        if (uitvoer_.size() >= blokgrootte) schrijf_uit();
+    }
+
+    // Hands what is held to the output stream, before each new read of the
+    // input, before a message and at the end.
+    void schrijf_uit() {
+        std::fwrite(uitvoer_.data(), 1, uitvoer_.size(), uit_);
+        uitvoer_.clear();
     }
 
     bool alles_afgebroken() const { return alles_afgebroken_; }
 
 private:
-    void schrijf(std::string_view s) { std::fwrite(s.data(), 1, s.size(), uit_); }
-
     std::FILE* uit_;
     const opties& o_;
     std::string deling_;
+    std::string uitvoer_;
     bool alles_afgebroken_ = true;
 };
 
 // Reads one word per line and streams: only the first bytes of a line are
 // kept, enough for the 255 characters that count, so memory stays flat
-// however long the input or its lines.
+// however long the input or its lines. A line that lies whole in the block
+// read is divided where it lies.
 bool lees_woorden(std::FILE* in, afbreker& a) {
-    std::string woord;
+    std::string woord;  // a line begun in an earlier block
     woord.reserve(max_woordbytes + 1);
     bool regel_begonnen = false;
-    auto einde_regel = [&] {
-        // A carriage return is dropped only at the end of a line.
-        if (!woord.empty() && woord.back() == '\r' && woord.size() <= max_woordbytes) woord.pop_back();
-        a.breek(woord);
-        woord.clear();
-        regel_begonnen = false;
+    auto breek = [&a](std::string_view regel) {
+        // A carriage return is dropped only at the end of a line; one byte past
+        // the limit tells a line that was cut from one that was not.
+        if (regel.size() <= max_woordbytes && !regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
+        a.breek(regel.substr(0, max_woordbytes + 1));
     };
     auto neem = [&](std::string_view stuk) {
         if (stuk.empty()) return;
         regel_begonnen = true;
-        // One byte past the limit tells a line that was cut from one that was not.
         woord.append(stuk.substr(0, max_woordbytes + 1 - std::min(woord.size(), max_woordbytes + 1)));
     };
 
@@ -153,14 +161,22 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
                 neem(rest);
                 break;
             }
-            neem(rest.substr(0, nl));
-            einde_regel();
+            if (regel_begonnen) {
+                neem(rest.substr(0, nl));
+                breek(woord);
+                woord.clear();
+                regel_begonnen = false;
+            } else {
+                breek(rest.substr(0, nl));
+            }
             rest.remove_prefix(nl + 1);
         }
+        a.schrijf_uit();
         if (n < buffer.size()) break;
     }
     if (std::ferror(in)) return false;
-    if (regel_begonnen) einde_regel();
+    if (regel_begonnen) breek(woord);
+    a.schrijf_uit();
     return true;
 }
 
@@ -382,6 +398,7 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         afbreker a(uit, i.o);
         if (optind < argc) {
             for (int k = optind; k < argc; ++k) a.breek(argv[k]);
+            a.schrijf_uit();
         } else if (!lees_woorden(in, a)) {
             const int fout_nummer = errno;
             std::fflush(uit);

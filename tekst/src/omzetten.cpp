@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kwistelaar {
 
@@ -25,6 +26,35 @@ constexpr plaats tekens_80_9f[] = {
     {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98},
     {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
 };
+
+// Where each byte of a text of plain ASCII comes from: byte i from byte i,
+// character i. Copied, as a loop that numbers them costs several times more.
+struct volgorde {
+    std::array<std::uint32_t, omgezet_woord::ruimte> bron;
+    std::array<std::uint8_t, omgezet_woord::ruimte> karakter;
+};
+constexpr volgorde op_volgorde = [] {
+    volgorde v{};
+    for (std::size_t i = 0; i < omgezet_woord::ruimte; ++i) {
+        v.bron[i] = static_cast<std::uint32_t>(i);
+        v.karakter[i] = static_cast<std::uint8_t>(i);
+    }
+    return v;
+}();
+
+// Eight bytes at a time: most words are plain ASCII, and a byte-wise look
+// costs as much as their conversion.
+bool is_ascii(std::string_view tekst) {
+    std::uint64_t samen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= tekst.size(); i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, tekst.data() + i, sizeof acht);
+        samen |= acht;
+    }
+    for (; i < tekst.size(); ++i) samen |= static_cast<unsigned char>(tekst[i]);
+    return (samen & 0x8080808080808080ull) == 0;
+}
 
 }  // namespace
 
@@ -171,15 +201,14 @@ bool omzetter::zet_ascii_om(std::string_view utf8) {
     // Every byte its own character and its own byte of the text: ASCII has
     // no marks, and nothing combines with it. The whole text is looked at,
     // since a mark after the 255th byte would still belong to it.
-    unsigned char samen = 0;
-    for (const char c : utf8) samen |= static_cast<unsigned char>(c);
-    if (samen >= 0x80) return false;
+    if (!is_ascii(utf8)) return false;
     const std::size_t n = std::min<std::size_t>(utf8.size(), max_tekens);
     std::copy_n(utf8.data(), n, uit_.tekst.data());
-    for (std::size_t i = 0; i < n; ++i) {
-        uit_.bron[i] = static_cast<std::uint32_t>(i);
-        uit_.karakter[i] = static_cast<std::uint8_t>(i);
-        uit_.eerste[i] = true;
+    static_assert(omgezet_woord::ruimte % 16 == 0 && sizeof(bool) == 1);
+    for (std::size_t i = 0; i < n; i += 16) {
+        std::memcpy(&uit_.bron[i], &op_volgorde.bron[i], 16 * sizeof uit_.bron[0]);
+        std::memcpy(&uit_.karakter[i], &op_volgorde.karakter[i], 16);
+        std::memset(&uit_.eerste[i], true, 16);
     }
     uit_.lengte = n;
     uit_.karakters = n;

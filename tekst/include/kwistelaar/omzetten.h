@@ -17,11 +17,13 @@ namespace kwistelaar {
 // may only fall before the first byte made from one, so never inside ĳ or
 // before a mark. The limits are those of the engine's text.
 struct omgezet_woord {
-    // Only the first `lengte` of each are written and read.
+    // Only the first `lengte` of each are read. The last three have room up
+    // to a multiple of 16, so that plain ASCII is numbered 16 at a time.
+    static constexpr std::size_t ruimte = (max_tekens + 15) / 16 * 16;
     std::array<char, max_tekens> tekst;
-    std::array<std::uint32_t, max_tekens> bron;     // byte offset of its character
-    std::array<std::uint8_t, max_tekens> karakter;  // characters before its own
-    std::array<bool, max_tekens> eerste;            // the first byte of its character
+    std::array<std::uint32_t, ruimte> bron;     // byte offset of its character
+    std::array<std::uint8_t, ruimte> karakter;  // characters before its own
+    std::array<bool, ruimte> eerste;            // the first byte of its character
     std::size_t lengte = 0;
     std::size_t karakters = 0;
     // False once the text held more than max_tekens bytes of Windows-1252:
