@@ -149,13 +149,20 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
     const char* const s_eind = s.data() + s.size();
     // A break this far from the end leaves room to read on to it.
     const char* const ruim = s.size() > over ? s_eind - over : s.data();
-    std::array<char, over> kort{};  // a short separator, and room to read on
-    const bool is_kort = scheiding.size() <= over / 2;
-    if (is_kort) std::copy(scheiding.begin(), scheiding.end(), kort.begin());
+    // A short separator goes as one move of 16 bytes.
+    const std::string_view sch = scheiding;
+    std::array<char, over / 2> kort{};
+    const bool is_kort = sch.size() <= kort.size();
+    if (is_kort) std::copy(sch.begin(), sch.end(), kort.begin());
     for (const char* plaats : plaatsen) {
         const auto n = static_cast<std::size_t>(plaats - vorige);
         d = plaats < ruim ? kopieer_ruim(d, vorige, n) : std::copy_n(vorige, n, d);
-        d = is_kort ? kopieer_ruim(d, kort.data(), scheiding.size()) : std::copy(scheiding.begin(), scheiding.end(), d);
+        if (is_kort) {
+            std::memcpy(d, kort.data(), kort.size());
+            d += sch.size();
+        } else {
+            d = std::copy(sch.begin(), sch.end(), d);
+        }
         vorige = plaats;
     }
     std::copy(vorige, s_eind, d);
