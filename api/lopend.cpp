@@ -1,7 +1,10 @@
 #include "lopend.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
+#include "sleutel.h"
 #include "stroom.h"
 #include "werkplaats.h"
 
@@ -9,18 +12,45 @@ namespace kwistelaar {
 
 namespace {
 
-// What the stream must know of an ASCII byte while it holds a stretch back.
-enum bytesoort : std::uint8_t { gewoon = 0, wit = 1, adresteken = 2, niet_ascii = 3 };
-constexpr std::array<std::uint8_t, 256> bytesoorten = [] {
+// What the stream must know of a byte to read ASCII without the reader:
+// every byte is one of these, and the two kinds of letter share a bit.
+enum klasse : std::uint8_t { klein = 1, hoofd = 3, letter = 1, wit = 4, hoog = 8, adresteken = 16, overig = 32 };
+constexpr std::array<std::uint8_t, 256> klassen = [] {
     std::array<std::uint8_t, 256> tabel{};
     for (unsigned b = 0; b < 256; ++b) {
         const bool w = b == ' ' || (b >= '\t' && b <= '\r');
-        tabel[b] = b >= 0x80 ? niet_ascii : w ? wit : (b == '/' || b == '.' || b == '@') ? adresteken : gewoon;
+        tabel[b] = b >= 0x80                            ? hoog
+                   : w                                  ? wit
+                   : (b == '/' || b == '.' || b == '@') ? adresteken
+                   : b >= 'a' && b <= 'z'               ? klein
+                   : b >= 'A' && b <= 'Z'               ? hoofd
+                                                        : overig;
     }
     return tabel;
 }();
 
-bool is_ascii_wit(unsigned char c) { return bytesoorten[c] == wit; }
+std::uint8_t klasse_op(const char* p, std::size_t i) { return klassen[static_cast<unsigned char>(p[i])]; }
+
+// The end of the run of small ASCII letters from k on, before grens; eight
+// bytes at a time while eight can be read, since most of a word is such a run.
+std::size_t na_kleine_letters(const char* p, std::size_t k, std::size_t grens) {
+    constexpr std::uint64_t een = 0x0101010101010101ull;
+    constexpr std::uint64_t hoog_bit = 0x80 * een;
+    for (; k + 8 <= grens; k += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + k, sizeof x);
+        if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+        // Per byte the top bit: from 'a' on, from past 'z' on, and ASCII at all.
+        const std::uint64_t laag = x & ~hoog_bit;
+        const std::uint64_t vanaf_a = laag + (0x80 - 'a') * een;
+        const std::uint64_t na_z = laag + (0x80 - 'z' - 1) * een;
+        const std::uint64_t anders = ~(vanaf_a & ~na_z & ~x) & hoog_bit;
+        if (anders != 0) return k + static_cast<std::size_t>(std::countr_zero(anders)) / 8;
+    }
+    while (k < grens && klasse_op(p, k) == klein) ++k;
+    return k;
+}
+bool is_ascii_wit(unsigned char c) { return klassen[c] == wit; }
 bool is_adresteken(std::int32_t c) { return c == '/' || c == '.' || c == '@'; }
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9'); }
@@ -73,15 +103,84 @@ bool is_adres(std::string_view reeks) {
     return kenmerk.adres();
 }
 
+bool is_ascii_adres(std::string_view reeks) {
+    adreskenmerk kenmerk;
+    for (const char c : reeks) {
+        kenmerk.neem(static_cast<unsigned char>(c));
+        if (kenmerk.adres()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-stroom::stroom(const opties& o) : o_(o) {
-    o_.min_links = o.min_links.value_or(2);
-    o_.min_rechts = o.min_rechts.value_or(2);
+namespace {
+
+// Copies n bytes sixteen at a time, as a move or two where a call to
+// memcpy would cost more than the copy: up to 15 bytes past both ends are
+// read and written, which the caller must have room for.
+char* kopieer_ruim(char* d, const char* bron, std::size_t n) {
+    constexpr std::size_t blok = 16;
+    std::size_t k = 0;
+    do {
+        std::memcpy(d + k, bron + k, blok);
+        k += blok;
+    } while (k < n);
+    return d + n;
+}
+
+}  // namespace
+
+void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> plaatsen) {
+    if (uit == nullptr) {
+        for (const char* plaats : plaatsen)
+            breuken->push_back(geschreven + static_cast<std::size_t>(plaats - s.data()));
+        geschreven += s.size();
+        return;
+    }
+    // Made room for at once, with room behind it for copies that write on,
+    // and written in place.
+    constexpr std::size_t over = 32;
+    const std::size_t oud = uit->size();
+    const std::size_t lengte = s.size() + plaatsen.size() * scheiding.size();
+    uit->resize(oud + lengte + over);
+    char* d = uit->data() + oud;
+    const char* vorige = s.data();
+    const char* const s_eind = s.data() + s.size();
+    // A break this far from the end leaves room to read on to it.
+    const char* const ruim = s.size() > over ? s_eind - over : s.data();
+    // A short separator goes as one move of 16 bytes.
+    const std::string_view sch = scheiding;
+    std::array<char, over / 2> kort{};
+    const bool is_kort = sch.size() <= kort.size();
+    if (is_kort) std::copy(sch.begin(), sch.end(), kort.begin());
+    for (const char* plaats : plaatsen) {
+        const auto n = static_cast<std::size_t>(plaats - vorige);
+        d = plaats < ruim ? kopieer_ruim(d, vorige, n) : std::copy_n(vorige, n, d);
+        if (is_kort) {
+            std::memcpy(d, kort.data(), kort.size());
+            d += sch.size();
+        } else {
+            d = std::copy(sch.begin(), sch.end(), d);
+        }
+        vorige = plaats;
+    }
+    std::copy(vorige, s_eind, d);
+    uit->resize(oud + lengte);
+    geschreven += s.size();
+}
+
+stroom::stroom(const opties& o) : o_(o), min_links_(o.min_links.value_or(2)), min_rechts_(o.min_rechts.value_or(2)) {
+    o_.min_links = min_links_;
+    o_.min_rechts = min_rechts_;
 }
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
     for (std::size_t i = 0; i < stuk.size(); ++i) {
+        if (!in_reeks_ && !lezer_.houdt_vast()) {
+            i = snel(stuk, i, w, a);
+            if (i == stuk.size()) break;
+        }
         const auto c = static_cast<unsigned char>(stuk[i]);
         if (c < 0x80 && !lezer_.houdt_vast()) {
             if (is_ascii_wit(c)) {
@@ -98,9 +197,9 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
                 std::size_t j = i;
                 std::uint8_t tekens = 0;
                 for (; j < stuk.size() && reeks_lengte_ < reeks_.size(); ++j) {
-                    const std::uint8_t soort = bytesoorten[static_cast<unsigned char>(stuk[j])];
-                    if ((soort & wit) != 0) break;  // white space or past ASCII
-                    tekens |= soort;
+                    const std::uint8_t soort = klasse_op(stuk.data(), j);
+                    if ((soort & (wit | hoog)) != 0) break;
+                    tekens |= soort & adresteken;
                     reeks_[reeks_lengte_++] = stuk[j];
                 }
                 teken_ = teken_ || tekens != 0;
@@ -118,6 +217,107 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
         });
         i = j - 1;
     }
+}
+
+// Whole stretches of ASCII that end in this piece are divided where they
+// lie: nothing is held back or copied, and the text and its breaks are
+// passed on a few hundred breaks at a time. Returns where a stretch begins
+// that needs the reader byte by byte: one with other bytes, one longer than
+// the stream holds, or one the next piece may go on with.
+std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, afvoer& a) {
+    const char* const p = stuk.data();
+    const std::size_t n = stuk.size();
+    // Room for one stretch's breaks whenever one starts, or else that
+    // stretch goes the slow way; each word adds fewer than max_tekens.
+    std::array<const char*, 1024> breuken;
+    std::size_t aantal = 0;
+    std::size_t gegeven = i;  // passed on up to here, less the breaks held
+    const auto neem = [&breuken, &aantal](const char* plaats) { breuken[aantal++] = plaats; };
+    while (i < n) {
+        if (klasse_op(p, i) == wit) {
+            ++i;
+            continue;
+        }
+        if (aantal > breuken.size() / 2) {
+            a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
+            gegeven = i;
+            aantal = 0;
+        }
+        // Its words are divided as they are met, and their breaks dropped
+        // again when the stretch turns out to be an address or not to be
+        // whole here. One past the longest stretch the stream holds is as
+        // far as it need be read.
+        const std::size_t eerder = aantal;
+        const std::size_t grens = std::min(n, i + reeks_.size() + 1);
+        std::uint8_t tekens = 0;
+        std::size_t k = i;
+        bool heel_hier = false;
+        while (k < grens) {
+            const std::uint8_t c = klasse_op(p, k);
+            if ((c & letter) == 0) {
+                if ((c & (wit | hoog)) != 0) {
+                    heel_hier = c == wit;
+                    break;
+                }
+                tekens |= c;
+                ++k;
+                continue;
+            }
+            const std::size_t woord_begin = k;
+            while (k < grens && klasse_op(p, k) == hoofd) ++k;
+            const std::size_t na_hoofd = k;
+            k = na_kleine_letters(p, k, grens);
+            // All capitals, or a capital after a small letter.
+            const bool heel = !o_.hoofdletters && (k == na_hoofd || (k < grens && klasse_op(p, k) == hoofd));
+            while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
+            // The word must end in ASCII, and there must be room for its breaks.
+            if (k == grens || klasse_op(p, k) == hoog || aantal + max_tekens > breuken.size()) break;
+            if (!heel) breek_woord({p + woord_begin, k - woord_begin}, true, w, neem);
+        }
+        if (!heel_hier) {
+            aantal = eerder;
+            break;
+        }
+        if ((tekens & adresteken) != 0 && is_ascii_adres({p + i, k - i})) aantal = eerder;
+        i = k;
+    }
+    a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
+    return i;
+}
+
+// bij_breuk gets every break as a pointer into the word.
+template <class F>
+void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk) {
+    // A character takes a byte at least; a word too short to leave the
+    // minimums on both sides has no break to find.
+    if (woord.size() < min_links_ || woord.size() - min_links_ < min_rechts_) return;
+    const char* const begin = woord.data();
+    if (ascii && o_.uitzonderingen == nullptr) {
+        // Every byte its own character, and the text the engine reads.
+        if (woord.size() > static_cast<std::size_t>(max_tekens)) return;
+        codeer_woord(woord, w.codes);
+        const deling d = deel_woord(w.codes, w.s);
+        // The first start is the word's own and the last its end.
+        const std::size_t laatste = woord.size() - min_rechts_;
+        const std::size_t eerste = min_links_;
+        for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
+            const std::size_t plaats = w.codes.eerste_teken[d.grepen[j]];
+            if (plaats >= eerste && plaats <= laatste) bij_breuk(begin + plaats);
+        }
+        return;
+    }
+    if (!zet_woord_om(woord, w, false)) return;
+    sleutel s;
+    if (const uitzondering u = zoek_uitzondering(o_.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
+        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links_, min_rechts_,
+                                     [&](std::size_t, std::size_t byte, bool binnen) {
+                                         if (!binnen) bij_breuk(begin + byte);
+                                     });
+        return;
+    }
+    voor_elke_breuk(w, deel_omgezet(w), min_links_, min_rechts_, [&](const breuk& b) {
+        if (!b.in_karakter) bij_breuk(begin + b.byte);
+    });
 }
 
 void stroom::sluit_af(werkplaats& w, afvoer& a) {
@@ -282,14 +482,13 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
         a.tekst(gelezen);
         return;
     }
-    const breekpunten b = afbreekpunten(gelezen, o_, w);
-    std::size_t vorige = 0;
-    for (const std::size_t plaats : b) {
-        a.tekst(gelezen.substr(vorige, plaats - vorige));
+    const char* vorige = gelezen.data();
+    breek_woord(gelezen, false, w, [&](const char* plaats) {
+        a.tekst({vorige, static_cast<std::size_t>(plaats - vorige)});
         a.breuk();
         vorige = plaats;
-    }
-    a.tekst(gelezen.substr(vorige));
+    });
+    a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
 }
 
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ struct afvoer {
             breuken->push_back(geschreven);
         }
     }
+    // The text with a break before each of the places given, which point
+    // into it, ascending.
+    void tekst_met_breuken(std::string_view s, std::span<const char* const> plaatsen);
 };
 
 class stroom {
@@ -46,6 +50,9 @@ public:
     void sluit_af(werkplaats& w, afvoer& a);
 
 private:
+    std::size_t snel(std::string_view stuk, std::size_t i, werkplaats& w, afvoer& a);
+    template <class F>
+    void breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk);
     void neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
     void beslis(werkplaats& w, afvoer& a);
     void sluit_reeks(werkplaats& w, afvoer& a);
@@ -57,6 +64,8 @@ private:
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
 
     opties o_;
+    std::size_t min_links_;
+    std::size_t min_rechts_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known

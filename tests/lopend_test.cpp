@@ -28,14 +28,21 @@ std::string met_scheiding(std::string_view tekst, const std::vector<std::size_t>
     return uit;
 }
 
-TEST(VindBreuken, ZoalsAfbrekenEnInStukken) {
-    uitzonderingen lijst;
-    lijst.lees_tekst("ra-m-en\nlam-p-je\nveronderstellen\n", "lijst");
+// The options the tests of running text go through: the defaults, capitals
+// divided, other minimums and a list of exceptions.
+std::vector<opties> soorten_opties(const uitzonderingen& lijst) {
     std::vector<opties> soorten(4);
     soorten[1].hoofdletters = true;
     soorten[2].min_links = 1;
     soorten[2].min_rechts = 3;
     soorten[3].uitzonderingen = &lijst;
+    return soorten;
+}
+
+TEST(VindBreuken, ZoalsAfbrekenEnInStukken) {
+    uitzonderingen lijst;
+    lijst.lees_tekst("ra-m-en\nlam-p-je\nveronderstellen\n", "lijst");
+    const std::vector<opties> soorten = soorten_opties(lijst);
     std::vector<std::size_t> breuken;
     std::mt19937 toeval(11);
     for (unsigned zaad = 1; zaad <= 8; ++zaad) {
@@ -65,6 +72,36 @@ TEST(VindBreuken, ZoalsAfbrekenEnInStukken) {
     EXPECT_EQ(breuken, std::vector<std::size_t>{5});
     vind_breuken("", opties{}, eigen_werkplaats(), breuken);
     EXPECT_TRUE(breuken.empty());
+}
+
+// Whole stretches of ASCII are divided where they lie in the piece and the
+// rest byte by byte; given a byte at a time, a text goes the second way
+// throughout, and must come out the same. Plain sentences bring the first way
+// to addresses, capitals, words cut off by other bytes and many breaks at once.
+TEST(VindBreuken, InEenStukZoalsPerByte) {
+    uitzonderingen lijst;
+    lijst.lees_tekst("ra-m-en\nlam-p-je\n", "lijst");
+    std::vector<opties> soorten = soorten_opties(lijst);
+    soorten.resize(6);
+    soorten[4].scheiding = "";
+    soorten[5].scheiding = "<een scheiding langer dan de ruimte erachter>";
+    std::string zinnen;
+    for (int i = 0; i < 60; ++i) {
+        zinnen += "De ramen van het Veronderstellen, evenals GitHub en iOS en NAVO.\n";
+        zinnen += "Zie www.ramen.nl of jan@lampje.nl; ramen-café (lampje) 2de\tmcDonald auto's ";
+    }
+    zinnen += "ramen";  // a stretch that the end of the text ends
+    std::vector<std::string> teksten = {zinnen};
+    for (unsigned zaad = 1; zaad <= 4; ++zaad) teksten.push_back(test::gemengde_tekst(2000, zaad));
+    for (const std::string& tekst : teksten) {
+        for (const opties& o : soorten) {
+            tekstafbreker a(o);
+            std::string per_byte;
+            for (const char c : tekst) a.voeg_toe({&c, 1}, per_byte);
+            a.sluit_af(per_byte);
+            EXPECT_EQ(afbreken(tekst, o), per_byte) << o.scheiding.value_or("") << o.min_links.value_or(0);
+        }
+    }
 }
 
 // Whether a stretch is an address is decided on its first 4096 bytes; past
