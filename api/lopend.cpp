@@ -295,15 +295,8 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
     if (ascii && o_.uitzonderingen == nullptr) {
         // Every byte its own character, and the text the engine reads.
         if (woord.size() > static_cast<std::size_t>(max_tekens)) return;
-        codeer_woord(woord, w.codes);
-        const deling d = deel_woord(w.codes, w.s);
-        // The first start is the word's own and the last its end.
-        const std::size_t laatste = woord.size() - min_rechts_;
-        const std::size_t eerste = min_links_;
-        for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
-            const std::size_t plaats = w.codes.eerste_teken[d.grepen[j]];
-            if (plaats >= eerste && plaats <= laatste) bij_breuk(begin + plaats);
-        }
+        voor_elke_ascii_breuk(w, deel_ascii(woord, w), woord.size(), min_links_, min_rechts_,
+                              [&](const breuk& b) { bij_breuk(begin + b.byte); });
         return;
     }
     if (!zet_woord_om(woord, w, false)) return;

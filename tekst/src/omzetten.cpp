@@ -42,6 +42,8 @@ constexpr volgorde op_volgorde = [] {
     return v;
 }();
 
+}  // namespace
+
 // Eight bytes at a time: most words are plain ASCII, and a byte-wise look
 // costs as much as their conversion.
 bool is_ascii(std::string_view tekst) {
@@ -55,8 +57,6 @@ bool is_ascii(std::string_view tekst) {
     for (; i < tekst.size(); ++i) samen |= static_cast<unsigned char>(tekst[i]);
     return (samen & 0x8080808080808080ull) == 0;
 }
-
-}  // namespace
 
 soort soort_van(std::int32_t code_point) {
     if (code_point < 0x80) {

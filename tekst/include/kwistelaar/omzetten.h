@@ -75,6 +75,9 @@ private:
     std::array<std::int32_t, langste_ontleding> ontleding_{};
 };
 
+// Whether a text is plain ASCII, which converts to itself byte for byte.
+bool is_ascii(std::string_view tekst);
+
 // A whole text at once, on a converter the caller keeps.
 const omgezet_woord& zet_om(std::string_view utf8, omzetter& o);
 

@@ -61,4 +61,25 @@ void voor_elke_breuk(const werkplaats& w, const deling& d, std::size_t min_links
     }
 }
 
+// A word of plain ASCII of at most max_tekens bytes needs no converter:
+// every byte is a character and the engine's text. Divides it, leaving w.o
+// as it was.
+inline deling deel_ascii(std::string_view ascii, werkplaats& w) {
+    codeer_woord(ascii, w.codes);
+    return deel_woord(w.codes, w.s);
+}
+
+// voor_elke_breuk for the word last divided by deel_ascii, of `lengte`
+// bytes: a break's byte is its character, never inside one.
+template <class F>
+void voor_elke_ascii_breuk(const werkplaats& w, const deling& d, std::size_t lengte, std::size_t min_links,
+                           std::size_t min_rechts, F&& neem) {
+    for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
+        const int positie = d.grepen[j];
+        const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+        if (plaats < min_links || lengte - plaats < min_rechts) continue;
+        neem(breuk{positie, plaats, false});
+    }
+}
+
 }  // namespace kwistelaar
