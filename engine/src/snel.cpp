@@ -92,6 +92,7 @@ struct automaat {
     std::array<std::array<std::uint16_t, aantal_symbolen>, N> naar{};
     std::array<std::uint32_t, N> masker{};  // per node, see where it is built
     std::array<lettercode, N> eis{};        // the onset automaton's p j and k j
+    std::array<std::uint8_t, N> diepte{};   // the length of the key
 };
 
 // Adds the key as far as the walk can read it: consonants, and the extra
@@ -109,6 +110,7 @@ constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, std::uint8_t
             a.naar[knoop][s] = static_cast<std::uint16_t>(aantal++);
         }
         knoop = a.naar[knoop][s];
+        a.diepte[knoop] = static_cast<std::uint8_t>(diepte + 1);
         knopen[diepte] = static_cast<std::uint16_t>(knoop);
     }
     return diepte;
@@ -185,7 +187,9 @@ constexpr std::size_t begin_knopen = bouw_begin_automaat<max_knopen>().second;
 
 // The tries merged into automata: nodes with the same mask and requirement
 // and the same successors are one state. So a state fits in a byte, and the
-// tables in a few kilobytes of cache. State 0 leads nowhere.
+// tables in a few kilobytes of cache. State 0 leads nowhere. Coda states
+// keep the length of their key as well, so that a state alone tells which
+// candidate it gives.
 template <std::size_t M>
 struct samengevoegd {
     automaat<M> a{};
@@ -194,7 +198,7 @@ struct samengevoegd {
 };
 
 template <std::size_t M>
-consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen) {
+consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen, bool met_diepte) {
     samengevoegd<M> uit;
     std::array<std::uint16_t, M> toestand_van{};
     // Children are made after their parents, so going down from the last
@@ -208,13 +212,16 @@ consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen
         if (!leeg) {
             gelijk = uit.aantal;
             for (std::size_t t = 1; t < uit.aantal; ++t) {
-                if (uit.a.naar[t] == naar && uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x])
+                // The rows last: comparing them is what costs steps.
+                if (uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x] &&
+                    (!met_diepte || uit.a.diepte[t] == boom.diepte[x]) && uit.a.naar[t] == naar)
                     gelijk = t;
             }
             if (gelijk == uit.aantal) {
                 uit.a.naar[gelijk] = naar;
                 uit.a.masker[gelijk] = boom.masker[x];
                 uit.a.eis[gelijk] = boom.eis[x];
+                uit.a.diepte[gelijk] = boom.diepte[x];
                 ++uit.aantal;
             }
         }
@@ -224,10 +231,15 @@ consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen
     return uit;
 }
 
-// The automaton as the walks read it: a byte per state.
+// The automaton as the walks read it: a byte per state, and a row by code
+// rather than by symbol, so that a step needs no translation. Only codes of
+// letters are ever read: any other ends the word before a step sees it.
+constexpr std::size_t breedte = 64;
+static_assert(laatste_eenheid < breedte);
+
 template <std::size_t N>
 struct klein_automaat {
-    std::array<std::array<std::uint8_t, aantal_symbolen>, N> naar{};
+    std::array<std::array<std::uint8_t, breedte>, N> naar{};
     // Per state: the nuclei permitted (bits 0-20); for onsets, bit 31 when
     // the key is one, and bit 30 with the code that must stand before it in
     // bits 24-29.
@@ -242,7 +254,7 @@ template <std::size_t N, std::size_t M>
 consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
     klein_automaat<N> a{};
     for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t s = 0; s < aantal_symbolen; ++s) a.naar[i][s] = static_cast<std::uint8_t>(groot.a.naar[i][s]);
+        for (std::size_t c = 0; c < breedte; ++c) a.naar[i][c] = static_cast<std::uint8_t>(groot.a.naar[i][symbool[c]]);
         if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
             throw "geen plaats voor de eis in het masker";
         }
@@ -253,13 +265,13 @@ consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
     return a;
 }
 
-constexpr auto coda_groot = voeg_samen(bouw_coda_automaat<max_knopen>().first, coda_knopen);
-constexpr auto begin_groot = voeg_samen(bouw_begin_automaat<max_knopen>().first, begin_knopen);
+constexpr auto coda_groot = voeg_samen(bouw_coda_automaat<max_knopen>().first, coda_knopen, true);
+constexpr auto begin_groot = voeg_samen(bouw_begin_automaat<max_knopen>().first, begin_knopen, false);
 static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
 constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
 constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
-constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][symbool_u];
+constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][code_van("u")];
 
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
@@ -269,27 +281,79 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
-// One byte per code for the preferences' tests.
-enum vlag : std::uint8_t {
-    lange_klinker = 1,
-    neemt_glijder = 2,
-    is_medeklinker_vlag = 4,
-    is_t = 8,
-    is_i = 16,
-    is_j = 32
-};
-constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
+// Per code in one look-up, for the pass from the right: the nucleus index of
+// a vowel, or one of these.
+constexpr std::uint8_t medeklinker_soort = 64;
+constexpr std::uint8_t geen_letter = 255;
+constexpr std::array<std::uint8_t, 256> soort_of_kern = [] {
     std::array<std::uint8_t, 256> t{};
-    for (std::string_view k : {"aa", "ee", "oo", "uu"}) t[code_van(k)] |= lange_klinker;
-    for (std::string_view k : {"aa", "oe", "oo"}) t[code_van(k)] |= neemt_glijder;
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] |= bron::medeklinkers.bevat(c) ? is_medeklinker_vlag : 0;
-    t[code_van("t")] |= is_t;
-    t[code_van("i")] |= is_i;
-    t[code_van("j")] |= is_j;
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = soort[c] == klinker ? kern_index[c] : soort[c] == medeklinker ? medeklinker_soort : geen_letter;
+    }
+    return t;
+}();
+static_assert(aantal_kernen < medeklinker_soort);
+
+// What the steps of a coda give, as one number: bit d for each candidate d
+// (the coda of d codes, or none for 0), and above them the preferences.
+// A state's key has one length, so per nucleus a state gives its candidate
+// bit in place and the steps only or them together.
+constexpr unsigned eerst_zonder_j = 1u << 8;  // the candidate 1 first, unless j follows
+constexpr unsigned eerst_met_j = 1u << 9;     // the candidate 1 first, when j follows
+constexpr unsigned glijder = 1u << 10;        // the glide rule decides
+constexpr unsigned kandidaat_bits = 255;
+
+static_assert(
+    [] {
+        for (std::size_t t = 0; t < coda_groot.aantal; ++t) {
+            if (coda_groot.a.diepte[t] >= 8) return false;
+        }
+        return true;
+    }(),
+    "the candidates of a nucleus are read from eight positions");
+
+constexpr auto coda_bits = [] {
+    std::array<std::array<std::uint8_t, coda_groot.aantal>, aantal_kernen> t{};
+    for (std::size_t k = 0; k < aantal_kernen; ++k) {
+        for (std::size_t s = 0; s < coda_groot.aantal; ++s) {
+            if ((coda.masker[s] >> k) & 1u) t[k][s] = static_cast<std::uint8_t>(1u << coda_groot.a.diepte[s]);
+        }
+    }
+    return t;
+}();
+
+// The first step, per nucleus and the code after it: the state in the low
+// byte, then the candidates 0 and 1 and the preferences shifted up by eight.
+// The preferences need the candidate 1 and hang on that code alone, but
+// for t before j: a long vowel before one consonant takes it (daar-om), not
+// t before j (maa-tje); a glide i after aa, oe, oo goes by the rule that
+// looks further.
+constexpr auto coda_eerste = []() consteval {
+    std::array<std::array<std::uint32_t, breedte>, aantal_kernen> t{};
+    for (std::size_t kern = 0; kern < 256; ++kern) {
+        if (soort[kern] != klinker) continue;
+        const std::size_t k = kern_index[kern];
+        if (t[k][0] != 0) throw "twee klinkers met een kern";
+        const bool lang =
+            kern == code_van("aa") || kern == code_van("ee") || kern == code_van("oo") || kern == code_van("uu");
+        const bool neemt = kern == code_van("aa") || kern == code_van("oe") || kern == code_van("oo");
+        for (std::size_t c = 0; c < breedte; ++c) {
+            const std::uint8_t s = coda.naar[coda.begin][c];
+            const bool een = ((coda.masker[s] >> k) & 1u) != 0;
+            unsigned w = 1u | (een ? 2u : 0u);
+            if (een && lang && bron::medeklinkers.bevat(c)) {
+                w |= eerst_zonder_j;
+                if (c != code_van("t")) w |= eerst_met_j;
+            }
+            if (een && neemt && c == code_van("i")) w |= glijder;
+            t[k][c] = s | w << 8;
+        }
+    }
     return t;
 }
 ();
 
+// ---------------------------------------------------------------------------
 // ---------------------------------------------------------------------------
 // The exclusions, as sequences of syllables. Every syllable of an entry gets a
 // number; a syllable of the word that is none of them can be no part of one.
@@ -500,50 +564,66 @@ inline std::uint64_t acht_na(const std::uint8_t* keuze, int v) {
     return na;
 }
 
-// The candidates of the nucleus at v; keuze must hold the positions after it.
-// Written without branches where that is cheap: which way they would go is
-// hard to foretell.
-inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
-    const lettercode kern = codes[v];
-    const unsigned k = kern_index[kern];
-    keus uit;
-    // Most codas are short: three steps always, more only when the walk is
-    // still in a coda.
-    std::uint8_t knoop = coda.naar[coda.begin][symbool[codes[v + 1]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 1;
-    knoop = coda.naar[knoop][symbool[codes[v + 2]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 2;
-    knoop = coda.naar[knoop][symbool[codes[v + 3]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 3;
-    for (unsigned d = 4; knoop != 0; ++d) {
-        knoop = coda.naar[knoop][symbool[codes[v + static_cast<int>(d)]]];
-        uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
-    }
-    // Both preferences need the syllable that takes one code more.
-    const unsigned vk = vlaggen[kern] & (0u - ((uit.kandidaten >> 1) & 1u));
-    const unsigned vn = vlaggen[codes[v + 1]];
-    // Long vowel before one consonant: the syllable that takes it (daar-om),
-    // but not t before j (maa-tje).
-    uit.eerst = vk & (vn >> 2) & ~((vn >> 3) & (vlaggen[codes[v + 2]] >> 5)) & 1u;
-    // Glide i: the syllable that takes it, or the first longer one from which
-    // a syllable may begin, or else the longest.
-    if ((vk & (vn >> 3) & neemt_glijder) != 0) [[unlikely]] {
-        const unsigned begint = bits_van(acht_na(keuze, v) & hoge_bits);
-        const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
-        const unsigned verder = (uit.kandidaten & ~1u & begint) | (1u << langste);
-        uit.eerst = static_cast<unsigned>(std::countr_zero(verder));
+// The steps of the coda after the nucleus at v, whose index is k: the
+// candidates and preferences as coda_eerste lays them out, shifted down.
+// Most codas are short: three steps always, more only when the walk is still
+// in a coda.
+inline unsigned coda_van(const lettercode* codes, int v, unsigned k) {
+    const std::uint32_t eerste = coda_eerste[k][codes[v + 1]];
+    const std::uint8_t* const bits = coda_bits[k].data();
+    unsigned uit = eerste >> 8;
+    std::uint8_t knoop = coda.naar[static_cast<std::uint8_t>(eerste)][codes[v + 2]];
+    uit |= bits[knoop];
+    knoop = coda.naar[knoop][codes[v + 3]];
+    uit |= bits[knoop];
+    for (int d = 4; knoop != 0; ++d) {
+        knoop = coda.naar[knoop][codes[v + d]];
+        uit |= bits[knoop];
     }
     return uit;
 }
 
+// The candidate a preference puts first, from what coda_van gave: the glide
+// i goes to the syllable that takes it, or the first longer one from which a
+// syllable may begin, or else the longest.
+inline unsigned voorkeur(unsigned coda, const lettercode* codes, const std::uint8_t* keuze, int v) {
+    if ((coda & glijder) != 0) [[unlikely]] {
+        const unsigned kandidaten = coda & kandidaat_bits;
+        const unsigned begint = bits_van(acht_na(keuze, v) & hoge_bits);
+        const unsigned langste = static_cast<unsigned>(std::bit_width(kandidaten)) - 1;
+        const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
+        return static_cast<unsigned>(std::countr_zero(verder));
+    }
+    return (coda >> (8 + (codes[v + 2] == code_van("j")))) & 1u;
+}
+
+// The candidates of the nucleus at v; keuze must hold the positions after it.
+inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
+    const unsigned c = coda_van(codes, v, kern_index[codes[v]]);
+    return {c & kandidaat_bits, voorkeur(c, codes, keuze, v)};
+}
+
 // The first candidate, in preference order, among the set bits of levend; 32
 // when there is none. The preferred one swaps places with the shortest.
-inline unsigned eerste_van(const keus& k, unsigned levend) {
+constexpr unsigned eerste_van(const keus& k, unsigned levend) {
     levend &= k.kandidaten;
     const unsigned tussen = levend & ((1u << k.eerst) - 2u);  // after the preferred one, before the shortest
     const unsigned anders = static_cast<unsigned>(std::countr_zero(tussen != 0 ? tussen : levend));
     return ((levend >> k.eerst) & 1u) != 0 ? k.eerst : anders;
 }
+
+// eerste_van plus one, 0 for none, by the preference (0 or 1) and the
+// candidates left, for the nuclei that the glide rule leaves alone.
+constexpr auto kies = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned eerst = 0; eerst < 2; ++eerst) {
+        for (unsigned levend = 0; levend < 256; ++levend) {
+            const unsigned d = eerste_van(keus{kandidaat_bits, eerst}, levend);
+            t[eerst * 256 + levend] = static_cast<std::uint8_t>(d < 32 ? d + 1 : 0);
+        }
+    }
+    return t;
+}();
 
 // ---------------------------------------------------------------------------
 // The search for the words whose first division ends an excluded sequence
@@ -623,9 +703,11 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     if (n > max_woord_codes || woord.nodig > n) return false;
 
     // The codes with room on both sides: no letter at 0 and after the word,
-    // so that no look-ahead or look-behind needs a bounds check.
+    // so that no look-ahead or look-behind needs a bounds check. Copied in
+    // blocks up to the word's end only; codewoord holds the last block.
     std::array<lettercode, max_codes + 1 + 16> codes;
-    std::memcpy(codes.data(), woord.codes.data(), woord.codes.size());
+    static_assert((max_woord_codes / 16 + 1) * 16 <= std::tuple_size_v<decltype(woord.codes)>);
+    for (int i = 0; i <= n; i += 16) std::memcpy(codes.data() + i, woord.codes.data() + i, 16);
     codes[0] = grensteken;
     std::memset(codes.data() + n + 1, 0, 16);
 
@@ -638,38 +720,50 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     std::uint8_t knoop = begin_automaat.begin;
     unsigned kern = geen_kern;
     std::uint8_t na_kern = 0;
-    // One pointer into the codes and one into keuze, at the same position.
-    const lettercode* const eerste = codes.data() + 1;
-    std::uint8_t* k = keuze + n;
-    for (const lettercode* c = codes.data() + n; c >= eerste; --c, --k) {
-        if (soort[*c] == klinker) {
+    for (int p = n; p >= 1; --p) {
+        const lettercode x = codes[p];
+        const unsigned sk = soort_of_kern[x];
+        if (sk < medeklinker_soort) {
             // Of the eight positions after this one, those from which a
             // division goes on.
-            const int p = static_cast<int>(c - codes.data());
-            const std::uint64_t na = acht_na(k, 0);
+            const std::uint64_t na = acht_na(keuze, p);
             const unsigned gaat_door = bits_van(((na & ~hoge_bits) + ~hoge_bits) & hoge_bits);
-            const unsigned d = eerste_van(kandidaten_van(codes.data(), keuze, p), gaat_door);
-            const std::uint8_t volgende = d < 32 ? static_cast<std::uint8_t>(p + 1 + static_cast<int>(d)) : 0;
-            *k = volgende | 128u;
+            const unsigned c = coda_van(codes.data(), p, sk);
+            unsigned plus_een;  // the candidate taken, plus one; 0 for none
+            if ((c & glijder) != 0) [[unlikely]] {
+                const unsigned d = eerste_van(keus{c & kandidaat_bits, voorkeur(c, codes.data(), keuze, p)}, gaat_door);
+                plus_een = d < 32 ? d + 1 : 0;
+            } else {
+                // The preference bit for what follows, moved to bit 8.
+                const unsigned j = codes[p + 2] == code_van("j");
+                plus_een = kies[((c >> j) & 256u) | (c & gaat_door & kandidaat_bits)];
+            }
+            const std::uint8_t volgende = plus_een != 0 ? static_cast<std::uint8_t>(p + static_cast<int>(plus_een)) : 0;
+            keuze[p] = volgende | 128u;
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            const bool qu = *c == code_van("u") && c[-1] == code_van("q");
-            knoop = qu ? begin_na_u : begin_automaat.begin;
-            kern = kern_of_geen[c[qu]];
-            na_kern = qu ? k[1] & 127u : volgende;
-        } else if (soort[*c] == medeklinker) {
-            knoop = begin_automaat.naar[knoop][symbool[*c]];
+            if (x == code_van("u") && codes[p - 1] == code_van("q")) [[unlikely]] {
+                knoop = begin_na_u;
+                kern = kern_of_geen[codes[p + 1]];
+                na_kern = keuze[p + 1] & 127u;
+            } else {
+                knoop = begin_automaat.begin;
+                kern = sk;
+                na_kern = volgende;
+            }
+        } else if (sk == medeklinker_soort) {
+            knoop = begin_automaat.naar[knoop][x];
             std::uint32_t masker = begin_automaat.masker[knoop];
             // A run that begins with the last onset (ch r) is found as that one.
-            if (*c == laatste_begin[0]) [[unlikely]] {
-                if (masker == 0 && c[1] == laatste_begin[1]) masker = laatste_begin_masker;
+            if (x == laatste_begin[0]) [[unlikely]] {
+                if (masker == 0 && codes[p + 1] == laatste_begin[1]) masker = laatste_begin_masker;
             }
             // p j and k j only behind m and n.
             if ((masker & eis_bit) != 0) [[unlikely]] {
-                if (c[-1] != ((masker >> eis_schuif) & 63u)) masker = 0;
+                if (codes[p - 1] != ((masker >> eis_schuif) & 63u)) masker = 0;
             }
-            *k = static_cast<std::uint8_t>((na_kern | 128u) * ((masker >> kern) & 1u));
+            keuze[p] = static_cast<std::uint8_t>((na_kern | 128u) * ((masker >> kern) & 1u));
         } else {
             return false;  // no syllable holds a code that is no letter
         }
