@@ -281,6 +281,52 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
+// Where ch is read and the run so far is no onset, the state is a copy that
+// has only this bit: ch r may begin the run after all (see below), and one
+// test of the mask then catches both rare cases, this and p j, k j.
+constexpr std::uint32_t ch_bit = std::uint32_t{1} << 23;
+constexpr std::uint32_t bijzonder = ch_bit | eis_bit;
+static_assert(aantal_kernen < 22, "bit 22 is the nucleus of none, bit 23 is ch_bit");
+
+constexpr std::size_t ch_kopieen = [] {
+    std::array<bool, begin_groot.aantal> kopie{};
+    std::size_t aantal = 0;
+    for (const auto& rij : begin_automaat.naar) {
+        const std::uint8_t t = rij[laatste_begin[0]];
+        if (begin_automaat.masker[t] == 0 && !kopie[t]) {
+            kopie[t] = true;
+            ++aantal;
+        }
+    }
+    return aantal;
+}();
+static_assert(begin_groot.aantal + ch_kopieen <= 256);
+
+constexpr auto begin_met_ch = [] {
+    constexpr std::size_t N = begin_groot.aantal;
+    klein_automaat<N + ch_kopieen> a{};
+    std::array<std::uint8_t, N> kopie{};
+    std::size_t aantal = N;
+    for (std::size_t i = 0; i < N; ++i) {
+        a.naar[i] = begin_automaat.naar[i];
+        a.masker[i] = begin_automaat.masker[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::uint8_t t = begin_automaat.naar[i][laatste_begin[0]];
+        if (begin_automaat.masker[t] != 0 || kopie[t] != 0) continue;
+        kopie[t] = static_cast<std::uint8_t>(aantal);
+        a.naar[aantal] = begin_automaat.naar[t];
+        a.masker[aantal] = ch_bit;
+        ++aantal;
+    }
+    for (auto& rij : a.naar) {
+        const std::uint8_t t = rij[laatste_begin[0]];
+        if (t < N && kopie[t] != 0) rij[laatste_begin[0]] = kopie[t];
+    }
+    a.begin = begin_automaat.begin;
+    return a;
+}();
+
 // Per code in one look-up, for the pass from the right: the nucleus index of
 // a vowel, or one of these.
 constexpr std::uint8_t medeklinker_soort = 64;
@@ -313,7 +359,7 @@ static_assert(
     "the candidates of a nucleus are read from eight positions");
 
 constexpr auto coda_bits = [] {
-    std::array<std::array<std::uint8_t, coda_groot.aantal>, aantal_kernen> t{};
+    std::array<std::array<std::uint8_t, 256>, aantal_kernen> t{};  // rows of 256: an index by shifting
     for (std::size_t k = 0; k < aantal_kernen; ++k) {
         for (std::size_t s = 0; s < coda_groot.aantal; ++s) {
             if ((coda.masker[s] >> k) & 1u) t[k][s] = static_cast<std::uint8_t>(1u << coda_groot.a.diepte[s]);
@@ -505,6 +551,18 @@ inline bool kan_laatste_greep_zijn(const lettercode* codes, int van, int tot) {
     return ((uitsluiting.nieuw[lengte][codes[van]] >> codes[tot - 1]) & 1u) != 0;
 }
 
+// The same by its first and last code alone, whatever its length: bit c of
+// slot[b] when some entry ends in a syllable that begins with b and ends
+// with c. Cheaper to test on every syllable of a word's first division; the
+// few it lets through get the test above.
+constexpr auto slot = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (const auto& per_lengte : uitsluiting.nieuw) {
+        for (std::size_t b = 0; b < per_lengte.size(); ++b) t[b] |= per_lengte[b];
+    }
+    return t;
+}();
+
 // The number of the syllable codes[van..tot), or 0. The codes are read eight
 // at a time, so the buffer reaches eight past the last syllable.
 inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
@@ -564,45 +622,6 @@ inline std::uint64_t acht_na(const std::uint8_t* keuze, int v) {
     return na;
 }
 
-// The steps of the coda after the nucleus at v, whose index is k: the
-// candidates and preferences as coda_eerste lays them out, shifted down.
-// Most codas are short: three steps always, more only when the walk is still
-// in a coda.
-inline unsigned coda_van(const lettercode* codes, int v, unsigned k) {
-    const std::uint32_t eerste = coda_eerste[k][codes[v + 1]];
-    const std::uint8_t* const bits = coda_bits[k].data();
-    unsigned uit = eerste >> 8;
-    std::uint8_t knoop = coda.naar[static_cast<std::uint8_t>(eerste)][codes[v + 2]];
-    uit |= bits[knoop];
-    knoop = coda.naar[knoop][codes[v + 3]];
-    uit |= bits[knoop];
-    for (int d = 4; knoop != 0; ++d) {
-        knoop = coda.naar[knoop][codes[v + d]];
-        uit |= bits[knoop];
-    }
-    return uit;
-}
-
-// The candidate a preference puts first, from what coda_van gave: the glide
-// i goes to the syllable that takes it, or the first longer one from which a
-// syllable may begin, or else the longest.
-inline unsigned voorkeur(unsigned coda, const lettercode* codes, const std::uint8_t* keuze, int v) {
-    if ((coda & glijder) != 0) [[unlikely]] {
-        const unsigned kandidaten = coda & kandidaat_bits;
-        const unsigned begint = bits_van(acht_na(keuze, v) & hoge_bits);
-        const unsigned langste = static_cast<unsigned>(std::bit_width(kandidaten)) - 1;
-        const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
-        return static_cast<unsigned>(std::countr_zero(verder));
-    }
-    return (coda >> (8 + (codes[v + 2] == code_van("j")))) & 1u;
-}
-
-// The candidates of the nucleus at v; keuze must hold the positions after it.
-inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
-    const unsigned c = coda_van(codes, v, kern_index[codes[v]]);
-    return {c & kandidaat_bits, voorkeur(c, codes, keuze, v)};
-}
-
 // The first candidate, in preference order, among the set bits of levend; 32
 // when there is none. The preferred one swaps places with the shortest.
 constexpr unsigned eerste_van(const keus& k, unsigned levend) {
@@ -625,6 +644,58 @@ constexpr auto kies = [] {
     return t;
 }();
 
+// All that the pass from the right reads, in one object: one base address
+// serves every table.
+struct tafels {
+    klein_automaat<coda_groot.aantal> coda;
+    klein_automaat<begin_groot.aantal + ch_kopieen> begin;
+    decltype(coda_bits) bits;
+    decltype(coda_eerste) eerste;
+    decltype(kies) kiezen;
+    decltype(soort_of_kern) soort;
+};
+constexpr tafels tafel{coda, begin_met_ch, coda_bits, coda_eerste, kies, soort_of_kern};
+
+// The steps of the coda after the nucleus at *c, whose index is k: the
+// candidates and preferences as coda_eerste lays them out, shifted down.
+// Most codas are short: three steps always, more only when the walk is still
+// in a coda.
+inline unsigned coda_van(const lettercode* c, unsigned k) {
+    const std::uint32_t eerste = tafel.eerste[k][c[1]];
+    const std::uint8_t* const bits = tafel.bits[k].data();
+    unsigned uit = eerste >> 8;
+    std::uint8_t knoop = tafel.coda.naar[static_cast<std::uint8_t>(eerste)][c[2]];
+    uit |= bits[knoop];
+    knoop = tafel.coda.naar[knoop][c[3]];
+    uit |= bits[knoop];
+    for (int d = 4; knoop != 0; ++d) {
+        knoop = tafel.coda.naar[knoop][c[d]];
+        uit |= bits[knoop];
+    }
+    return uit;
+}
+
+// The candidate a preference puts first, from what coda_van gave for the
+// nucleus at *c, whose entry in keuze is *k: the glide i goes to the
+// syllable that takes it, or the first longer one from which a syllable may
+// begin, or else the longest.
+inline unsigned voorkeur(unsigned coda, const lettercode* c, const std::uint8_t* k) {
+    if ((coda & glijder) != 0) [[unlikely]] {
+        const unsigned kandidaten = coda & kandidaat_bits;
+        const unsigned begint = bits_van(acht_na(k, 0) & hoge_bits);
+        const unsigned langste = static_cast<unsigned>(std::bit_width(kandidaten)) - 1;
+        const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
+        return static_cast<unsigned>(std::countr_zero(verder));
+    }
+    return (coda >> (8 + (c[2] == code_van("j")))) & 1u;
+}
+
+// The candidates of the nucleus at v; keuze must hold the positions after it.
+inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
+    const unsigned c = coda_van(codes + v, kern_index[codes[v]]);
+    return {c & kandidaat_bits, voorkeur(c, codes + v, keuze + v)};
+}
+
 // ---------------------------------------------------------------------------
 // The search for the words whose first division ends an excluded sequence
 
@@ -637,9 +708,10 @@ static_assert(zichtsleutels <= 128, "the failure memory holds 128 patterns per p
 struct zoeker {
     snel_toestand& s;
     const lettercode* codes;
+    const std::uint8_t* keuze;
     int n;
 
-    bool gaat_door(int p) const { return p > n || (s.keuze[p] & 127u) != 0; }
+    bool gaat_door(int p) const { return p > n || (keuze[p] & 127u) != 0; }
 
     // The exclusion check of the newest syllable, pad[m - 1]..pad[m].
     bool verboden(int m) const {
@@ -662,7 +734,7 @@ struct zoeker {
     // The nucleus of a syllable beginning at p, or 0.
     int kern_van(int p) const {
         if (soort[codes[p]] == klinker) return p;
-        if ((s.keuze[p] & 128u) == 0) return 0;
+        if ((keuze[p] & 128u) == 0) return 0;
         while (soort[codes[p]] == medeklinker) ++p;
         return codes[p - 1] == code_van("q") && codes[p] == code_van("u") ? p + 1 : p;
     }
@@ -678,7 +750,7 @@ struct zoeker {
 
         const int v = kern_van(p);
         if (v != 0) {
-            const keus k = kandidaten_van(codes, s.keuze.data(), v);
+            const keus k = kandidaten_van(codes, keuze, v);
             // The candidates one by one in preference order: take the first
             // left, then leave it out.
             for (unsigned over = k.kandidaten; over != 0;) {
@@ -705,65 +777,81 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // The codes with room on both sides: no letter at 0 and after the word,
     // so that no look-ahead or look-behind needs a bounds check. Copied in
     // blocks up to the word's end only; codewoord holds the last block.
-    std::array<lettercode, max_codes + 1 + 16> codes;
+    // keuze follows at a fixed distance in the same array, so that one
+    // pointer reaches a position in both. Per position it holds in the low
+    // seven bits where the first division from there goes on, 0 when none
+    // reaches the end; bit 7 when a syllable may begin there at all. It is
+    // read eight at a time after a vowel, hence the room at the end, cleared
+    // as the codes are.
+    constexpr std::ptrdiff_t rij = max_codes + 1 + 16;
+    std::array<std::uint8_t, 2 * rij> werk;
+    lettercode* const codes = werk.data();
+    std::uint8_t* const keuze = werk.data() + rij;
     static_assert((max_woord_codes / 16 + 1) * 16 <= std::tuple_size_v<decltype(woord.codes)>);
-    for (int i = 0; i <= n; i += 16) std::memcpy(codes.data() + i, woord.codes.data() + i, 16);
+    for (int i = 0; i <= n; i += 16) std::memcpy(codes + i, woord.codes.data() + i, 16);
     codes[0] = grensteken;
-    std::memset(codes.data() + n + 1, 0, 16);
-
-    std::uint8_t* const keuze = s.keuze.data();
+    std::memset(codes + n + 1, 0, 16);
+    std::memset(keuze + n + 1, 0, 16);
     keuze[n + 1] = 1;  // the end: every division reaches it, no syllable begins there
 
     // From the right. The consonant run being read: the onset automaton's
     // state for the rest of the run, the nucleus after it (22 when there is
-    // none: a bit no mask has) and where a syllable with that nucleus goes on.
-    std::uint8_t knoop = begin_automaat.begin;
+    // none: a bit no mask has) and what a position that begins a syllable
+    // with that nucleus gets in keuze, with whether it goes on at all.
+    std::uint8_t knoop = tafel.begin.begin;
     unsigned kern = geen_kern;
-    std::uint8_t na_kern = 0;
-    for (int p = n; p >= 1; --p) {
-        const lettercode x = codes[p];
-        const unsigned sk = soort_of_kern[x];
+    unsigned na_kern = 128;
+    unsigned na_kern_door = 0;
+    // Bit i: a division goes on from the position 1 + i after this one. Kept
+    // as the pass goes rather than read back from keuze.
+    unsigned door = 1;
+    for (lettercode* c = codes + n; c != codes; --c) {
+        std::uint8_t* const k = c + rij;  // keuze at the same position
+        const lettercode x = *c;
+        const unsigned sk = tafel.soort[x];
         if (sk < medeklinker_soort) {
-            // Of the eight positions after this one, those from which a
-            // division goes on.
-            const std::uint64_t na = acht_na(keuze, p);
-            const unsigned gaat_door = bits_van(((na & ~hoge_bits) + ~hoge_bits) & hoge_bits);
-            const unsigned c = coda_van(codes.data(), p, sk);
+            const unsigned coda = coda_van(c, sk);
             unsigned plus_een;  // the candidate taken, plus one; 0 for none
-            if ((c & glijder) != 0) [[unlikely]] {
-                const unsigned d = eerste_van(keus{c & kandidaat_bits, voorkeur(c, codes.data(), keuze, p)}, gaat_door);
+            if ((coda & glijder) != 0) [[unlikely]] {
+                const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
                 plus_een = d < 32 ? d + 1 : 0;
             } else {
                 // The preference bit for what follows, moved to bit 8.
-                const unsigned j = codes[p + 2] == code_van("j");
-                plus_een = kies[((c >> j) & 256u) | (c & gaat_door & kandidaat_bits)];
+                const unsigned j = c[2] == code_van("j");
+                plus_een = tafel.kiezen[((coda >> j) & 256u) | (coda & door & kandidaat_bits)];
             }
-            const std::uint8_t volgende = plus_een != 0 ? static_cast<std::uint8_t>(p + static_cast<int>(plus_een)) : 0;
-            keuze[p] = volgende | 128u;
+            const unsigned gaat = plus_een != 0;
+            const unsigned volgende = (static_cast<unsigned>(c - codes) + plus_een) & (0u - gaat);
+            *k = static_cast<std::uint8_t>(volgende | 128u);
+            door = door * 2 + gaat;
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            if (x == code_van("u") && codes[p - 1] == code_van("q")) [[unlikely]] {
+            if (x == code_van("u") && c[-1] == code_van("q")) [[unlikely]] {
                 knoop = begin_na_u;
-                kern = kern_of_geen[codes[p + 1]];
-                na_kern = keuze[p + 1] & 127u;
+                kern = kern_of_geen[c[1]];
+                na_kern = k[1];
+                na_kern_door = (door >> 1) & 1u;
             } else {
-                knoop = begin_automaat.begin;
+                knoop = tafel.begin.begin;
                 kern = sk;
-                na_kern = volgende;
+                na_kern = volgende | 128u;
+                na_kern_door = gaat;
             }
         } else if (sk == medeklinker_soort) {
-            knoop = begin_automaat.naar[knoop][x];
-            std::uint32_t masker = begin_automaat.masker[knoop];
-            // A run that begins with the last onset (ch r) is found as that one.
-            if (x == laatste_begin[0]) [[unlikely]] {
-                if (masker == 0 && codes[p + 1] == laatste_begin[1]) masker = laatste_begin_masker;
+            knoop = tafel.begin.naar[knoop][x];
+            std::uint32_t masker = tafel.begin.masker[knoop];
+            if ((masker & bijzonder) != 0) [[unlikely]] {
+                if ((masker & ch_bit) != 0) {
+                    // A run that begins with the last onset (ch r) is found as that one.
+                    masker = c[1] == laatste_begin[1] ? laatste_begin_masker : 0;
+                } else if (c[-1] != ((masker >> eis_schuif) & 63u)) {
+                    masker = 0;  // p j and k j only behind m and n
+                }
             }
-            // p j and k j only behind m and n.
-            if ((masker & eis_bit) != 0) [[unlikely]] {
-                if (codes[p - 1] != ((masker >> eis_schuif) & 63u)) masker = 0;
-            }
-            keuze[p] = static_cast<std::uint8_t>((na_kern | 128u) * ((masker >> kern) & 1u));
+            const unsigned neemt = (masker >> kern) & 1u;
+            *k = static_cast<std::uint8_t>(na_kern * neemt);
+            door = door * 2 + (neemt & na_kern_door);
         } else {
             return false;  // no syllable holds a code that is no letter
         }
@@ -773,18 +861,19 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // From the left, along the choices. Only a syllable that may end an
     // excluded sequence is looked at again.
     s.pad[1] = 1;
-    int m = 1;
-    bool verdacht = false;
-    for (int q = 1; q <= n;) {
-        const int t = keuze[q] & 127u;
-        s.pad[++m] = static_cast<std::uint8_t>(t);
-        verdacht |= kan_laatste_greep_zijn(codes.data(), q, t);
+    std::uint8_t* pad = s.pad.data() + 1;
+    std::uint64_t verdacht = 0;  // bit 0
+    for (std::size_t q = 1; q <= static_cast<std::size_t>(n);) {
+        const std::size_t t = keuze[q] & 127u;
+        *++pad = static_cast<std::uint8_t>(t);
+        verdacht |= slot[codes[q]] >> codes[t - 1];
         q = t;
     }
+    const int m = static_cast<int>(pad - s.pad.data());
     s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
-    if (!verdacht) return true;
+    if ((verdacht & 1u) == 0) return true;
 
-    zoeker z{s, codes.data(), n};
+    zoeker z{s, codes, keuze, n};
     bool raakt = false;
     for (int g = 2; g <= m && !raakt; ++g) raakt = z.verboden(g);
     if (!raakt) return true;
