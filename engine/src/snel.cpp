@@ -859,23 +859,27 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     if (n > 0 && (keuze[1] & 127u) == 0) return false;
 
     // From the left, along the choices. Only a syllable that may end an
-    // excluded sequence is looked at again.
+    // excluded sequence is looked at again: its bit in verdacht, which turns
+    // by one for every syllable, so that the last syllable's is bit 0 and
+    // syllable g's bit (m - g) % 64.
     s.pad[1] = 1;
     std::uint8_t* pad = s.pad.data() + 1;
-    std::uint64_t verdacht = 0;  // bit 0
+    std::uint64_t verdacht = 0;
     for (std::size_t q = 1; q <= static_cast<std::size_t>(n);) {
         const std::size_t t = keuze[q] & 127u;
         *++pad = static_cast<std::uint8_t>(t);
-        verdacht |= slot[codes[q]] >> codes[t - 1];
+        verdacht = std::rotl(verdacht, 1) | ((slot[codes[q]] >> codes[t - 1]) & 1u);
         q = t;
     }
     const int m = static_cast<int>(pad - s.pad.data());
     s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
-    if ((verdacht & 1u) == 0) return true;
+    if (verdacht == 0) return true;
 
     zoeker z{s, codes, keuze, n};
     bool raakt = false;
-    for (int g = 2; g <= m && !raakt; ++g) raakt = z.verboden(g);
+    for (; verdacht != 0 && !raakt; verdacht &= verdacht - 1) {
+        for (int g = m - std::countr_zero(verdacht); g >= 2 && !raakt; g -= 64) raakt = z.verboden(g);
+    }
     if (!raakt) return true;
     std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
     s.pad[1] = 1;
