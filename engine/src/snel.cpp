@@ -344,9 +344,9 @@ static_assert(aantal_kernen < medeklinker_soort);
 // (the coda of d codes, or none for 0), and above them the preferences.
 // A state's key has one length, so per nucleus a state gives its candidate
 // bit in place and the steps only or them together.
-constexpr unsigned eerst_zonder_j = 1u << 8;  // the candidate 1 first, unless j follows
-constexpr unsigned eerst_met_j = 1u << 9;     // the candidate 1 first, when j follows
-constexpr unsigned glijder = 1u << 10;        // the glide rule decides
+constexpr unsigned eerst_een = 1u << 8;  // the candidate 1 first
+constexpr unsigned na_t = 1u << 9;       // ... but not when j follows
+constexpr unsigned glijder = 1u << 10;   // the glide rule decides
 constexpr unsigned kandidaat_bits = 255;
 
 static_assert(
@@ -388,8 +388,8 @@ constexpr auto coda_eerste = []() consteval {
             const bool een = ((coda.masker[s] >> k) & 1u) != 0;
             unsigned w = 1u | (een ? 2u : 0u);
             if (een && lang && bron::medeklinkers.bevat(c)) {
-                w |= eerst_zonder_j;
-                if (c != code_van("t")) w |= eerst_met_j;
+                w |= eerst_een;
+                if (c == code_van("t")) w |= na_t;
             }
             if (een && neemt && c == code_van("i")) w |= glijder;
             t[k][c] = s | w << 8;
@@ -687,7 +687,7 @@ inline unsigned voorkeur(unsigned coda, const lettercode* c, const std::uint8_t*
         const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
         return static_cast<unsigned>(std::countr_zero(verder));
     }
-    return (coda >> (8 + (c[2] == code_van("j")))) & 1u;
+    return ((coda & eerst_een) != 0) && !((coda & na_t) != 0 && c[2] == code_van("j"));
 }
 
 // The candidates of the nucleus at v; keuze must hold the positions after it.
@@ -809,19 +809,35 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
         std::uint8_t* const k = c + rij;  // keuze at the same position
         const lettercode x = *c;
         const unsigned sk = tafel.soort[x];
-        if (sk < medeklinker_soort) {
+        if (sk == medeklinker_soort) [[likely]] {
+            knoop = tafel.begin.naar[knoop][x];
+            std::uint32_t masker = tafel.begin.masker[knoop];
+            if ((masker & bijzonder) != 0) [[unlikely]] {
+                if ((masker & ch_bit) != 0) {
+                    // A run that begins with the last onset (ch r) is found as that one.
+                    masker = c[1] == laatste_begin[1] ? laatste_begin_masker : 0;
+                } else if (c[-1] != ((masker >> eis_schuif) & 63u)) {
+                    masker = 0;  // p j and k j only behind m and n
+                }
+            }
+            const unsigned neemt = (masker >> kern) & 1u;
+            *k = static_cast<std::uint8_t>(na_kern * neemt);
+            door = door * 2 + (neemt & na_kern_door);
+        } else if (sk < medeklinker_soort) {
             const unsigned coda = coda_van(c, sk);
             unsigned plus_een;  // the candidate taken, plus one; 0 for none
-            if ((coda & glijder) != 0) [[unlikely]] {
+            if ((coda & (na_t | glijder)) == 0) [[likely]] {
+                plus_een = tafel.kiezen[coda & (door | eerst_een)];
+            } else {
                 const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
                 plus_een = d < 32 ? d + 1 : 0;
-            } else {
-                // The preference bit for what follows, moved to bit 8.
-                const unsigned j = c[2] == code_van("j");
-                plus_een = tafel.kiezen[((coda >> j) & 256u) | (coda & door & kandidaat_bits)];
             }
-            const unsigned gaat = plus_een != 0;
-            const unsigned volgende = (static_cast<unsigned>(c - codes) + plus_een) & (0u - gaat);
+            unsigned volgende = 0;
+            unsigned gaat = 0;
+            if (plus_een != 0) [[likely]] {
+                volgende = static_cast<unsigned>(c - codes) + plus_een;
+                gaat = 1;
+            }
             *k = static_cast<std::uint8_t>(volgende | 128u);
             door = door * 2 + gaat;
             // A syllable that begins in the run before takes the rest of the
@@ -838,20 +854,6 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
                 na_kern = volgende | 128u;
                 na_kern_door = gaat;
             }
-        } else if (sk == medeklinker_soort) {
-            knoop = tafel.begin.naar[knoop][x];
-            std::uint32_t masker = tafel.begin.masker[knoop];
-            if ((masker & bijzonder) != 0) [[unlikely]] {
-                if ((masker & ch_bit) != 0) {
-                    // A run that begins with the last onset (ch r) is found as that one.
-                    masker = c[1] == laatste_begin[1] ? laatste_begin_masker : 0;
-                } else if (c[-1] != ((masker >> eis_schuif) & 63u)) {
-                    masker = 0;  // p j and k j only behind m and n
-                }
-            }
-            const unsigned neemt = (masker >> kern) & 1u;
-            *k = static_cast<std::uint8_t>(na_kern * neemt);
-            door = door * 2 + (neemt & na_kern_door);
         } else {
             return false;  // no syllable holds a code that is no letter
         }
