@@ -644,21 +644,38 @@ constexpr auto kies = [] {
     return t;
 }();
 
+// A state of the onset automaton with its mask in the columns no letter
+// uses: a step finds both behind one address.
+struct alignas(64) begin_rij {
+    std::array<std::uint8_t, 60> naar{};
+    std::uint32_t masker = 0;
+};
+static_assert(sizeof(begin_rij) == breedte && laatste_eenheid < 60);
+
+constexpr auto begin_rijen = [] {
+    std::array<begin_rij, begin_met_ch.naar.size()> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::size_t c = 0; c < t[i].naar.size(); ++c) t[i].naar[c] = begin_met_ch.naar[i][c];
+        t[i].masker = begin_met_ch.masker[i];
+    }
+    return t;
+}();
+
 // All that the pass from the right reads, in one object: one base address
 // serves every table.
 struct tafels {
     klein_automaat<coda_groot.aantal> coda;
-    klein_automaat<begin_groot.aantal + ch_kopieen> begin;
+    decltype(begin_rijen) begin;
     decltype(coda_bits) bits;
     decltype(coda_eerste) eerste;
     decltype(kies) kiezen;
     decltype(soort_of_kern) soort;
 };
-constexpr tafels tafel{coda, begin_met_ch, coda_bits, coda_eerste, kies, soort_of_kern};
+constexpr tafels tafel{coda, begin_rijen, coda_bits, coda_eerste, kies, soort_of_kern};
 
 // The steps of the coda after the nucleus at *c, whose index is k: the
 // candidates and preferences as coda_eerste lays them out, shifted down.
-// Most codas are short: three steps always, more only when the walk is still
+// Most codas are short: the first two steps always, more only when the walk is still
 // in a coda.
 inline unsigned coda_van(const lettercode* c, unsigned k) {
     const std::uint32_t eerste = tafel.eerste[k][c[1]];
@@ -666,9 +683,7 @@ inline unsigned coda_van(const lettercode* c, unsigned k) {
     unsigned uit = eerste >> 8;
     std::uint8_t knoop = tafel.coda.naar[static_cast<std::uint8_t>(eerste)][c[2]];
     uit |= bits[knoop];
-    knoop = tafel.coda.naar[knoop][c[3]];
-    uit |= bits[knoop];
-    for (int d = 4; knoop != 0; ++d) {
+    for (int d = 3; knoop != 0; ++d) {
         knoop = tafel.coda.naar[knoop][c[d]];
         uit |= bits[knoop];
     }
@@ -788,7 +803,9 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     lettercode* const codes = werk.data();
     std::uint8_t* const keuze = werk.data() + rij;
     static_assert((max_woord_codes / 16 + 1) * 16 <= std::tuple_size_v<decltype(woord.codes)>);
-    for (int i = 0; i <= n; i += 16) std::memcpy(codes + i, woord.codes.data() + i, 16);
+    // Two blocks always, which most words fit in: no loop, no call.
+    std::memcpy(codes, woord.codes.data(), 32);
+    for (int i = 32; i <= n; i += 16) std::memcpy(codes + i, woord.codes.data() + i, 16);
     codes[0] = grensteken;
     std::memset(codes + n + 1, 0, 16);
     std::memset(keuze + n + 1, 0, 16);
@@ -798,7 +815,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // state for the rest of the run, the nucleus after it (22 when there is
     // none: a bit no mask has) and what a position that begins a syllable
     // with that nucleus gets in keuze, with whether it goes on at all.
-    std::uint8_t knoop = tafel.begin.begin;
+    const begin_rij* knoop = &tafel.begin[begin_automaat.begin];
     unsigned kern = geen_kern;
     unsigned na_kern = 128;
     unsigned na_kern_door = 0;
@@ -810,8 +827,8 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
         const lettercode x = *c;
         const unsigned sk = tafel.soort[x];
         if (sk == medeklinker_soort) [[likely]] {
-            knoop = tafel.begin.naar[knoop][x];
-            std::uint32_t masker = tafel.begin.masker[knoop];
+            knoop = &tafel.begin[knoop->naar[x]];
+            std::uint32_t masker = knoop->masker;
             if ((masker & bijzonder) != 0) [[unlikely]] {
                 if ((masker & ch_bit) != 0) {
                     // A run that begins with the last onset (ch r) is found as that one.
@@ -844,12 +861,12 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
             if (x == code_van("u") && c[-1] == code_van("q")) [[unlikely]] {
-                knoop = begin_na_u;
+                knoop = &tafel.begin[begin_na_u];
                 kern = kern_of_geen[c[1]];
                 na_kern = k[1];
                 na_kern_door = (door >> 1) & 1u;
             } else {
-                knoop = tafel.begin.begin;
+                knoop = &tafel.begin[begin_automaat.begin];
                 kern = sk;
                 na_kern = volgende | 128u;
                 na_kern_door = gaat;
