@@ -563,6 +563,23 @@ constexpr auto slot = [] {
     return t;
 }();
 
+// And by the first code of the syllable before (0 for none): bit c of
+// paar[b] when some entry ends in a syllable that begins with c, after one
+// that begins with b or after any.
+constexpr auto paar = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (const auto& reeks : bron::verboden_reeksen) {
+        const auto g = splits(reeks);
+        const std::uint64_t bit = std::uint64_t{1} << reeks[g.greep[0][0]];
+        if (g.aantal == 1) {
+            for (auto& rij : t) rij |= bit;
+        } else {
+            t[reeks[g.greep[1][0]]] |= bit;
+        }
+    }
+    return t;
+}();
+
 // The number of the syllable codes[van..tot), or 0. The codes are read eight
 // at a time, so the buffer reaches eight past the last syllable.
 inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
@@ -878,16 +895,20 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     if (n > 0 && (keuze[1] & 127u) == 0) return false;
 
     // From the left, along the choices. Only a syllable that may end an
-    // excluded sequence is looked at again: its bit in verdacht, which turns
+    // excluded sequence, by its first and last code and the first code of
+    // the one before, is looked at again: its bit in verdacht, which turns
     // by one for every syllable, so that the last syllable's is bit 0 and
     // syllable g's bit (m - g) % 64.
     s.pad[1] = 1;
     std::uint8_t* pad = s.pad.data() + 1;
     std::uint64_t verdacht = 0;
+    lettercode vorige = grensteken;  // the first code of the syllable before
     for (std::size_t q = 1; q <= static_cast<std::size_t>(n);) {
         const std::size_t t = keuze[q] & 127u;
         *++pad = static_cast<std::uint8_t>(t);
-        verdacht = std::rotl(verdacht, 1) | ((slot[codes[q]] >> codes[t - 1]) & 1u);
+        const lettercode eerste = codes[q];
+        verdacht = std::rotl(verdacht, 1) | ((slot[eerste] >> codes[t - 1]) & (paar[vorige] >> eerste) & 1u);
+        vorige = eerste;
         q = t;
     }
     const int m = static_cast<int>(pad - s.pad.data());
