@@ -123,6 +123,10 @@ TEST_F(Snel, LangeWoordenEnTeLangeWoorden) {
     for (const char* stuk : {"ernstig", "aanstaand", "oeiensten", "ooist", "evenals", "algemeen", "mooie"}) {
         for (int keer = 1; keer * 2 <= 140; ++keer) teksten.push_back(herhaal(stuk, keer));
     }
+    // An excluded syllable (krijk) first of some 120 and last: the walk
+    // marks the syllables to look at again modulo 64.
+    teksten.push_back("krijkta" + herhaal("ao", 59));
+    teksten.push_back(herhaal("ao", 58) + "krijkta");
     for (const std::string& tekst : teksten) ASSERT_TRUE(gelijk(codeer_woord(tekst))) << tekst;
 
     // Made directly: a full codewoord, too short a one, and counts that

@@ -92,6 +92,7 @@ struct automaat {
     std::array<std::array<std::uint16_t, aantal_symbolen>, N> naar{};
     std::array<std::uint32_t, N> masker{};  // per node, see where it is built
     std::array<lettercode, N> eis{};        // the onset automaton's p j and k j
+    std::array<std::uint8_t, N> diepte{};   // the length of the key
 };
 
 // Adds the key as far as the walk can read it: consonants, and the extra
@@ -109,6 +110,7 @@ constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, std::uint8_t
             a.naar[knoop][s] = static_cast<std::uint16_t>(aantal++);
         }
         knoop = a.naar[knoop][s];
+        a.diepte[knoop] = static_cast<std::uint8_t>(diepte + 1);
         knopen[diepte] = static_cast<std::uint16_t>(knoop);
     }
     return diepte;
@@ -185,7 +187,9 @@ constexpr std::size_t begin_knopen = bouw_begin_automaat<max_knopen>().second;
 
 // The tries merged into automata: nodes with the same mask and requirement
 // and the same successors are one state. So a state fits in a byte, and the
-// tables in a few kilobytes of cache. State 0 leads nowhere.
+// tables in a few kilobytes of cache. State 0 leads nowhere. Coda states
+// keep the length of their key as well, so that a state alone tells which
+// candidate it gives.
 template <std::size_t M>
 struct samengevoegd {
     automaat<M> a{};
@@ -194,7 +198,7 @@ struct samengevoegd {
 };
 
 template <std::size_t M>
-consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen) {
+consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen, bool met_diepte) {
     samengevoegd<M> uit;
     std::array<std::uint16_t, M> toestand_van{};
     // Children are made after their parents, so going down from the last
@@ -208,13 +212,16 @@ consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen
         if (!leeg) {
             gelijk = uit.aantal;
             for (std::size_t t = 1; t < uit.aantal; ++t) {
-                if (uit.a.naar[t] == naar && uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x])
+                // The rows last: comparing them is what costs steps.
+                if (uit.a.masker[t] == boom.masker[x] && uit.a.eis[t] == boom.eis[x] &&
+                    (!met_diepte || uit.a.diepte[t] == boom.diepte[x]) && uit.a.naar[t] == naar)
                     gelijk = t;
             }
             if (gelijk == uit.aantal) {
                 uit.a.naar[gelijk] = naar;
                 uit.a.masker[gelijk] = boom.masker[x];
                 uit.a.eis[gelijk] = boom.eis[x];
+                uit.a.diepte[gelijk] = boom.diepte[x];
                 ++uit.aantal;
             }
         }
@@ -224,10 +231,15 @@ consteval samengevoegd<M> voeg_samen(const automaat<M>& boom, std::size_t knopen
     return uit;
 }
 
-// The automaton as the walks read it: a byte per state.
+// The automaton as the walks read it: a byte per state, and a row by code
+// rather than by symbol, so that a step needs no translation. Only codes of
+// letters are ever read: any other ends the word before a step sees it.
+constexpr std::size_t breedte = 64;
+static_assert(laatste_eenheid < breedte);
+
 template <std::size_t N>
 struct klein_automaat {
-    std::array<std::array<std::uint8_t, aantal_symbolen>, N> naar{};
+    std::array<std::array<std::uint8_t, breedte>, N> naar{};
     // Per state: the nuclei permitted (bits 0-20); for onsets, bit 31 when
     // the key is one, and bit 30 with the code that must stand before it in
     // bits 24-29.
@@ -242,7 +254,7 @@ template <std::size_t N, std::size_t M>
 consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
     klein_automaat<N> a{};
     for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t s = 0; s < aantal_symbolen; ++s) a.naar[i][s] = static_cast<std::uint8_t>(groot.a.naar[i][s]);
+        for (std::size_t c = 0; c < breedte; ++c) a.naar[i][c] = static_cast<std::uint8_t>(groot.a.naar[i][symbool[c]]);
         if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
             throw "geen plaats voor de eis in het masker";
         }
@@ -253,13 +265,13 @@ consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
     return a;
 }
 
-constexpr auto coda_groot = voeg_samen(bouw_coda_automaat<max_knopen>().first, coda_knopen);
-constexpr auto begin_groot = voeg_samen(bouw_begin_automaat<max_knopen>().first, begin_knopen);
+constexpr auto coda_groot = voeg_samen(bouw_coda_automaat<max_knopen>().first, coda_knopen, true);
+constexpr auto begin_groot = voeg_samen(bouw_begin_automaat<max_knopen>().first, begin_knopen, false);
 static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
 constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
 constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
-constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][symbool_u];
+constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][code_van("u")];
 
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
@@ -269,27 +281,125 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
-// One byte per code for the preferences' tests.
-enum vlag : std::uint8_t {
-    lange_klinker = 1,
-    neemt_glijder = 2,
-    is_medeklinker_vlag = 4,
-    is_t = 8,
-    is_i = 16,
-    is_j = 32
-};
-constexpr std::array<std::uint8_t, 256> vlaggen = []() consteval {
+// Where ch is read and the run so far is no onset, the state is a copy that
+// has only this bit: ch r may begin the run after all (see below), and one
+// test of the mask then catches both rare cases, this and p j, k j.
+constexpr std::uint32_t ch_bit = std::uint32_t{1} << 23;
+constexpr std::uint32_t bijzonder = ch_bit | eis_bit;
+static_assert(aantal_kernen < 22, "bit 22 is the nucleus of none, bit 23 is ch_bit");
+
+constexpr std::size_t ch_kopieen = [] {
+    std::array<bool, begin_groot.aantal> kopie{};
+    std::size_t aantal = 0;
+    for (const auto& rij : begin_automaat.naar) {
+        const std::uint8_t t = rij[laatste_begin[0]];
+        if (begin_automaat.masker[t] == 0 && !kopie[t]) {
+            kopie[t] = true;
+            ++aantal;
+        }
+    }
+    return aantal;
+}();
+static_assert(begin_groot.aantal + ch_kopieen <= 256);
+
+constexpr auto begin_met_ch = [] {
+    constexpr std::size_t N = begin_groot.aantal;
+    klein_automaat<N + ch_kopieen> a{};
+    std::array<std::uint8_t, N> kopie{};
+    std::size_t aantal = N;
+    for (std::size_t i = 0; i < N; ++i) {
+        a.naar[i] = begin_automaat.naar[i];
+        a.masker[i] = begin_automaat.masker[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::uint8_t t = begin_automaat.naar[i][laatste_begin[0]];
+        if (begin_automaat.masker[t] != 0 || kopie[t] != 0) continue;
+        kopie[t] = static_cast<std::uint8_t>(aantal);
+        a.naar[aantal] = begin_automaat.naar[t];
+        a.masker[aantal] = ch_bit;
+        ++aantal;
+    }
+    for (auto& rij : a.naar) {
+        const std::uint8_t t = rij[laatste_begin[0]];
+        if (t < N && kopie[t] != 0) rij[laatste_begin[0]] = kopie[t];
+    }
+    a.begin = begin_automaat.begin;
+    return a;
+}();
+
+// Per code in one look-up, for the pass from the right: the nucleus index of
+// a vowel, or one of these.
+constexpr std::uint8_t medeklinker_soort = 64;
+constexpr std::uint8_t geen_letter = 255;
+constexpr std::array<std::uint8_t, 256> soort_of_kern = [] {
     std::array<std::uint8_t, 256> t{};
-    for (std::string_view k : {"aa", "ee", "oo", "uu"}) t[code_van(k)] |= lange_klinker;
-    for (std::string_view k : {"aa", "oe", "oo"}) t[code_van(k)] |= neemt_glijder;
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] |= bron::medeklinkers.bevat(c) ? is_medeklinker_vlag : 0;
-    t[code_van("t")] |= is_t;
-    t[code_van("i")] |= is_i;
-    t[code_van("j")] |= is_j;
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = soort[c] == klinker ? kern_index[c] : soort[c] == medeklinker ? medeklinker_soort : geen_letter;
+    }
+    return t;
+}();
+static_assert(aantal_kernen < medeklinker_soort);
+
+// What the steps of a coda give, as one number: bit d for each candidate d
+// (the coda of d codes, or none for 0), and above them the preferences.
+// A state's key has one length, so per nucleus a state gives its candidate
+// bit in place and the steps only or them together.
+constexpr unsigned eerst_een = 1u << 8;  // the candidate 1 first
+constexpr unsigned na_t = 1u << 9;       // ... but not when j follows
+constexpr unsigned glijder = 1u << 10;   // the glide rule decides
+constexpr unsigned kandidaat_bits = 255;
+
+static_assert(
+    [] {
+        for (std::size_t t = 0; t < coda_groot.aantal; ++t) {
+            if (coda_groot.a.diepte[t] >= 8) return false;
+        }
+        return true;
+    }(),
+    "the candidates of a nucleus are read from eight positions");
+
+constexpr auto coda_bits = [] {
+    std::array<std::array<std::uint8_t, 256>, aantal_kernen> t{};  // rows of 256: an index by shifting
+    for (std::size_t k = 0; k < aantal_kernen; ++k) {
+        for (std::size_t s = 0; s < coda_groot.aantal; ++s) {
+            if ((coda.masker[s] >> k) & 1u) t[k][s] = static_cast<std::uint8_t>(1u << coda_groot.a.diepte[s]);
+        }
+    }
+    return t;
+}();
+
+// The first step, per nucleus and the code after it: the state in the low
+// byte, then the candidates 0 and 1 and the preferences shifted up by eight.
+// The preferences need the candidate 1 and hang on that code alone, but
+// for t before j: a long vowel before one consonant takes it (daar-om), not
+// t before j (maa-tje); a glide i after aa, oe, oo goes by the rule that
+// looks further.
+constexpr auto coda_eerste = []() consteval {
+    std::array<std::array<std::uint32_t, breedte>, aantal_kernen> t{};
+    for (std::size_t kern = 0; kern < 256; ++kern) {
+        if (soort[kern] != klinker) continue;
+        const std::size_t k = kern_index[kern];
+        if (t[k][0] != 0) throw "twee klinkers met een kern";
+        const bool lang =
+            kern == code_van("aa") || kern == code_van("ee") || kern == code_van("oo") || kern == code_van("uu");
+        const bool neemt = kern == code_van("aa") || kern == code_van("oe") || kern == code_van("oo");
+        for (std::size_t c = 0; c < breedte; ++c) {
+            const std::uint8_t s = coda.naar[coda.begin][c];
+            const bool een = ((coda.masker[s] >> k) & 1u) != 0;
+            unsigned w = 1u | (een ? 2u : 0u);
+            if (een && lang && bron::medeklinkers.bevat(c)) {
+                w |= eerst_een;
+                if (c == code_van("t")) w |= na_t;
+            }
+            if (een && neemt && c == code_van("i")) w |= glijder;
+            t[k][c] = s | w << 8;
+        }
+    }
     return t;
 }
 ();
 
+// ---------------------------------------------------------------------------
 // ---------------------------------------------------------------------------
 // The exclusions, as sequences of syllables. Every syllable of an entry gets a
 // number; a syllable of the word that is none of them can be no part of one.
@@ -441,6 +551,35 @@ inline bool kan_laatste_greep_zijn(const lettercode* codes, int van, int tot) {
     return ((uitsluiting.nieuw[lengte][codes[van]] >> codes[tot - 1]) & 1u) != 0;
 }
 
+// The same by its first and last code alone, whatever its length: bit c of
+// slot[b] when some entry ends in a syllable that begins with b and ends
+// with c. Cheaper to test on every syllable of a word's first division; the
+// few it lets through get the test above.
+constexpr auto slot = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (const auto& per_lengte : uitsluiting.nieuw) {
+        for (std::size_t b = 0; b < per_lengte.size(); ++b) t[b] |= per_lengte[b];
+    }
+    return t;
+}();
+
+// And by the first code of the syllable before (0 for none): bit c of
+// paar[b] when some entry ends in a syllable that begins with c, after one
+// that begins with b or after any.
+constexpr auto paar = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (const auto& reeks : bron::verboden_reeksen) {
+        const auto g = splits(reeks);
+        const std::uint64_t bit = std::uint64_t{1} << reeks[g.greep[0][0]];
+        if (g.aantal == 1) {
+            for (auto& rij : t) rij |= bit;
+        } else {
+            t[reeks[g.greep[1][0]]] |= bit;
+        }
+    }
+    return t;
+}();
+
 // The number of the syllable codes[van..tot), or 0. The codes are read eight
 // at a time, so the buffer reaches eight past the last syllable.
 inline std::uint8_t nummer_van(const lettercode* codes, int van, int tot) {
@@ -500,49 +639,93 @@ inline std::uint64_t acht_na(const std::uint8_t* keuze, int v) {
     return na;
 }
 
-// The candidates of the nucleus at v; keuze must hold the positions after it.
-// Written without branches where that is cheap: which way they would go is
-// hard to foretell.
-inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
-    const lettercode kern = codes[v];
-    const unsigned k = kern_index[kern];
-    keus uit;
-    // Most codas are short: three steps always, more only when the walk is
-    // still in a coda.
-    std::uint8_t knoop = coda.naar[coda.begin][symbool[codes[v + 1]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 1;
-    knoop = coda.naar[knoop][symbool[codes[v + 2]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 2;
-    knoop = coda.naar[knoop][symbool[codes[v + 3]]];
-    uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << 3;
-    for (unsigned d = 4; knoop != 0; ++d) {
-        knoop = coda.naar[knoop][symbool[codes[v + static_cast<int>(d)]]];
-        uit.kandidaten |= ((coda.masker[knoop] >> k) & 1u) << d;
-    }
-    // Both preferences need the syllable that takes one code more.
-    const unsigned vk = vlaggen[kern] & (0u - ((uit.kandidaten >> 1) & 1u));
-    const unsigned vn = vlaggen[codes[v + 1]];
-    // Long vowel before one consonant: the syllable that takes it (daar-om),
-    // but not t before j (maa-tje).
-    uit.eerst = vk & (vn >> 2) & ~((vn >> 3) & (vlaggen[codes[v + 2]] >> 5)) & 1u;
-    // Glide i: the syllable that takes it, or the first longer one from which
-    // a syllable may begin, or else the longest.
-    if ((vk & (vn >> 3) & neemt_glijder) != 0) [[unlikely]] {
-        const unsigned begint = bits_van(acht_na(keuze, v) & hoge_bits);
-        const unsigned langste = static_cast<unsigned>(std::bit_width(uit.kandidaten)) - 1;
-        const unsigned verder = (uit.kandidaten & ~1u & begint) | (1u << langste);
-        uit.eerst = static_cast<unsigned>(std::countr_zero(verder));
-    }
-    return uit;
-}
-
 // The first candidate, in preference order, among the set bits of levend; 32
 // when there is none. The preferred one swaps places with the shortest.
-inline unsigned eerste_van(const keus& k, unsigned levend) {
+constexpr unsigned eerste_van(const keus& k, unsigned levend) {
     levend &= k.kandidaten;
     const unsigned tussen = levend & ((1u << k.eerst) - 2u);  // after the preferred one, before the shortest
     const unsigned anders = static_cast<unsigned>(std::countr_zero(tussen != 0 ? tussen : levend));
     return ((levend >> k.eerst) & 1u) != 0 ? k.eerst : anders;
+}
+
+// eerste_van plus one, 0 for none, by the preference (0 or 1) and the
+// candidates left, for the nuclei that the glide rule leaves alone.
+constexpr auto kies = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned eerst = 0; eerst < 2; ++eerst) {
+        for (unsigned levend = 0; levend < 256; ++levend) {
+            const unsigned d = eerste_van(keus{kandidaat_bits, eerst}, levend);
+            t[eerst * 256 + levend] = static_cast<std::uint8_t>(d < 32 ? d + 1 : 0);
+        }
+    }
+    return t;
+}();
+
+// A state of the onset automaton with its mask in the columns no letter
+// uses: a step finds both behind one address.
+struct alignas(64) begin_rij {
+    std::array<std::uint8_t, 60> naar{};
+    std::uint32_t masker = 0;
+};
+static_assert(sizeof(begin_rij) == breedte && laatste_eenheid < 60);
+
+constexpr auto begin_rijen = [] {
+    std::array<begin_rij, begin_met_ch.naar.size()> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::size_t c = 0; c < t[i].naar.size(); ++c) t[i].naar[c] = begin_met_ch.naar[i][c];
+        t[i].masker = begin_met_ch.masker[i];
+    }
+    return t;
+}();
+
+// All that the pass from the right reads, in one object: one base address
+// serves every table.
+struct tafels {
+    klein_automaat<coda_groot.aantal> coda;
+    decltype(begin_rijen) begin;
+    decltype(coda_bits) bits;
+    decltype(coda_eerste) eerste;
+    decltype(kies) kiezen;
+    decltype(soort_of_kern) soort;
+};
+constexpr tafels tafel{coda, begin_rijen, coda_bits, coda_eerste, kies, soort_of_kern};
+
+// The steps of the coda after the nucleus at *c, whose index is k: the
+// candidates and preferences as coda_eerste lays them out, shifted down.
+// Most codas are short: the first two steps always, more only when the walk is still
+// in a coda.
+inline unsigned coda_van(const lettercode* c, unsigned k) {
+    const std::uint32_t eerste = tafel.eerste[k][c[1]];
+    const std::uint8_t* const bits = tafel.bits[k].data();
+    unsigned uit = eerste >> 8;
+    std::uint8_t knoop = tafel.coda.naar[static_cast<std::uint8_t>(eerste)][c[2]];
+    uit |= bits[knoop];
+    for (int d = 3; knoop != 0; ++d) {
+        knoop = tafel.coda.naar[knoop][c[d]];
+        uit |= bits[knoop];
+    }
+    return uit;
+}
+
+// The candidate a preference puts first, from what coda_van gave for the
+// nucleus at *c, whose entry in keuze is *k: the glide i goes to the
+// syllable that takes it, or the first longer one from which a syllable may
+// begin, or else the longest.
+inline unsigned voorkeur(unsigned coda, const lettercode* c, const std::uint8_t* k) {
+    if ((coda & glijder) != 0) [[unlikely]] {
+        const unsigned kandidaten = coda & kandidaat_bits;
+        const unsigned begint = bits_van(acht_na(k, 0) & hoge_bits);
+        const unsigned langste = static_cast<unsigned>(std::bit_width(kandidaten)) - 1;
+        const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
+        return static_cast<unsigned>(std::countr_zero(verder));
+    }
+    return ((coda & eerst_een) != 0) && !((coda & na_t) != 0 && c[2] == code_van("j"));
+}
+
+// The candidates of the nucleus at v; keuze must hold the positions after it.
+inline keus kandidaten_van(const lettercode* codes, const std::uint8_t* keuze, int v) {
+    const unsigned c = coda_van(codes + v, kern_index[codes[v]]);
+    return {c & kandidaat_bits, voorkeur(c, codes + v, keuze + v)};
 }
 
 // ---------------------------------------------------------------------------
@@ -557,9 +740,10 @@ static_assert(zichtsleutels <= 128, "the failure memory holds 128 patterns per p
 struct zoeker {
     snel_toestand& s;
     const lettercode* codes;
+    const std::uint8_t* keuze;
     int n;
 
-    bool gaat_door(int p) const { return p > n || (s.keuze[p] & 127u) != 0; }
+    bool gaat_door(int p) const { return p > n || (keuze[p] & 127u) != 0; }
 
     // The exclusion check of the newest syllable, pad[m - 1]..pad[m].
     bool verboden(int m) const {
@@ -582,7 +766,7 @@ struct zoeker {
     // The nucleus of a syllable beginning at p, or 0.
     int kern_van(int p) const {
         if (soort[codes[p]] == klinker) return p;
-        if ((s.keuze[p] & 128u) == 0) return 0;
+        if ((keuze[p] & 128u) == 0) return 0;
         while (soort[codes[p]] == medeklinker) ++p;
         return codes[p - 1] == code_van("q") && codes[p] == code_van("u") ? p + 1 : p;
     }
@@ -598,7 +782,7 @@ struct zoeker {
 
         const int v = kern_van(p);
         if (v != 0) {
-            const keus k = kandidaten_van(codes, s.keuze.data(), v);
+            const keus k = kandidaten_van(codes, keuze, v);
             // The candidates one by one in preference order: take the first
             // left, then leave it out.
             for (unsigned over = k.kandidaten; over != 0;) {
@@ -623,53 +807,87 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     if (n > max_woord_codes || woord.nodig > n) return false;
 
     // The codes with room on both sides: no letter at 0 and after the word,
-    // so that no look-ahead or look-behind needs a bounds check.
-    std::array<lettercode, max_codes + 1 + 16> codes;
-    std::memcpy(codes.data(), woord.codes.data(), woord.codes.size());
+    // so that no look-ahead or look-behind needs a bounds check. Copied in
+    // blocks up to the word's end only; codewoord holds the last block.
+    // keuze follows at a fixed distance in the same array, so that one
+    // pointer reaches a position in both. Per position it holds in the low
+    // seven bits where the first division from there goes on, 0 when none
+    // reaches the end; bit 7 when a syllable may begin there at all. It is
+    // read eight at a time after a vowel, hence the room at the end, cleared
+    // as the codes are.
+    constexpr std::ptrdiff_t rij = max_codes + 1 + 16;
+    std::array<std::uint8_t, 2 * rij> werk;
+    lettercode* const codes = werk.data();
+    std::uint8_t* const keuze = werk.data() + rij;
+    static_assert((max_woord_codes / 16 + 1) * 16 <= std::tuple_size_v<decltype(woord.codes)>);
+    // Two blocks always, which most words fit in: no loop, no call.
+    std::memcpy(codes, woord.codes.data(), 32);
+    for (int i = 32; i <= n; i += 16) std::memcpy(codes + i, woord.codes.data() + i, 16);
     codes[0] = grensteken;
-    std::memset(codes.data() + n + 1, 0, 16);
-
-    std::uint8_t* const keuze = s.keuze.data();
+    std::memset(codes + n + 1, 0, 16);
+    std::memset(keuze + n + 1, 0, 16);
     keuze[n + 1] = 1;  // the end: every division reaches it, no syllable begins there
 
     // From the right. The consonant run being read: the onset automaton's
     // state for the rest of the run, the nucleus after it (22 when there is
-    // none: a bit no mask has) and where a syllable with that nucleus goes on.
-    std::uint8_t knoop = begin_automaat.begin;
+    // none: a bit no mask has) and what a position that begins a syllable
+    // with that nucleus gets in keuze, with whether it goes on at all.
+    const begin_rij* knoop = &tafel.begin[begin_automaat.begin];
     unsigned kern = geen_kern;
-    std::uint8_t na_kern = 0;
-    // One pointer into the codes and one into keuze, at the same position.
-    const lettercode* const eerste = codes.data() + 1;
-    std::uint8_t* k = keuze + n;
-    for (const lettercode* c = codes.data() + n; c >= eerste; --c, --k) {
-        if (soort[*c] == klinker) {
-            // Of the eight positions after this one, those from which a
-            // division goes on.
-            const int p = static_cast<int>(c - codes.data());
-            const std::uint64_t na = acht_na(k, 0);
-            const unsigned gaat_door = bits_van(((na & ~hoge_bits) + ~hoge_bits) & hoge_bits);
-            const unsigned d = eerste_van(kandidaten_van(codes.data(), keuze, p), gaat_door);
-            const std::uint8_t volgende = d < 32 ? static_cast<std::uint8_t>(p + 1 + static_cast<int>(d)) : 0;
-            *k = volgende | 128u;
+    unsigned na_kern = 128;
+    unsigned na_kern_door = 0;
+    // Bit i: a division goes on from the position 1 + i after this one. Kept
+    // as the pass goes rather than read back from keuze.
+    unsigned door = 1;
+    for (lettercode* c = codes + n; c != codes; --c) {
+        std::uint8_t* const k = c + rij;  // keuze at the same position
+        const lettercode x = *c;
+        const unsigned sk = tafel.soort[x];
+        if (sk == medeklinker_soort) [[likely]] {
+            knoop = &tafel.begin[knoop->naar[x]];
+            std::uint32_t masker = knoop->masker;
+            if ((masker & bijzonder) != 0) [[unlikely]] {
+                if ((masker & ch_bit) != 0) {
+                    // A run that begins with the last onset (ch r) is found as that one.
+                    masker = c[1] == laatste_begin[1] ? laatste_begin_masker : 0;
+                } else if (c[-1] != ((masker >> eis_schuif) & 63u)) {
+                    masker = 0;  // p j and k j only behind m and n
+                }
+            }
+            const unsigned neemt = (masker >> kern) & 1u;
+            *k = static_cast<std::uint8_t>(na_kern * neemt);
+            door = door * 2 + (neemt & na_kern_door);
+        } else if (sk < medeklinker_soort) {
+            const unsigned coda = coda_van(c, sk);
+            unsigned plus_een;  // the candidate taken, plus one; 0 for none
+            if ((coda & (na_t | glijder)) == 0) [[likely]] {
+                plus_een = tafel.kiezen[coda & (door | eerst_een)];
+            } else {
+                const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
+                plus_een = d < 32 ? d + 1 : 0;
+            }
+            unsigned volgende = 0;
+            unsigned gaat = 0;
+            if (plus_een != 0) [[likely]] {
+                volgende = static_cast<unsigned>(c - codes) + plus_een;
+                gaat = 1;
+            }
+            *k = static_cast<std::uint8_t>(volgende | 128u);
+            door = door * 2 + gaat;
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            const bool qu = *c == code_van("u") && c[-1] == code_van("q");
-            knoop = qu ? begin_na_u : begin_automaat.begin;
-            kern = kern_of_geen[c[qu]];
-            na_kern = qu ? k[1] & 127u : volgende;
-        } else if (soort[*c] == medeklinker) {
-            knoop = begin_automaat.naar[knoop][symbool[*c]];
-            std::uint32_t masker = begin_automaat.masker[knoop];
-            // A run that begins with the last onset (ch r) is found as that one.
-            if (*c == laatste_begin[0]) [[unlikely]] {
-                if (masker == 0 && c[1] == laatste_begin[1]) masker = laatste_begin_masker;
+            if (x == code_van("u") && c[-1] == code_van("q")) [[unlikely]] {
+                knoop = &tafel.begin[begin_na_u];
+                kern = kern_of_geen[c[1]];
+                na_kern = k[1];
+                na_kern_door = (door >> 1) & 1u;
+            } else {
+                knoop = &tafel.begin[begin_automaat.begin];
+                kern = sk;
+                na_kern = volgende | 128u;
+                na_kern_door = gaat;
             }
-            // p j and k j only behind m and n.
-            if ((masker & eis_bit) != 0) [[unlikely]] {
-                if (c[-1] != ((masker >> eis_schuif) & 63u)) masker = 0;
-            }
-            *k = static_cast<std::uint8_t>((na_kern | 128u) * ((masker >> kern) & 1u));
         } else {
             return false;  // no syllable holds a code that is no letter
         }
@@ -677,22 +895,31 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     if (n > 0 && (keuze[1] & 127u) == 0) return false;
 
     // From the left, along the choices. Only a syllable that may end an
-    // excluded sequence is looked at again.
+    // excluded sequence, by its first and last code and the first code of
+    // the one before, is looked at again: its bit in verdacht, which turns
+    // by one for every syllable, so that the last syllable's is bit 0 and
+    // syllable g's bit (m - g) % 64.
     s.pad[1] = 1;
-    int m = 1;
-    bool verdacht = false;
-    for (int q = 1; q <= n;) {
-        const int t = keuze[q] & 127u;
-        s.pad[++m] = static_cast<std::uint8_t>(t);
-        verdacht |= kan_laatste_greep_zijn(codes.data(), q, t);
+    std::uint8_t* pad = s.pad.data() + 1;
+    std::uint64_t verdacht = 0;
+    lettercode vorige = grensteken;  // the first code of the syllable before
+    for (std::size_t q = 1; q <= static_cast<std::size_t>(n);) {
+        const std::size_t t = keuze[q] & 127u;
+        *++pad = static_cast<std::uint8_t>(t);
+        const lettercode eerste = codes[q];
+        verdacht = std::rotl(verdacht, 1) | ((slot[eerste] >> codes[t - 1]) & (paar[vorige] >> eerste) & 1u);
+        vorige = eerste;
         q = t;
     }
+    const int m = static_cast<int>(pad - s.pad.data());
     s.aantal_grepen = static_cast<std::uint8_t>(m - 1);
-    if (!verdacht) return true;
+    if (verdacht == 0) return true;
 
-    zoeker z{s, codes.data(), n};
+    zoeker z{s, codes, keuze, n};
     bool raakt = false;
-    for (int g = 2; g <= m && !raakt; ++g) raakt = z.verboden(g);
+    for (; verdacht != 0 && !raakt; verdacht &= verdacht - 1) {
+        for (int g = m - std::countr_zero(verdacht); g >= 2 && !raakt; g -= 64) raakt = z.verboden(g);
+    }
     if (!raakt) return true;
     std::fill(s.mislukt.begin() + 1, s.mislukt.begin() + n + 2, std::array<std::uint64_t, 2>{});
     s.pad[1] = 1;

@@ -18,10 +18,6 @@ struct snel_toestand {
     std::array<std::uint8_t, max_codes + 2> pad{};
     std::uint8_t aantal_grepen = 0;
 
-    // Per position: in the low seven bits where the first division from
-    // there goes on, 0 when none reaches the end; bit 7 when a syllable may
-    // begin there at all. Read eight at a time, hence the room at the end.
-    std::array<std::uint8_t, max_codes + 2 + 8> keuze{};
     // For the few words whose first division runs into an excluded sequence:
     // per position, the boundaries behind it from which no division was found.
     std::array<std::array<std::uint64_t, 2>, max_codes + 2> mislukt{};
