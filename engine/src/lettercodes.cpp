@@ -159,9 +159,23 @@ inline const vorm& vorm_op(std::uint32_t volgende, std::uint8_t groep) {
 // zeros after it are no letter, before or after or-ing 0x20.
 class lezer {
 public:
+    // Most words are copied as two pieces of 4, 8 or 16 bytes that may
+    // overlap: a call of memcpy cost as much as coding two letters.
     lezer(const unsigned char* tekst, std::size_t n) {
-        if (n > 0) std::memcpy(t_.data(), tekst, n);
-        std::memset(t_.data() + n, 0, 3);
+        unsigned char* t = t_.data();
+        if (n >= 8 && n <= 16) {
+            kopieer<8>(t, tekst);
+            kopieer<8>(t + n - 8, tekst + n - 8);
+        } else if (n > 16 && n <= 32) {
+            kopieer<16>(t, tekst);
+            kopieer<16>(t + n - 16, tekst + n - 16);
+        } else if (n >= 4 && n < 8) {
+            kopieer<4>(t, tekst);
+            kopieer<4>(t + n - 4, tekst + n - 4);
+        } else if (n > 0) {
+            std::memcpy(t, tekst, n);
+        }
+        std::memset(t + n, 0, 4);
     }
     unsigned char operator[](std::size_t p) const { return t_[p]; }
     std::uint32_t vier(std::size_t p) const {
@@ -171,7 +185,14 @@ public:
     }
 
 private:
-    std::array<unsigned char, max_tekens + 3> t_;
+    template <std::size_t aantal>
+    static void kopieer(unsigned char* naar, const unsigned char* van) {
+        std::array<unsigned char, aantal> stuk;
+        std::memcpy(stuk.data(), van, aantal);
+        std::memcpy(naar, stuk.data(), aantal);
+    }
+
+    std::array<unsigned char, max_tekens + 4> t_;
 };
 
 // One unit or character at character p. The codes go after code k
