@@ -221,6 +221,21 @@ TEST(CodeerAlsVoorheen, ElkeKorteTekst) {
 // Made-up texts of up to 300 bytes, mostly letters of the units so that long
 // ones run past 127 codes and 255 characters in every way. More with
 // KWISTELAAR_SNEL_SCHAAL.
+// The text is copied in pieces of 4, 8 or 16 bytes by its length: every
+// length around the edges of those pieces, with a unit or a capital at the
+// start, at the end, and across the middle where two pieces overlap.
+TEST(CodeerAlsVoorheen, ElkeLengteRondDeStukken) {
+    for (const std::string_view eenheid : {"ieuw", "aai", "CH", "quI", "e"}) {
+        for (std::size_t lengte = eenheid.size(); lengte <= 40; ++lengte) {
+            for (const std::size_t plaats : {std::size_t{0}, (lengte - eenheid.size()) / 2, lengte - eenheid.size()}) {
+                std::string tekst(lengte, 'b');
+                tekst.replace(plaats, eenheid.size(), eenheid);
+                ASSERT_EQ(verschil(tekst), "");
+            }
+        }
+    }
+}
+
 TEST(CodeerAlsVoorheen, WillekeurigeTeksten) {
     const char* waarde = std::getenv("KWISTELAAR_SNEL_SCHAAL");
     const int schaal = waarde != nullptr && std::atoi(waarde) > 0 ? std::atoi(waarde) : 1;

@@ -63,12 +63,22 @@ constexpr vorm vorm_van(const eenheidsregel& r) {
 constexpr std::size_t max_vormen = 64;
 constexpr std::size_t aantal_groepen = 8;  // 0 for the bytes that begin no unit, then the seven letters that do
 
+// What a pair of letters gives when no longer rule begins with it: the
+// code of the unit or of the first letter alone, and how many characters
+// that takes; 0 characters when the list must be tried.
+struct paarsoort {
+    lettercode code = 0;
+    std::uint8_t lengte = 0;
+};
+
 struct vormtabel {
     std::array<vorm, max_vormen> vormen{};
     // Per byte of the text, the group of its first letter; 0 when no unit begins with it.
     std::array<std::uint8_t, 256> groep{};
     // Per group and second byte or-ed with 0x20, where its list begins in vormen.
     std::array<std::array<std::uint8_t, 256>, aantal_groepen> lijst{};
+    // Per group and second byte or-ed with 0x20, what the pair gives.
+    std::array<std::array<paarsoort, 256>, aantal_groepen> paar{};
 };
 
 constexpr vormtabel maak_vormtabel() {
@@ -86,7 +96,10 @@ constexpr vormtabel maak_vormtabel() {
         alleen.codes[0] = code_van_teken(static_cast<unsigned char>(eerste));
         const std::size_t zonder = volgende;  // the letter alone, for a second byte that no rule has
         t.vormen[volgende++] = alleen;
-        for (std::size_t tweede = 0; tweede < 256; ++tweede) t.lijst[groep][tweede] = static_cast<std::uint8_t>(zonder);
+        for (std::size_t tweede = 0; tweede < 256; ++tweede) {
+            t.lijst[groep][tweede] = static_cast<std::uint8_t>(zonder);
+            t.paar[groep][tweede] = {alleen.codes[0], 1};
+        }
         for (unsigned tweede = 'a'; tweede <= 'z'; ++tweede) {
             const std::size_t begin = volgende;
             for (const eenheidsregel& r : eenheidsregels) {
@@ -98,6 +111,9 @@ constexpr vormtabel maak_vormtabel() {
             if (volgende == begin) continue;
             t.vormen[volgende++] = alleen;
             t.lijst[groep][tweede] = static_cast<std::uint8_t>(begin);
+            const vorm& eerste_vorm = t.vormen[begin];
+            const bool alleen_het_paar = volgende - begin == 2 && eerste_vorm.lengte == 2 && eerste_vorm.aantal == 1;
+            t.paar[groep][tweede] = alleen_het_paar ? paarsoort{eerste_vorm.codes[0], 2} : paarsoort{};
         }
     }
     if (groep + 1u != aantal_groepen || volgende > max_vormen) throw "de tabel past niet bij de regels";
@@ -112,70 +128,104 @@ constexpr char klein(char teken) {
     return teken;
 }
 
-// The code of a byte of the text that starts no unit, lowered first.
-constexpr auto code_van_byte = [] {
-    std::array<lettercode, 256> tabel{};
+// Per byte of the text, its code when it starts no unit, lowered first, and
+// the group of its first letter (0 when no unit begins with it): one load
+// tells both.
+struct bytesoort {
+    lettercode code;
+    std::uint8_t groep;
+};
+
+constexpr auto soort_van_byte = [] {
+    std::array<bytesoort, 256> tabel{};
     for (std::size_t c = 0; c < tabel.size(); ++c) {
-        tabel[c] = code_van_teken(static_cast<unsigned char>(klein(static_cast<char>(c))));
+        tabel[c].code = code_van_teken(static_cast<unsigned char>(klein(static_cast<char>(c))));
+        tabel[c].groep = vormen.groep[c];
     }
     return tabel;
 }();
 
-// The rule that holds at the start of `tekst`, whose first byte is of
-// group `groep`. Reads four bytes, so the text needs three bytes of room
-// after it.
-inline const vorm& vorm_op(const unsigned char* tekst, std::uint8_t groep) {
-    std::uint32_t volgende;
-    std::memcpy(&volgende, tekst, sizeof volgende);
-    volgende |= klein_ascii;
-    const vorm* v = &vormen.vormen[vormen.lijst[groep][tekst[1] | 0x20u]];
+constexpr int tweede_byte = std::endian::native == std::endian::little ? 8 : 16;
+
+// The rule that holds where the four bytes `volgende` stand, or-ed with
+// 0x20, whose first byte is of group `groep`.
+inline const vorm& vorm_op(std::uint32_t volgende, std::uint8_t groep) {
+    const vorm* v = &vormen.vormen[vormen.lijst[groep][(volgende >> tweede_byte) & 0xFFu]];
     while ((volgende & v->masker) != v->patroon) ++v;
     return *v;
 }
 
-}  // namespace
-
-char maak_klein(char teken) { return klein(teken); }
-
-void codeer_woord(std::string_view tekst, codewoord& uit) {
-    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    // The text with room for the four-byte look at its last character. The
-    // zeros after it are no letter, before or after or-ing 0x20.
-    std::array<unsigned char, max_tekens + 3> t;
-    if (n > 0) std::memcpy(t.data(), tekst.data(), n);
-    std::memset(t.data() + n, 0, 3);
-
-    // Nothing past the word is read, so the codes after it are left as they
-    // were: clearing the two arrays would cost as much as coding a short word.
-    // No rule gives more codes than it reads characters, so up to character
-    // 124 three more codes always fit and no code needs a check: only a
-    // word of over 124 characters goes on in the loop after this one.
-    const std::size_t ongecontroleerd = std::min<std::size_t>(n, max_codes - 2);
-    unsigned k = 0;
-    std::size_t p = 0;
-    while (p < ongecontroleerd) {
-        const unsigned char c = t[p];
-        const std::uint8_t groep = vormen.groep[c];
-        if (groep == 0) {
-            uit.codes[++k] = code_van_byte[c];
-            uit.eerste_teken[k] = static_cast<std::uint8_t>(p);
-            ++p;
-            continue;
+// The text with room for a four-byte look at its last character. The
+// zeros after it are no letter, before or after or-ing 0x20.
+class lezer {
+public:
+    // Most words are copied as two pieces of 4, 8 or 16 bytes that may
+    // overlap: a call of memcpy cost as much as coding two letters.
+    lezer(const unsigned char* tekst, std::size_t n) {
+        unsigned char* t = t_.data();
+        if (n >= 8 && n <= 16) {
+            kopieer<8>(t, tekst);
+            kopieer<8>(t + n - 8, tekst + n - 8);
+        } else if (n > 16 && n <= 32) {
+            kopieer<16>(t, tekst);
+            kopieer<16>(t + n - 16, tekst + n - 16);
+        } else if (n >= 4 && n < 8) {
+            kopieer<4>(t, tekst);
+            kopieer<4>(t + n - 4, tekst + n - 4);
+        } else if (n > 0) {
+            std::memcpy(t, tekst, n);
         }
-        const vorm& v = vorm_op(t.data() + p, groep);
-        uit.codes[k + 1] = v.codes[0];
-        uit.eerste_teken[k + 1] = static_cast<std::uint8_t>(p);
-        if (v.aantal > 1) [[unlikely]] {
-            for (unsigned i = 1; i < v.aantal; ++i) {
+        std::memset(t + n, 0, 4);
+    }
+    unsigned char operator[](std::size_t p) const { return t_[p]; }
+    std::uint32_t vier(std::size_t p) const {
+        std::uint32_t v;
+        std::memcpy(&v, t_.data() + p, sizeof v);
+        return v;
+    }
+
+private:
+    template <std::size_t aantal>
+    static void kopieer(unsigned char* naar, const unsigned char* van) {
+        std::array<unsigned char, aantal> stuk;
+        std::memcpy(stuk.data(), van, aantal);
+        std::memcpy(naar, stuk.data(), aantal);
+    }
+
+    std::array<unsigned char, max_tekens + 4> t_;
+};
+
+// One unit or character at character p. The codes go after code k
+// unchecked: the caller knows three more fit.
+inline void stap(const lezer& lees, std::size_t& p, std::size_t& k, codewoord& uit) {
+    const bytesoort b = soort_van_byte[lees[p]];
+    paarsoort een{b.code, 1};
+    if (b.groep != 0) {
+        // Most pairs begin no longer rule, and the pair alone tells the code.
+        const std::uint32_t volgende = lees.vier(p) | klein_ascii;
+        een = vormen.paar[b.groep][(volgende >> tweede_byte) & 0xFFu];
+        if (een.lengte == 0) [[unlikely]] {
+            const vorm& v = vorm_op(volgende, b.groep);
+            for (unsigned i = 0; i < v.aantal; ++i) {
                 uit.codes[k + 1 + i] = v.codes[i];
                 uit.eerste_teken[k + 1 + i] = static_cast<std::uint8_t>(p + v.plaats[i]);
             }
+            k += v.aantal;
+            p += v.lengte;
+            return;
         }
-        k += v.aantal;
-        p += v.lengte;
     }
+    ++k;
+    uit.codes[k] = een.code;
+    uit.eerste_teken[k] = static_cast<std::uint8_t>(p);
+    p += een.lengte;
+}
 
-    unsigned nodig = k;
+// What is left of a word of over 125 characters from character p on, where
+// a code may no longer fit.
+[[gnu::noinline]] void codeer_lange_rest(const lezer& lees, std::size_t n, std::size_t p, std::size_t k,
+                                         codewoord& uit) {
+    unsigned nodig = static_cast<unsigned>(k);
     auto schrijf = [&uit, &nodig](lettercode code, std::size_t teken) {
         if (nodig < max_codes) {
             uit.codes[nodig + 1] = code;
@@ -186,20 +236,47 @@ void codeer_woord(std::string_view tekst, codewoord& uit) {
         ++nodig;
     };
     while (p < n) {
-        const unsigned char c = t[p];
-        const std::uint8_t groep = vormen.groep[c];
-        if (groep == 0) {
-            schrijf(code_van_byte[c], p);
+        const bytesoort b = soort_van_byte[lees[p]];
+        if (b.groep == 0) {
+            schrijf(b.code, p);
             ++p;
             continue;
         }
-        const vorm& v = vorm_op(t.data() + p, groep);
+        const vorm& v = vorm_op(lees.vier(p) | klein_ascii, b.groep);
         for (unsigned i = 0; i < v.aantal; ++i) schrijf(v.codes[i], p + v.plaats[i]);
         p += v.lengte;
     }
     uit.nodig = static_cast<std::uint16_t>(nodig);
     uit.lengte = static_cast<std::uint8_t>(std::min<unsigned>(nodig, max_codes));
     if (nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
+}
+
+}  // namespace
+
+char maak_klein(char teken) { return klein(teken); }
+
+void codeer_woord(std::string_view tekst, codewoord& uit) {
+    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    const auto* s = reinterpret_cast<const unsigned char*>(tekst.data());
+    const lezer lees(s, n);
+
+    // Nothing past the word is read, so the codes after it are left as they
+    // were: clearing the two arrays would cost as much as coding a short word.
+    // No rule gives more codes than it reads characters, so up to character
+    // 124 three more codes always fit and no code needs a check: only a
+    // word of over 125 characters goes on with the checks.
+    constexpr std::size_t ongecontroleerd = max_codes - 2;
+    const std::size_t direct = std::min(n, ongecontroleerd);
+    std::size_t k = 0;
+    std::size_t p = 0;
+    while (p < direct) stap(lees, p, k, uit);
+    if (p < n) [[unlikely]] {
+        codeer_lange_rest(lees, n, p, k, uit);
+        return;
+    }
+    uit.nodig = static_cast<std::uint16_t>(k);
+    uit.lengte = static_cast<std::uint8_t>(k);
+    uit.eerste_teken[k + 1] = static_cast<std::uint8_t>(n);
 }
 
 codewoord codeer_woord(std::string_view tekst) {
