@@ -667,17 +667,22 @@ constexpr auto kies = [] {
 }();
 
 // A state of the onset automaton with its mask in the columns no letter
-// uses: a step finds both behind one address.
-struct alignas(64) begin_rij {
-    std::array<std::uint8_t, 60> naar{};
+// uses: a step finds both behind one address. A row holds where the next
+// row begins, in bytes from the first: a step is then one add, where a
+// state number needs scaling and adding.
+struct alignas(128) begin_rij {
+    std::array<std::uint16_t, 60> naar{};
     std::uint32_t masker = 0;
 };
-static_assert(sizeof(begin_rij) == breedte && laatste_eenheid < 60);
+static_assert(sizeof(begin_rij) == 128 && laatste_eenheid < 60);
 
 constexpr auto begin_rijen = [] {
     std::array<begin_rij, begin_met_ch.aantal> t{};
+    static_assert(sizeof t <= 65536);
     for (std::size_t i = 0; i < t.size(); ++i) {
-        for (std::size_t c = 0; c < t[i].naar.size(); ++c) t[i].naar[c] = begin_met_ch.a.naar[i][c];
+        for (std::size_t c = 0; c < t[i].naar.size(); ++c) {
+            t[i].naar[c] = static_cast<std::uint16_t>(begin_met_ch.a.naar[i][c] * sizeof(begin_rij));
+        }
         t[i].masker = begin_met_ch.a.masker[i];
     }
     return t;
@@ -837,6 +842,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // state for the rest of the run, the nucleus after it (22 when there is
     // none: a bit no mask has) and what a position that begins a syllable
     // with that nucleus gets in keuze, with whether it goes on at all.
+    const auto* const rijen = reinterpret_cast<const unsigned char*>(tafel.begin.data());
     const begin_rij* knoop = &tafel.begin[begin_automaat.begin];
     unsigned kern = geen_kern;
     unsigned na_kern = 128;
@@ -849,7 +855,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
         const lettercode x = *c;
         const unsigned sk = tafel.soort[x];
         if (sk == medeklinker_soort) [[likely]] {
-            knoop = &tafel.begin[knoop->naar[x]];
+            knoop = reinterpret_cast<const begin_rij*>(rijen + knoop->naar[x]);
             std::uint32_t masker = knoop->masker;
             if ((masker & eis_bit) != 0 && c[-1] != ((masker >> eis_schuif) & 63u)) [[unlikely]] {
                 masker = 0;  // p j and k j only behind m and n
