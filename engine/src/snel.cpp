@@ -868,6 +868,10 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             unsigned plus_een;  // the candidate taken, plus one; 0 for none
             if ((coda & (na_t | glijder)) == 0) [[likely]] {
                 plus_een = tafel.kiezen[coda & (door | eerst_een)];
+            } else if ((coda & glijder) == 0) {
+                // A long vowel takes a t, but not one before j (maa-tje): a
+                // common case, so the table serves it too.
+                plus_een = tafel.kiezen[(coda & door & kandidaat_bits) | (c[2] == code_van("j") ? 0u : eerst_een)];
             } else {
                 const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
                 plus_een = d < 32 ? d + 1 : 0;
