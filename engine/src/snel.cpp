@@ -281,50 +281,55 @@ static_assert(laatste_begin[2] == grensteken && bron::medeklinkers.bevat(laatste
               "the last onset is taken to be two consonants");
 constexpr std::uint32_t laatste_begin_masker = bron::toegestane_kernen[aantal_beginclusters - 1];
 
-// Where ch is read and the run so far is no onset, the state is a copy that
-// has only this bit: ch r may begin the run after all (see below), and one
-// test of the mask then catches both rare cases, this and p j, k j.
-constexpr std::uint32_t ch_bit = std::uint32_t{1} << 23;
-constexpr std::uint32_t bijzonder = ch_bit | eis_bit;
-static_assert(aantal_kernen < 22, "bit 22 is the nucleus of none, bit 23 is ch_bit");
+// A run that begins with the last onset (ch r) is found as that one, however
+// long the run and whether or not it is an onset. That hangs on the code
+// after ch, which is the code read just before it: so every state that an r
+// leads to, where ch leads to no onset, gets a twin that is alike but for
+// ch, which leads to a copy with the mask of ch r. The step needs no test.
+static_assert(aantal_kernen <= geen_kern, "no onset permits the nucleus of none");
 
-constexpr std::size_t ch_kopieen = [] {
-    std::array<bool, begin_groot.aantal> kopie{};
+struct begin_met_tweelingen {
+    klein_automaat<256> a{};
     std::size_t aantal = 0;
-    for (const auto& rij : begin_automaat.naar) {
-        const std::uint8_t t = rij[laatste_begin[0]];
-        if (begin_automaat.masker[t] == 0 && !kopie[t]) {
-            kopie[t] = true;
-            ++aantal;
-        }
-    }
-    return aantal;
-}();
-static_assert(begin_groot.aantal + ch_kopieen <= 256);
+};
 
 constexpr auto begin_met_ch = [] {
     constexpr std::size_t N = begin_groot.aantal;
-    klein_automaat<N + ch_kopieen> a{};
-    std::array<std::uint8_t, N> kopie{};
+    constexpr lettercode ch = laatste_begin[0];
+    constexpr lettercode r = laatste_begin[1];
+    begin_met_tweelingen uit;
+    auto& a = uit.a;
+    std::array<std::uint8_t, N> tweeling{};  // per state an r leads to; 0: none needed
+    std::array<std::uint8_t, N> na_ch{};     // per state ch leads to, its copy with the mask of ch r
     std::size_t aantal = N;
     for (std::size_t i = 0; i < N; ++i) {
         a.naar[i] = begin_automaat.naar[i];
         a.masker[i] = begin_automaat.masker[i];
     }
     for (std::size_t i = 0; i < N; ++i) {
-        const std::uint8_t t = begin_automaat.naar[i][laatste_begin[0]];
-        if (begin_automaat.masker[t] != 0 || kopie[t] != 0) continue;
-        kopie[t] = static_cast<std::uint8_t>(aantal);
+        const std::uint8_t t = begin_automaat.naar[i][r];
+        const std::uint8_t u = begin_automaat.naar[t][ch];
+        if (begin_automaat.masker[u] != 0 || tweeling[t] != 0) continue;
+        if (aantal + 2 > 256) throw "te veel toestanden";
+        if (na_ch[u] == 0) {
+            na_ch[u] = static_cast<std::uint8_t>(aantal);
+            a.naar[aantal] = begin_automaat.naar[u];
+            a.masker[aantal] = laatste_begin_masker;
+            ++aantal;
+        }
+        tweeling[t] = static_cast<std::uint8_t>(aantal);
         a.naar[aantal] = begin_automaat.naar[t];
-        a.masker[aantal] = ch_bit;
+        a.naar[aantal][ch] = na_ch[u];
+        a.masker[aantal] = begin_automaat.masker[t];
         ++aantal;
     }
-    for (auto& rij : a.naar) {
-        const std::uint8_t t = rij[laatste_begin[0]];
-        if (t < N && kopie[t] != 0) rij[laatste_begin[0]] = kopie[t];
+    for (std::size_t i = 0; i < aantal; ++i) {
+        const std::uint8_t t = a.naar[i][r];
+        if (t < N && tweeling[t] != 0) a.naar[i][r] = tweeling[t];
     }
     a.begin = begin_automaat.begin;
-    return a;
+    uit.aantal = aantal;
+    return uit;
 }();
 
 // Per code in one look-up, for the pass from the right: the nucleus index of
@@ -662,18 +667,23 @@ constexpr auto kies = [] {
 }();
 
 // A state of the onset automaton with its mask in the columns no letter
-// uses: a step finds both behind one address.
-struct alignas(64) begin_rij {
-    std::array<std::uint8_t, 60> naar{};
+// uses: a step finds both behind one address. A row holds where the next
+// row begins, in bytes from the first: a step is then one add, where a
+// state number needs scaling and adding.
+struct alignas(128) begin_rij {
+    std::array<std::uint16_t, 60> naar{};
     std::uint32_t masker = 0;
 };
-static_assert(sizeof(begin_rij) == breedte && laatste_eenheid < 60);
+static_assert(sizeof(begin_rij) == 128 && laatste_eenheid < 60);
 
 constexpr auto begin_rijen = [] {
-    std::array<begin_rij, begin_met_ch.naar.size()> t{};
+    std::array<begin_rij, begin_met_ch.aantal> t{};
+    static_assert(sizeof t <= 65536);
     for (std::size_t i = 0; i < t.size(); ++i) {
-        for (std::size_t c = 0; c < t[i].naar.size(); ++c) t[i].naar[c] = begin_met_ch.naar[i][c];
-        t[i].masker = begin_met_ch.masker[i];
+        for (std::size_t c = 0; c < t[i].naar.size(); ++c) {
+            t[i].naar[c] = static_cast<std::uint16_t>(begin_met_ch.a.naar[i][c] * sizeof(begin_rij));
+        }
+        t[i].masker = begin_met_ch.a.masker[i];
     }
     return t;
 }();
@@ -832,6 +842,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
     // state for the rest of the run, the nucleus after it (22 when there is
     // none: a bit no mask has) and what a position that begins a syllable
     // with that nucleus gets in keuze, with whether it goes on at all.
+    const auto* const rijen = reinterpret_cast<const unsigned char*>(tafel.begin.data());
     const begin_rij* knoop = &tafel.begin[begin_automaat.begin];
     unsigned kern = geen_kern;
     unsigned na_kern = 128;
@@ -844,15 +855,10 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
         const lettercode x = *c;
         const unsigned sk = tafel.soort[x];
         if (sk == medeklinker_soort) [[likely]] {
-            knoop = &tafel.begin[knoop->naar[x]];
+            knoop = reinterpret_cast<const begin_rij*>(rijen + knoop->naar[x]);
             std::uint32_t masker = knoop->masker;
-            if ((masker & bijzonder) != 0) [[unlikely]] {
-                if ((masker & ch_bit) != 0) {
-                    // A run that begins with the last onset (ch r) is found as that one.
-                    masker = c[1] == laatste_begin[1] ? laatste_begin_masker : 0;
-                } else if (c[-1] != ((masker >> eis_schuif) & 63u)) {
-                    masker = 0;  // p j and k j only behind m and n
-                }
+            if ((masker & eis_bit) != 0 && c[-1] != ((masker >> eis_schuif) & 63u)) [[unlikely]] {
+                masker = 0;  // p j and k j only behind m and n
             }
             const unsigned neemt = (masker >> kern) & 1u;
             *k = static_cast<std::uint8_t>(na_kern * neemt);
@@ -862,6 +868,10 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             unsigned plus_een;  // the candidate taken, plus one; 0 for none
             if ((coda & (na_t | glijder)) == 0) [[likely]] {
                 plus_een = tafel.kiezen[coda & (door | eerst_een)];
+            } else if ((coda & glijder) == 0) {
+                // A long vowel takes a t, but not one before j (maa-tje): a
+                // common case, so the table serves it too.
+                plus_een = tafel.kiezen[(coda & door & kandidaat_bits) | (c[2] == code_van("j") ? 0u : eerst_een)];
             } else {
                 const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
                 plus_een = d < 32 ? d + 1 : 0;
