@@ -23,52 +23,31 @@ const std::vector<std::string> gewone_woorden = {
     "plaatsen", "beeldje", "frankrijk", "kunststof", "straat",          "daarom",    "koeien",    "gooide",
 };
 
-void gewone_woorden_afbreken(benchmark::State& state) {
+// Ordinary words one after another, step by step (toestand) or on the fast
+// path (snel_toestand); with vers, a fresh state for every word, as a single
+// call makes it.
+template <class Toestand, bool vers>
+void gewone_woorden_delen(benchmark::State& state) {
     std::size_t i = 0;
-    toestand t;
-    for (auto _ : state) {
+    Toestand blijvend;
+    auto deel = [&i](Toestand& t) {
         benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], t));
         i = (i + 1) % gewone_woorden.size();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-}
-BENCHMARK(gewone_woorden_afbreken);
-
-// The same through the fast path.
-void gewone_woorden_snel(benchmark::State& state) {
-    std::size_t i = 0;
-    snel_toestand s;
+    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], s));
-        i = (i + 1) % gewone_woorden.size();
+        if constexpr (vers) {
+            Toestand t;
+            deel(t);
+        } else {
+            deel(blijvend);
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
-BENCHMARK(gewone_woorden_snel);
-
-// A fresh fast state for every word.
-void gewone_woorden_snel_verse_toestand(benchmark::State& state) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        snel_toestand s;
-        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], s));
-        i = (i + 1) % gewone_woorden.size();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-}
-BENCHMARK(gewone_woorden_snel_verse_toestand);
-
-// The same with a fresh state for every word, as a single call makes it.
-void gewone_woorden_verse_toestand(benchmark::State& state) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        toestand t;
-        benchmark::DoNotOptimize(bank::deel_windows1252(gewone_woorden[i], t));
-        i = (i + 1) % gewone_woorden.size();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-}
-BENCHMARK(gewone_woorden_verse_toestand);
+BENCHMARK(gewone_woorden_delen<toestand, false>)->Name("gewone_woorden_afbreken");
+BENCHMARK(gewone_woorden_delen<snel_toestand, false>)->Name("gewone_woorden_snel");
+BENCHMARK(gewone_woorden_delen<snel_toestand, true>)->Name("gewone_woorden_snel_verse_toestand");
+BENCHMARK(gewone_woorden_delen<toestand, true>)->Name("gewone_woorden_verse_toestand");
 
 // ernstig written k times and x: many boundaries and no division, divided by
 // the search with memory and by the exhaustive one.

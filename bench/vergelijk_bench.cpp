@@ -90,33 +90,18 @@ void zet_woorden(benchmark::State& state, std::size_t per_ronde) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * per_ronde));
 }
 
-// Dividing and writing the divided word, as the command does for each line.
-void kwistelaar_windows1252(benchmark::State& state) {
+// Dividing and writing the divided word, as the command does for each line:
+// step by step (toestand) or through the fast path (snel_toestand).
+template <class Toestand>
+void kwistelaar_schrijven(benchmark::State& state) {
     const auto& woorden = lijst().windows1252;
-    toestand t;
+    Toestand t;
     std::string woord;
     std::size_t afgebroken = 0;
     for (auto _ : state) {
         afgebroken = 0;
         for (const auto& w : woorden) {
             afgebroken += bank::schrijf_windows1252(w, t, woord) == afloop::afgebroken;
-            benchmark::DoNotOptimize(woord.data());
-        }
-    }
-    zet_woorden(state, woorden.size());
-    state.counters["afgebroken"] = static_cast<double>(afgebroken) / static_cast<double>(woorden.size());
-}
-
-// The same through the fast path: codes, division and the divided word.
-void kwistelaar_snel(benchmark::State& state) {
-    const auto& woorden = lijst().windows1252;
-    snel_toestand s;
-    std::string woord;
-    std::size_t afgebroken = 0;
-    for (auto _ : state) {
-        afgebroken = 0;
-        for (const auto& w : woorden) {
-            afgebroken += bank::schrijf_windows1252(w, s, woord) == afloop::afgebroken;
             benchmark::DoNotOptimize(woord.data());
         }
     }
@@ -229,8 +214,16 @@ void libhyphen(benchmark::State& state) {
     hnj_hyphen_free(patronen);
 }
 
-BENCHMARK(kwistelaar_windows1252)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(kwistelaar_snel)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(kwistelaar_schrijven<toestand>)
+    ->Name("kwistelaar_windows1252")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(kwistelaar_schrijven<snel_toestand>)
+    ->Name("kwistelaar_snel")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(kwistelaar_utf8)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(libhyphen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(deling_breek_af)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
