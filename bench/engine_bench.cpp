@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/referentie.h"
-#include "kwistelaar/snel.h"
+#include "engine/deling.h"
+#include "tekst/omzetten.h"
+#include "engine/referentie/zonder_geheugen.h"
+#include "engine/snel.h"
 #include "zware_woorden.h"
 
 namespace {

@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/snel.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "tekst/omzetten.h"
+#include "engine/snel.h"
 #include "zware_woorden.h"
 
 namespace {

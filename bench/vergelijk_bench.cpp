@@ -23,9 +23,10 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/deling.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/snel.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "tekst/omzetten.h"
+#include "engine/snel.h"
 #include "zware_woorden.h"
 
 extern char** environ;

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/omzetten.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/lettercodes.h"
+#include "tekst/omzetten.h"
 
 namespace kwistelaar::bank {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/meldingen.h"
+#include "tekst/meldingen.h"
 
 #ifndef KWISTELAAR_VERSIE
 #define KWISTELAAR_VERSIE "onbekend"

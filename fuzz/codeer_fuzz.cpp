@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "eis.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/referentie.h"
+#include "engine/lettercodes.h"
+#include "engine/referentie/zonder_geheugen.h"
 
 using kwistelaar::fuzz::eis;
 

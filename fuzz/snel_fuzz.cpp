@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "eis.h"
-#include "kwistelaar/deling.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/snel.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/lettercodes.h"
+#include "engine/snel.h"
 
 using kwistelaar::fuzz::eis;
 

@@ -6,9 +6,10 @@
 
 #include "eis.h"
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/deling.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/omzetten.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/lettercodes.h"
+#include "tekst/omzetten.h"
 
 using kwistelaar::fuzz::eis;
 

@@ -5,9 +5,9 @@
 
 #include "hulp.h"
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/meldingen.h"
-#include "kwistelaar/omzetten.h"
+#include "engine/lettercodes.h"
+#include "tekst/meldingen.h"
+#include "tekst/omzetten.h"
 
 namespace kwistelaar {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/woord.h"
-#include "lopend.h"
-#include "werkplaats.h"
+#include "tekst/woord.h"
+#include "tekst/stroom.h"
+#include "tekst/woord.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)

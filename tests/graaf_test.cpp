@@ -1,4 +1,4 @@
-#include "kwistelaar/graaf.h"
+#include "engine/referentie/graaf.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "hulp.h"
-#include "kwistelaar/kandidaten.h"
+#include "engine/referentie/kandidaten.h"
 
 namespace kwistelaar {
 namespace {

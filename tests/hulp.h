@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/graaf.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/referentie.h"
-#include "kwistelaar/zoeken.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/referentie/graaf.h"
+#include "engine/lettercodes.h"
+#include "engine/referentie/zonder_geheugen.h"
+#include "engine/referentie/zoeken.h"
 
 namespace kwistelaar::test {
 

@@ -1,4 +1,4 @@
-#include "kwistelaar/kandidaten.h"
+#include "engine/referentie/kandidaten.h"
 
 #include <gtest/gtest.h>
 

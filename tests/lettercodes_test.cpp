@@ -1,4 +1,4 @@
-#include "kwistelaar/lettercodes.h"
+#include "engine/lettercodes.h"
 
 #include <gtest/gtest.h>
 

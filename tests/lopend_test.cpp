@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "kwistelaar/woord.h"
-#include "lopend.h"
-#include "sleutel.h"
+#include "tekst/woord.h"
+#include "tekst/stroom.h"
+#include "tekst/sleutel.h"
 #include "teksten.h"
-#include "werkplaats.h"
+#include "tekst/woord.h"
 
 namespace kwistelaar {
 namespace {

@@ -1,4 +1,4 @@
-#include "kwistelaar/omzetten.h"
+#include "tekst/omzetten.h"
 
 #include <gtest/gtest.h>
 

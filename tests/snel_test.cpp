@@ -4,7 +4,7 @@
 //
 // KWISTELAAR_SNEL_SCHAAL multiplies the number of made-up words (default 1,
 // a few hundred thousand); CI runs this test once more with millions.
-#include "kwistelaar/snel.h"
+#include "engine/snel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <sstream>
 
 #include "hulp.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/tabellen.h"
+#include "tekst/omzetten.h"
+#include "engine/referentie/tabellen.h"
 
 namespace kwistelaar {
 namespace {

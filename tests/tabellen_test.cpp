@@ -1,4 +1,4 @@
-#include "kwistelaar/tabellen.h"
+#include "engine/referentie/tabellen.h"
 
 #include <gtest/gtest.h>
 

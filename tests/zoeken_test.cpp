@@ -1,4 +1,4 @@
-#include "kwistelaar/zoeken.h"
+#include "engine/referentie/zoeken.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes api/entiteiten.h: the named character references of HTML, from
+"""Writes html/entiteiten.h: the named character references of HTML, from
 Python's own copy of the table (html.entities.html5), sorted by name so that
 the library can search it. Run again only if that table ever changes:
-    tools/entiteiten.py > api/entiteiten.h
+    tools/entiteiten.py > html/entiteiten.h
 """
 import html.entities
 

@@ -3,8 +3,8 @@
 // the table-driven codeer_woord against it.
 #include <algorithm>
 
-#include "../src/eenheden_bron.h"
-#include "kwistelaar/referentie.h"
+#include "engine/eenheden.h"
+#include "engine/referentie/zonder_geheugen.h"
 
 namespace kwistelaar {
 

@@ -1,0 +1,273 @@
+// HTML and XHTML documents: gumbo parses them, the text nodes a reader sees
+// as Dutch prose are divided, and the separators go into the source itself,
+// so that every other byte stays as it was.
+#include <gumbo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/codering.h"
+#include "html/knooptekst.h"
+#include "kwistelaar/afbreken.h"
+#include "tekst/stroom.h"
+#include "html/ontleding.h"
+#include "tekst/woord.h"
+
+namespace kwistelaar {
+
+namespace {
+
+// Gumbo counts offsets in 32 bits.
+constexpr std::size_t grootste_document = std::numeric_limits<std::uint32_t>::max() - 1;
+
+const GumboVector& kinderen_van(const GumboNode* n) {
+    return n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
+}
+
+// The elements whose text is no prose to divide: program text, code and
+// preformatted text, text for scripts, form values, the title, and raw text
+// that is never shown.
+bool slaat_over(const GumboElement& e) {
+    if (e.tag_namespace != GUMBO_NAMESPACE_HTML) return true;  // svg and math: no lines are broken there
+    switch (e.tag) {
+        case GUMBO_TAG_SCRIPT:
+        case GUMBO_TAG_STYLE:
+        case GUMBO_TAG_PRE:
+        case GUMBO_TAG_LISTING:
+        case GUMBO_TAG_XMP:
+        case GUMBO_TAG_PLAINTEXT:
+        case GUMBO_TAG_CODE:
+        case GUMBO_TAG_KBD:
+        case GUMBO_TAG_SAMP:
+        case GUMBO_TAG_VAR:
+        case GUMBO_TAG_TEXTAREA:
+        case GUMBO_TAG_SELECT:
+        case GUMBO_TAG_DATALIST:
+        case GUMBO_TAG_OPTION:
+        case GUMBO_TAG_TITLE:
+        case GUMBO_TAG_IFRAME:
+        case GUMBO_TAG_NOEMBED:
+        case GUMBO_TAG_NOFRAMES: return true;
+        default: return false;
+    }
+}
+
+char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// The language an element sets for its content: xml:lang, which an XML
+// reader of XHTML goes by, before lang. Unset when it sets none.
+enum class taal : std::uint8_t { ongezet, nederlands, anders };
+
+taal taal_van(const GumboElement& e) {
+    const GumboAttribute* a = gumbo_get_attribute(&e.attributes, "xml:lang");
+    if (a == nullptr) a = gumbo_get_attribute(&e.attributes, "lang");
+    if (a == nullptr) return taal::ongezet;
+    std::string_view waarde = a->value;
+    while (!waarde.empty() && (waarde.front() == ' ' || waarde.front() == '\t' || waarde.front() == '\n'))
+        waarde.remove_prefix(1);
+    // nl, and nl- with a region or any other subtag; an empty lang means
+    // the language is not known.
+    const bool nl = waarde.size() >= 2 && klein(waarde[0]) == 'n' && klein(waarde[1]) == 'l' &&
+                    (waarde.size() == 2 || waarde[2] == '-' || waarde[2] == '_' || waarde[2] == ' ' ||
+                     waarde[2] == '\t' || waarde[2] == '\n');
+    return nl ? taal::nederlands : taal::anders;
+}
+
+// The encoding the first <meta> names, charset or http-equiv.
+struct meta_codering {
+    bool gevonden = false;
+    std::string_view naam;
+};
+
+meta_codering zoek_meta(const GumboNode* document) {
+    std::vector<const GumboNode*> te_doen{document};
+    while (!te_doen.empty()) {
+        const GumboNode* n = te_doen.back();
+        te_doen.pop_back();
+        if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == GUMBO_TAG_META &&
+            n->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+            const GumboVector& a = n->v.element.attributes;
+            // An empty name declares nothing, as for browsers.
+            const GumboAttribute* charset = gumbo_get_attribute(&a, "charset");
+            if (charset != nullptr && charset->value[0] != '\0') return {true, charset->value};
+            const GumboAttribute* soort = gumbo_get_attribute(&a, "http-equiv");
+            const GumboAttribute* inhoud = gumbo_get_attribute(&a, "content");
+            if (soort != nullptr && inhoud != nullptr) {
+                std::string_view s = soort->value;
+                constexpr std::string_view content_type = "content-type";
+                bool is_content_type = s.size() == content_type.size();
+                for (std::size_t i = 0; is_content_type && i < s.size(); ++i)
+                    is_content_type = klein(s[i]) == content_type[i];
+                const std::string_view naam = charset_uit_content(inhoud->value);
+                if (is_content_type && !naam.empty()) return {true, naam};
+            }
+        }
+        if (n->type != GUMBO_NODE_DOCUMENT && n->type != GUMBO_NODE_ELEMENT) continue;
+        const GumboVector& k = kinderen_van(n);
+        for (unsigned i = k.length; i > 0; --i) te_doen.push_back(static_cast<const GumboNode*>(k.data[i - 1]));
+    }
+    return {};
+}
+
+// One bit per byte of the parsed text: a separator goes before it.
+class breukenkaart {
+public:
+    explicit breukenkaart(std::size_t lengte) : woorden_(lengte / 64 + 1, 0) {}
+    void zet(std::size_t plaats) { woorden_[plaats / 64] |= std::uint64_t{1} << (plaats % 64); }
+    bool staat(std::size_t plaats) const { return (woorden_[plaats / 64] >> (plaats % 64)) & 1u; }
+    // Calls neem(plaats) for every place set, ascending.
+    template <class F>
+    void voor_elke(F&& neem) const {
+        for (std::size_t w = 0; w < woorden_.size(); ++w) {
+            for (std::uint64_t bits = woorden_[w]; bits != 0; bits &= bits - 1)
+                neem(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> woorden_;
+};
+
+// Walks the tree without recursion, since a document may nest as deep as it
+// likes, and marks the breaks of every text node in Dutch prose.
+void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart) {
+    struct stap {
+        const GumboNode* knoop;
+        bool nederlands;
+    };
+    std::vector<stap> te_doen{{document, true}};
+    knooptekst k;
+    werkplaats& w = eigen_werkplaats();
+    std::vector<std::size_t> breuken;
+    while (!te_doen.empty()) {
+        const stap s = te_doen.back();
+        te_doen.pop_back();
+        const GumboNode* n = s.knoop;
+        bool nederlands = s.nederlands;
+        if (n->type == GUMBO_NODE_ELEMENT) {
+            if (slaat_over(n->v.element)) continue;
+            const taal t = taal_van(n->v.element);
+            if (t != taal::ongezet) nederlands = t == taal::nederlands;
+        } else if (n->type == GUMBO_NODE_TEXT) {
+            if (!nederlands) continue;
+            // Text the parser made up itself, such as the prompt of
+            // <isindex>, has no source in the document.
+            const GumboStringPiece& stuk = n->v.text.original_text;
+            const auto begin =
+                reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
+            if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) continue;
+            if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) continue;
+            vind_breuken(k.tekst(), o, w, breuken);
+            for (const std::size_t b : breuken) {
+                const std::size_t plaats = k.bron_van(b);
+                if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
+            }
+            continue;
+        } else if (n->type != GUMBO_NODE_DOCUMENT) {
+            continue;  // comments, CDATA, blanks, and template content
+        }
+        const GumboVector& kinderen = kinderen_van(n);
+        for (unsigned i = 0; i < kinderen.length; ++i)
+            te_doen.push_back({static_cast<const GumboNode*>(kinderen.data[i]), nederlands});
+    }
+}
+
+std::string onveranderd(std::string_view document, html_verslag& verslag, html_afloop soort) {
+    verslag.soort = soort;
+    return std::string(document);
+}
+
+}  // namespace
+
+std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag) {
+    verslag = {};
+    if (document.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
+
+    const begin_verklaring begin = lees_begin(document);
+    codering c = begin.soort;
+    if (c == codering::onbekend) {
+        verslag.codering = begin.naam;
+        return onveranderd(document, verslag, html_afloop::onbekende_codering);
+    }
+    const std::string_view bron = document.substr(begin.bom);
+    std::string utf8;
+    auto tekst_voor_gumbo = [&]() -> std::string_view {
+        if (c == codering::utf8) return bron;
+        naar_utf8(bron, c, utf8);
+        return utf8;
+    };
+    std::string_view gelezen = tekst_voor_gumbo();
+    if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
+    ontleding p;
+    const GumboOutput* boom = p.ontleed(gelezen);
+    if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+
+    if (!begin.gevonden) {
+        // Tags are ASCII in every encoding read here, so the first parse
+        // finds the <meta> whatever the encoding, as a browser would.
+        const meta_codering meta = zoek_meta(boom->document);
+        if (meta.gevonden) {
+            c = codering_van_naam(meta.naam);
+            if (c == codering::onbekend) {
+                verslag.codering = meta.naam;
+                return onveranderd(document, verslag, html_afloop::onbekende_codering);
+            }
+        } else {
+            // Undeclared: UTF-8 if it is, otherwise what browsers take.
+            c = is_utf8(bron) ? codering::utf8 : codering::windows1252;
+        }
+        if (c != codering::utf8) {
+            gelezen = tekst_voor_gumbo();
+            if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
+            boom = p.ontleed(gelezen);
+            if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+        }
+    }
+    verslag.codering = naam_van(c);
+
+    const std::string_view scheiding = o.scheiding.value_or(c == codering::utf8 ? "\xC2\xAD" : "&#173;");
+    breukenkaart kaart(gelezen.size());
+    markeer_breuken(boom->document, gelezen, o, kaart);
+    p.geef_vrij();
+
+    std::string uit;
+    if (c == codering::utf8) {
+        std::size_t aantal = 0;
+        kaart.voor_elke([&](std::size_t) { ++aantal; });
+        uit.reserve(document.size() + aantal * scheiding.size());
+        std::size_t vorige = 0;
+        kaart.voor_elke([&](std::size_t plaats) {
+            uit.append(document.substr(vorige, begin.bom + plaats - vorige));
+            uit.append(scheiding);
+            vorige = begin.bom + plaats;
+        });
+        uit.append(document.substr(vorige));
+        return uit;
+    }
+    // The breaks lie in the UTF-8; find their bytes in the document.
+    utf8 = std::string();
+    uit.reserve(document.size() + document.size() / 8);
+    std::size_t u = 0;
+    std::size_t vorige = 0;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        if (kaart.staat(u)) {
+            uit.append(document.substr(vorige, i - vorige));
+            uit.append(scheiding);
+            vorige = i;
+        }
+        u += utf8_lengte(c, static_cast<unsigned char>(document[i]));
+    }
+    uit.append(document.substr(vorige));
+    return uit;
+}
+
+std::string afbreken_html(std::string_view document, const opties& o) {
+    html_verslag verslag;
+    return afbreken_html(document, o, verslag);
+}
+
+}  // namespace kwistelaar

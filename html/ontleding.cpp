@@ -1,0 +1,123 @@
+#include "html/ontleding.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace kwistelaar {
+
+namespace {
+
+double processortijd() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Room for one more in v, or false when there is no memory for it; gumbo
+// is C, so no exception may pass through it.
+bool ruimte_voor_een(std::vector<void*>& v) {
+    if (v.size() < v.capacity()) return true;
+    try {
+        v.reserve(2 * v.size() + 64);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// In front of a large block: where it stands in groot_, then 0 where a small
+// block has its size class.
+constexpr std::size_t kop_groot = 16;
+
+}  // namespace
+
+const GumboOutput* ontleding::ontleed(std::string_view utf8) {
+    geef_vrij();
+    // Generous: gumbo reads ten megabytes a second and more.
+    grens_ = processortijd() + 2.0 + 1.0 * static_cast<double>(utf8.size()) / (1 << 20);
+    GumboOptions o = kGumboDefaultOptions;
+    o.allocator = &neem;
+    o.deallocator = &laat;
+    o.userdata = this;
+    o.max_errors = 0;  // nothing here reads them
+    if (setjmp(terug_) != 0) {
+        geef_vrij();
+        return nullptr;
+    }
+    return gumbo_parse_with_options(&o, utf8.data(), utf8.size());
+}
+
+void ontleding::geef_vrij() {
+    for (void* s : stukken_) std::free(s);
+    for (void* g : groot_) std::free(g);
+    stukken_.clear();
+    groot_.clear();
+    std::memset(vrij_, 0, sizeof vrij_);
+    volgende_ = einde_ = nullptr;
+}
+
+void* ontleding::nieuw(std::size_t klasse) {
+    const std::size_t grootte = stap + klasse * stap;
+    if (static_cast<std::size_t>(einde_ - volgende_) < grootte) {
+        // Small documents take small pieces; the rest of the last piece goes
+        // unused, at most 1 KiB in 256 once they are large.
+        const std::size_t n = std::min(stukgrootte, eerste_stuk << std::min<std::size_t>(stukken_.size(), 16));
+        void* stuk = ruimte_voor_een(stukken_) ? std::malloc(n) : nullptr;
+        if (stuk == nullptr) std::longjmp(terug_, 2);
+        stukken_.push_back(stuk);
+        volgende_ = static_cast<char*>(stuk);
+        einde_ = volgende_ + n;
+    }
+    char* blok = volgende_;
+    volgende_ += grootte;
+    const std::uint64_t k = klasse;
+    std::memcpy(blok, &k, sizeof k);
+    return blok + stap;
+}
+
+void* ontleding::neem(void* gebruiker, std::size_t grootte) {
+    auto* self = static_cast<ontleding*>(gebruiker);
+    if ((++self->aantal_ & 0x3FF) == 0 && processortijd() > self->grens_) std::longjmp(self->terug_, 1);
+    const std::size_t klasse = grootte == 0 ? 1 : (grootte + stap - 1) / stap;
+    if (klasse <= klassen) {
+        if (void* blok = self->vrij_[klasse]) {
+            std::memcpy(&self->vrij_[klasse], blok, sizeof(void*));
+            return blok;
+        }
+        return self->nieuw(klasse);
+    }
+    if (grootte > static_cast<std::size_t>(-1) - kop_groot) std::longjmp(self->terug_, 2);
+    auto* blok = ruimte_voor_een(self->groot_) ? static_cast<char*>(std::malloc(kop_groot + grootte)) : nullptr;
+    if (blok == nullptr) std::longjmp(self->terug_, 2);
+    const std::uint64_t kop[2] = {self->groot_.size(), 0};
+    std::memcpy(blok, kop, sizeof kop);
+    self->groot_.push_back(blok);
+    return blok + kop_groot;
+}
+
+void ontleding::laat(void* gebruiker, void* p) {
+    if (p == nullptr) return;
+    auto* self = static_cast<ontleding*>(gebruiker);
+    char* blok = static_cast<char*>(p);
+    std::uint64_t klasse = 0;
+    std::memcpy(&klasse, blok - stap, sizeof klasse);
+    if (klasse != 0) {
+        std::memcpy(blok, &self->vrij_[klasse], sizeof(void*));
+        self->vrij_[klasse] = blok;
+        return;
+    }
+    // A large block leaves groot_ by taking the place of the last one.
+    std::uint64_t plaats = 0;
+    std::memcpy(&plaats, blok - kop_groot, sizeof plaats);
+    char* laatste = static_cast<char*>(self->groot_.back());
+    self->groot_[plaats] = laatste;
+    std::memcpy(laatste, &plaats, sizeof plaats);
+    self->groot_.pop_back();
+    std::free(blok - kop_groot);
+}
+
+}  // namespace kwistelaar

@@ -1,0 +1,496 @@
+#include "tekst/stroom.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "tekst/sleutel.h"
+#include "tekst/stroom.h"
+#include "tekst/woord.h"
+
+namespace kwistelaar {
+
+namespace {
+
+// What the stream must know of a byte to read ASCII without the reader:
+// every byte is one of these, and the two kinds of letter share a bit.
+enum klasse : std::uint8_t { klein = 1, hoofd = 3, letter = 1, wit = 4, hoog = 8, adresteken = 16, overig = 32 };
+constexpr std::array<std::uint8_t, 256> klassen = [] {
+    std::array<std::uint8_t, 256> tabel{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const bool w = b == ' ' || (b >= '\t' && b <= '\r');
+        tabel[b] = b >= 0x80                            ? hoog
+                   : w                                  ? wit
+                   : (b == '/' || b == '.' || b == '@') ? adresteken
+                   : b >= 'a' && b <= 'z'               ? klein
+                   : b >= 'A' && b <= 'Z'               ? hoofd
+                                                        : overig;
+    }
+    return tabel;
+}();
+
+std::uint8_t klasse_op(const char* p, std::size_t i) { return klassen[static_cast<unsigned char>(p[i])]; }
+
+// The end of the run of small ASCII letters from k on, before grens; eight
+// bytes at a time while eight can be read, since most of a word is such a run.
+std::size_t na_kleine_letters(const char* p, std::size_t k, std::size_t grens) {
+    constexpr std::uint64_t een = 0x0101010101010101ull;
+    constexpr std::uint64_t hoog_bit = 0x80 * een;
+    for (; k + 8 <= grens; k += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + k, sizeof x);
+        if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+        // Per byte the top bit: from 'a' on, from past 'z' on, and ASCII at all.
+        const std::uint64_t laag = x & ~hoog_bit;
+        const std::uint64_t vanaf_a = laag + (0x80 - 'a') * een;
+        const std::uint64_t na_z = laag + (0x80 - 'z' - 1) * een;
+        const std::uint64_t anders = ~(vanaf_a & ~na_z & ~x) & hoog_bit;
+        if (anders != 0) return k + static_cast<std::size_t>(std::countr_zero(anders)) / 8;
+    }
+    while (k < grens && klasse_op(p, k) == klein) ++k;
+    return k;
+}
+bool is_ascii_wit(unsigned char c) { return klassen[c] == wit; }
+bool is_adresteken(std::int32_t c) { return c == '/' || c == '.' || c == '@'; }
+bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9'); }
+
+// Whether a stretch of text between white space is a web or e-mail address,
+// told from its code points one by one.
+class adreskenmerk {
+public:
+    void neem(std::int32_t code_point) {
+        // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
+        const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
+                       : code_point >= 0 && soort_van(code_point) == soort::letter ? std::uint8_t{'a'}
+                                                                                   : anders;
+        if (!adres_) kijk(c);
+        vorige_ = (vorige_ << 8) | c;
+    }
+    bool adres() const { return adres_; }
+
+private:
+    static constexpr std::uint8_t anders = 1;  // no letter, digit or sign that counts
+    void kijk(std::uint8_t c);
+
+    std::uint32_t vorige_ = 0;  // the last four, the newest lowest; 0 before the first
+    bool apenstaart_ = false;   // an '@' between two letters or digits
+    bool adres_ = false;
+};
+
+void adreskenmerk::kijk(std::uint8_t c) {
+    // v(1) is the code point before this one, v(2) the one before that.
+    const auto v = [this](int terug) { return static_cast<std::uint8_t>(vorige_ >> (8 * (terug - 1))); };
+    const auto is_w = [](std::uint8_t b) { return (b | 0x20) == 'w'; };
+    if (c == '/') {
+        adres_ = v(1) == '/' && v(2) == ':' && is_ascii_letter_of_cijfer(v(3));
+    } else if (c == '.' && is_w(v(1)) && is_w(v(2)) && is_w(v(3)) && !is_ascii_letter_of_cijfer(v(4))) {
+        adres_ = true;
+    } else if (v(1) == '@') {
+        apenstaart_ = apenstaart_ || (is_ascii_letter_of_cijfer(c) && is_ascii_letter_of_cijfer(v(2)));
+    } else if (v(1) == '.' && apenstaart_ && is_ascii_letter(c)) {
+        adres_ = true;
+    }
+}
+
+// The stream asks only of a stretch that holds a '/', '.' or '@'.
+bool is_adres(std::string_view reeks) {
+    adreskenmerk kenmerk;
+    utf8_lezer lezer;
+    const auto neem = [&kenmerk](std::int32_t code_point, const char*, std::size_t) { kenmerk.neem(code_point); };
+    lezer.lees(reeks, neem);
+    lezer.sluit_af(neem);
+    return kenmerk.adres();
+}
+
+bool is_ascii_adres(std::string_view reeks) {
+    adreskenmerk kenmerk;
+    for (const char c : reeks) {
+        kenmerk.neem(static_cast<unsigned char>(c));
+        if (kenmerk.adres()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Copies n bytes sixteen at a time, as a move or two where a call to
+// memcpy would cost more than the copy: up to 15 bytes past both ends are
+// read and written, which the caller must have room for.
+char* kopieer_ruim(char* d, const char* bron, std::size_t n) {
+    constexpr std::size_t blok = 16;
+    std::size_t k = 0;
+    do {
+        std::memcpy(d + k, bron + k, blok);
+        k += blok;
+    } while (k < n);
+    return d + n;
+}
+
+}  // namespace
+
+void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> plaatsen) {
+    if (uit == nullptr) {
+        for (const char* plaats : plaatsen)
+            breuken->push_back(geschreven + static_cast<std::size_t>(plaats - s.data()));
+        geschreven += s.size();
+        return;
+    }
+    // Made room for at once, with room behind it for copies that write on,
+    // and written in place.
+    constexpr std::size_t over = 32;
+    const std::size_t oud = uit->size();
+    const std::size_t lengte = s.size() + plaatsen.size() * scheiding.size();
+    uit->resize(oud + lengte + over);
+    char* d = uit->data() + oud;
+    const char* vorige = s.data();
+    const char* const s_eind = s.data() + s.size();
+    // A break this far from the end leaves room to read on to it.
+    const char* const ruim = s.size() > over ? s_eind - over : s.data();
+    // A short separator goes as one move of 16 bytes.
+    const std::string_view sch = scheiding;
+    std::array<char, over / 2> kort{};
+    const bool is_kort = sch.size() <= kort.size();
+    if (is_kort) std::copy(sch.begin(), sch.end(), kort.begin());
+    for (const char* plaats : plaatsen) {
+        const auto n = static_cast<std::size_t>(plaats - vorige);
+        d = plaats < ruim ? kopieer_ruim(d, vorige, n) : std::copy_n(vorige, n, d);
+        if (is_kort) {
+            std::memcpy(d, kort.data(), kort.size());
+            d += sch.size();
+        } else {
+            d = std::copy(sch.begin(), sch.end(), d);
+        }
+        vorige = plaats;
+    }
+    std::copy(vorige, s_eind, d);
+    uit->resize(oud + lengte);
+    geschreven += s.size();
+}
+
+stroom::stroom(const opties& o) : o_(o), min_links_(o.min_links.value_or(2)), min_rechts_(o.min_rechts.value_or(2)) {
+    o_.min_links = min_links_;
+    o_.min_rechts = min_rechts_;
+}
+
+void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
+    for (std::size_t i = 0; i < stuk.size(); ++i) {
+        if (!in_reeks_ && !lezer_.houdt_vast()) {
+            i = snel(stuk, i, w, a);
+            if (i == stuk.size()) break;
+        }
+        const auto c = static_cast<unsigned char>(stuk[i]);
+        if (c < 0x80 && !lezer_.houdt_vast()) {
+            if (is_ascii_wit(c)) {
+                if (in_reeks_) sluit_reeks(w, a);
+                // Between stretches: pass on the white space at once.
+                std::size_t j = i + 1;
+                while (j < stuk.size() && is_ascii_wit(static_cast<unsigned char>(stuk[j]))) ++j;
+                a.tekst(stuk.substr(i, j - i));
+                i = j - 1;
+                continue;
+            }
+            if (in_reeks_ && !beslist_ && reeks_lengte_ < reeks_.size()) {
+                // Plain ASCII goes straight into the stretch held back.
+                std::size_t j = i;
+                std::uint8_t tekens = 0;
+                for (; j < stuk.size() && reeks_lengte_ < reeks_.size(); ++j) {
+                    const std::uint8_t soort = klasse_op(stuk.data(), j);
+                    if ((soort & (wit | hoog)) != 0) break;
+                    tekens |= soort & adresteken;
+                    reeks_[reeks_lengte_++] = stuk[j];
+                }
+                teken_ = teken_ || tekens != 0;
+                i = j - 1;
+                continue;
+            }
+            neem(c, &stuk[i], 1, w, a);
+            continue;
+        }
+        // Up to the next ASCII byte outside a code point.
+        std::size_t j = i + 1;
+        while (j < stuk.size() && static_cast<unsigned char>(stuk[j]) >= 0x80) ++j;
+        lezer_.lees(stuk.substr(i, j - i), [&](std::int32_t code_point, const char* bytes, std::size_t n) {
+            neem(code_point, bytes, n, w, a);
+        });
+        i = j - 1;
+    }
+}
+
+// Whole stretches of ASCII that end in this piece are divided where they
+// lie: nothing is held back or copied, and the text and its breaks are
+// passed on a few hundred breaks at a time. Returns where a stretch begins
+// that needs the reader byte by byte: one with other bytes, one longer than
+// the stream holds, or one the next piece may go on with.
+std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, afvoer& a) {
+    const char* const p = stuk.data();
+    const std::size_t n = stuk.size();
+    // Room for one stretch's breaks whenever one starts, or else that
+    // stretch goes the slow way; each word adds fewer than max_tekens.
+    std::array<const char*, 1024> breuken;
+    std::size_t aantal = 0;
+    std::size_t gegeven = i;  // passed on up to here, less the breaks held
+    const auto neem = [&breuken, &aantal](const char* plaats) { breuken[aantal++] = plaats; };
+    while (i < n) {
+        if (klasse_op(p, i) == wit) {
+            ++i;
+            continue;
+        }
+        if (aantal > breuken.size() / 2) {
+            a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
+            gegeven = i;
+            aantal = 0;
+        }
+        // Its words are divided as they are met, and their breaks dropped
+        // again when the stretch turns out to be an address or not to be
+        // whole here. One past the longest stretch the stream holds is as
+        // far as it need be read.
+        const std::size_t eerder = aantal;
+        const std::size_t grens = std::min(n, i + reeks_.size() + 1);
+        std::uint8_t tekens = 0;
+        std::size_t k = i;
+        bool heel_hier = false;
+        while (k < grens) {
+            const std::uint8_t c = klasse_op(p, k);
+            if ((c & letter) == 0) {
+                if ((c & (wit | hoog)) != 0) {
+                    heel_hier = c == wit;
+                    break;
+                }
+                tekens |= c;
+                ++k;
+                continue;
+            }
+            const std::size_t woord_begin = k;
+            while (k < grens && klasse_op(p, k) == hoofd) ++k;
+            const std::size_t na_hoofd = k;
+            k = na_kleine_letters(p, k, grens);
+            // All capitals, or a capital after a small letter.
+            const bool heel = !o_.hoofdletters && (k == na_hoofd || (k < grens && klasse_op(p, k) == hoofd));
+            while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
+            // The word must end in ASCII, and there must be room for its breaks.
+            if (k == grens || klasse_op(p, k) == hoog || aantal + max_tekens > breuken.size()) break;
+            if (!heel) breek_woord({p + woord_begin, k - woord_begin}, true, w, neem);
+        }
+        if (!heel_hier) {
+            aantal = eerder;
+            break;
+        }
+        if ((tekens & adresteken) != 0 && is_ascii_adres({p + i, k - i})) aantal = eerder;
+        i = k;
+    }
+    a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
+    return i;
+}
+
+// bij_breuk gets every break as a pointer into the word.
+template <class F>
+void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk) {
+    // A character takes a byte at least; a word too short to leave the
+    // minimums on both sides has no break to find.
+    if (woord.size() < min_links_ || woord.size() - min_links_ < min_rechts_) return;
+    const char* const begin = woord.data();
+    if (ascii && o_.uitzonderingen == nullptr) {
+        // Every byte its own character, and the text the engine reads.
+        if (woord.size() > static_cast<std::size_t>(max_tekens)) return;
+        voor_elke_ascii_breuk(w, deel_ascii(woord, w), woord.size(), min_links_, min_rechts_,
+                              [&](const breuk& b) { bij_breuk(begin + b.byte); });
+        return;
+    }
+    if (!zet_woord_om(woord, w, false)) return;
+    sleutel s;
+    if (const uitzondering u = zoek_uitzondering(o_.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
+        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links_, min_rechts_,
+                                     [&](std::size_t, std::size_t byte, bool binnen) {
+                                         if (!binnen) bij_breuk(begin + byte);
+                                     });
+        return;
+    }
+    voor_elke_breuk(w, deel_omgezet(w), min_links_, min_rechts_, [&](const breuk& b) {
+        if (!b.in_karakter) bij_breuk(begin + b.byte);
+    });
+}
+
+void stroom::sluit_af(werkplaats& w, afvoer& a) {
+    lezer_.sluit_af(
+        [&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
+    if (in_reeks_) sluit_reeks(w, a);
+}
+
+void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a) {
+    if (is_wit(code_point)) {
+        if (in_reeks_) sluit_reeks(w, a);
+        a.tekst({bytes, n});
+        return;
+    }
+    if (!in_reeks_) {
+        in_reeks_ = true;
+        beslist_ = false;
+        adres_ = false;
+        teken_ = false;
+        reeks_lengte_ = 0;
+    }
+    if (!beslist_) {
+        if (reeks_lengte_ + n <= reeks_.size()) {
+            std::copy(bytes, bytes + n, reeks_.begin() + static_cast<std::ptrdiff_t>(reeks_lengte_));
+            reeks_lengte_ += n;
+            teken_ = teken_ || is_adresteken(code_point);
+            return;
+        }
+        beslis(w, a);
+    }
+    neem_beslist(code_point, bytes, n, w, a);
+}
+
+// The stretch held back is known to be an address or not: it goes on to
+// the words, and so does the rest of the stretch as it comes.
+void stroom::beslis(werkplaats& w, afvoer& a) {
+    beslist_ = true;
+    const std::string_view gelezen(reeks_.data(), reeks_lengte_);
+    adres_ = teken_ && is_adres(gelezen);
+    reeks_lengte_ = 0;
+    if (adres_) {
+        a.tekst(gelezen);
+        return;
+    }
+    utf8_lezer opnieuw;
+    const auto neem = [&](std::int32_t code_point, const char* bytes, std::size_t n) {
+        neem_beslist(code_point, bytes, n, w, a);
+    };
+    for (std::size_t i = 0; i < gelezen.size(); ++i) {
+        const auto c = static_cast<unsigned char>(gelezen[i]);
+        if (c >= 0x80 || opnieuw.houdt_vast()) {
+            opnieuw.lees(gelezen.substr(i, 1), neem);
+            continue;
+        }
+        // A run of ASCII letters, or of other ASCII, at once.
+        const bool letters = is_ascii_letter(c);
+        std::size_t j = i + 1;
+        while (j < gelezen.size() && static_cast<unsigned char>(gelezen[j]) < 0x80 &&
+               is_ascii_letter(static_cast<unsigned char>(gelezen[j])) == letters)
+            ++j;
+        const std::string_view stuk = gelezen.substr(i, j - i);
+        if (letters) {
+            neem_ascii_letters(stuk, a);
+        } else {
+            if (in_woord_) sluit_woord(w, a);
+            a.tekst(stuk);
+        }
+        i = j - 1;
+    }
+    opnieuw.sluit_af(neem);
+}
+
+void stroom::sluit_reeks(werkplaats& w, afvoer& a) {
+    if (!beslist_) beslis(w, a);
+    if (in_woord_) sluit_woord(w, a);
+    in_reeks_ = false;
+}
+
+void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a) {
+    if (adres_) {
+        a.tekst({bytes, n});
+        return;
+    }
+    soort s = soort::overig;
+    kast k = kast::geen;
+    if (code_point >= 0 && code_point < 0x80) {
+        if (code_point >= 'a' && code_point <= 'z') {
+            s = soort::letter;
+            k = kast::klein;
+        } else if (code_point >= 'A' && code_point <= 'Z') {
+            s = soort::letter;
+            k = kast::hoofd;
+        }
+    } else if (code_point != geen_code_point) {
+        s = soort_van(code_point);
+        if (s == soort::letter) k = kast_van(code_point);
+    }
+    const bool zacht = code_point == zacht_afbreekstreepje;
+    if (in_woord_ && (s != soort::overig || zacht)) {
+        if (zacht) zacht_ = true;
+    } else {
+        if (in_woord_) sluit_woord(w, a);
+        if (s != soort::letter) {  // a mark with no letter before it starts no word
+            a.tekst({bytes, n});
+            return;
+        }
+        begin_woord();
+    }
+    neem_kast(k);
+    voeg_aan_woord_toe({bytes, n}, a);
+}
+
+void stroom::neem_ascii_letters(std::string_view letters, afvoer& a) {
+    if (!in_woord_) begin_woord();
+    for (const char c : letters) neem_kast((c & 0x20) != 0 ? kast::klein : kast::hoofd);
+    voeg_aan_woord_toe(letters, a);
+}
+
+void stroom::begin_woord() {
+    in_woord_ = true;
+    te_lang_ = false;
+    zacht_ = false;
+    hoofd_ = false;
+    klein_ = false;
+    hoofd_na_klein_ = false;
+    woord_lengte_ = 0;
+}
+
+void stroom::neem_kast(kast k) {
+    if (k == kast::hoofd) {
+        hoofd_na_klein_ = hoofd_na_klein_ || klein_;
+        hoofd_ = true;
+    } else if (k == kast::klein) {
+        klein_ = true;
+    }
+}
+
+void stroom::voeg_aan_woord_toe(std::string_view stuk, afvoer& a) {
+    const char* bytes = stuk.data();
+    const std::size_t n = stuk.size();
+    if (te_lang_) {
+        a.tekst({bytes, n});
+    } else if (woord_lengte_ + n > woord_.size()) {
+        a.tekst({woord_.data(), woord_lengte_});
+        a.tekst({bytes, n});
+        woord_lengte_ = 0;
+        te_lang_ = true;
+    } else {
+        std::copy(bytes, bytes + n, woord_.begin() + static_cast<std::ptrdiff_t>(woord_lengte_));
+        woord_lengte_ += n;
+    }
+}
+
+void stroom::sluit_woord(werkplaats& w, afvoer& a) {
+    in_woord_ = false;
+    if (te_lang_) return;
+    const std::string_view gelezen(woord_.data(), woord_lengte_);
+    woord_lengte_ = 0;
+    // A soft hyphen is the author's division; capitals mostly name something.
+    const bool heel = zacht_ || (!o_.hoofdletters && hoofd_ && (!klein_ || hoofd_na_klein_));
+    if (heel) {
+        a.tekst(gelezen);
+        return;
+    }
+    const char* vorige = gelezen.data();
+    breek_woord(gelezen, false, w, [&](const char* plaats) {
+        a.tekst({vorige, static_cast<std::size_t>(plaats - vorige)});
+        a.breuk();
+        vorige = plaats;
+    });
+    a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
+}
+
+void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken) {
+    breuken.clear();
+    afvoer a;
+    a.breuken = &breuken;
+    stroom s(o);
+    s.voeg_toe(tekst, w, a);
+    s.sluit_af(w, a);
+}
+
+}  // namespace kwistelaar

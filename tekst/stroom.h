@@ -1,0 +1,99 @@
+// Running text under its rules, as it arrives in pieces: the one reader behind
+// afbreken, tekstafbreker and vind_breuken, so that all three break alike.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kwistelaar/afbreken.h"
+#include "tekst/lezen.h"
+#include "tekst/woord.h"
+
+namespace kwistelaar {
+
+// Where the text goes once its breaks are known: written out with the
+// separator at every break, or only the breaks' offsets counted.
+struct afvoer {
+    std::string* uit = nullptr;
+    std::vector<std::size_t>* breuken = nullptr;
+    std::string_view scheiding;
+    std::size_t geschreven = 0;  // bytes of the text passed on so far
+
+    void tekst(std::string_view s) {
+        if (uit != nullptr) uit->append(s);
+        geschreven += s.size();
+    }
+    void breuk() {
+        if (uit != nullptr) {
+            uit->append(scheiding);
+        } else {
+            breuken->push_back(geschreven);
+        }
+    }
+    // The text with a break before each of the places given, which point
+    // into it, ascending.
+    void tekst_met_breuken(std::string_view s, std::span<const char* const> plaatsen);
+};
+
+class stroom {
+public:
+    // The minimums unset in o become those of running text.
+    explicit stroom(const opties& o);
+
+    void voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a);
+    // The text is complete; the next piece starts a new one.
+    void sluit_af(werkplaats& w, afvoer& a);
+
+private:
+    std::size_t snel(std::string_view stuk, std::size_t i, werkplaats& w, afvoer& a);
+    template <class F>
+    void breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk);
+    void neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
+    void beslis(werkplaats& w, afvoer& a);
+    void sluit_reeks(werkplaats& w, afvoer& a);
+    void neem_beslist(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
+    void sluit_woord(werkplaats& w, afvoer& a);
+    void begin_woord();
+    void neem_kast(kast k);
+    void neem_ascii_letters(std::string_view letters, afvoer& a);
+    void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
+
+    opties o_;
+    std::size_t min_links_;
+    std::size_t min_rechts_;
+    utf8_lezer lezer_;
+
+    // The stretch since the last white space (reeks). Until it is known
+    // whether it is an address it is held here; past max_woordbytes that is
+    // decided on what was seen.
+    bool in_reeks_ = false;
+    bool beslist_ = false;
+    bool adres_ = false;
+    bool teken_ = false;  // it holds a '/', '.' or '@', without which it is no address
+    std::array<char, max_woordbytes> reeks_;
+    std::size_t reeks_lengte_ = 0;
+
+    // The word being read; once it outgrows max_woordbytes it is too long
+    // and the rest of it is written as it comes.
+    std::array<char, max_woordbytes> woord_;
+    std::size_t woord_lengte_ = 0;
+    bool in_woord_ = false;
+    bool te_lang_ = false;
+    bool zacht_ = false;           // it holds a soft hyphen
+    bool hoofd_ = false;           // it has a capital
+    bool klein_ = false;           // it has a small letter
+    bool hoofd_na_klein_ = false;  // a capital after a small letter
+};
+
+// Every break in a whole UTF-8 text under the rules of running text that o
+// sets (minimums defaulting to 2, capitals, addresses, soft hyphens,
+// exceptions), as byte offsets into the text, ascending; `breuken` is
+// cleared first. Allocates nothing once `breuken` has grown.
+void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken);
+
+}  // namespace kwistelaar
