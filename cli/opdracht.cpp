@@ -78,9 +78,6 @@ constexpr std::string_view hulptekst =
     "     één document is ongewijzigd doorgegeven)\n"
     "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
 
-// The first 255 characters of a word, which are all that count, never take
-// more bytes than this; the rest of a longer line need not be kept.
-constexpr std::size_t max_woordbytes = 4096;
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 
 struct instellingen {

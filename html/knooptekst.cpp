@@ -121,7 +121,7 @@ bool begint_met_letter(std::string_view tekst) {
     std::int32_t code_point = -1;
     utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(tekst.data()),
                      static_cast<utf8proc_ssize_t>(tekst.size()), &code_point);
-    return code_point >= 0 && soort_van(code_point) != soort::overig;
+    return code_point >= 0 && soort_van(code_point) != tekensoort::overig;
 }
 
 constexpr std::string_view vervangingsteken = "\xEF\xBF\xBD";

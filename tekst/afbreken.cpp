@@ -2,66 +2,38 @@
 #include <string>
 
 #include "kwistelaar/afbreken.h"
-#include "tekst/woord.h"
 #include "tekst/sleutel.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
 
 namespace kwistelaar {
 
-breekpunten afbreekpunten(std::string_view woord, const opties& o, werkplaats& w) {
-    breekpunten uit;
-    const std::size_t min_links = o.min_links.value_or(1);
-    const std::size_t min_rechts = o.min_rechts.value_or(1);
-    if (o.uitzonderingen == nullptr && woord.size() <= static_cast<std::size_t>(max_tekens) && is_ascii(woord)) {
-        const deling d = deel_ascii(woord, w);
-        uit.soort = d.soort;
-        voor_elke_ascii_breuk(w, d, woord.size(), min_links, min_rechts,
-                              [&uit](const breuk& b) { uit.plaats[uit.aantal++] = b.byte; });
-        return uit;
-    }
-    if (!zet_woord_om(woord, w, false)) {
-        uit.soort = afloop::te_lang;
-        return uit;
-    }
-    // No separator can stand inside a character.
-    sleutel s;
-    if (const uitzondering u = zoek_uitzondering(o.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
-        uit.soort = afloop::afgebroken;
-        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts,
-                                     [&uit](std::size_t, std::size_t byte, bool binnen) {
-                                         if (!binnen) uit.plaats[uit.aantal++] = byte;
-                                     });
-        return uit;
-    }
-    const deling d = deel_omgezet(w);
-    uit.soort = d.soort;
-    voor_elke_breuk(w, d, min_links, min_rechts, [&uit](const breuk& b) {
-        if (!b.in_karakter) uit.plaats[uit.aantal++] = b.byte;
-    });
-    return uit;
-}
-
-breekpunten afbreekpunten(std::string_view woord, const opties& o) {
-    return afbreekpunten(woord, o, eigen_werkplaats());
-}
-
 namespace {
 
-// The divided word in lower case, written in place into room for the
-// longest it can be, then cut to size; voor_elke(neem) calls neem(breuk)
-// for every break to write.
-template <class F>
-void schrijf_grepen(const codewoord& codes, const deling& d, std::string_view scheiding, std::string& uit,
-                    F&& voor_elke) {
-    uit.resize(3 * std::size_t{codes.lengte} + 1 + d.grepen.size() * scheiding.size());
+// The options of one word as its trip takes them: each word alone keeps at
+// least one character on either side of a break.
+woordregels regels_van(const opties& o, bool afkappen) {
+    woordregels r;
+    r.lijst = o.uitzonderingen;
+    r.min_links = o.min_links.value_or(1);
+    r.min_rechts = o.min_rechts.value_or(1);
+    r.afkappen = afkappen;
+    return r;
+}
+
+// The divided word in lower case, as the rules read it, written in place
+// into room for the longest it can be, then cut to size.
+void schrijf_grepen(const werkplaats& w, const woorddeling& d, const woordregels& r, std::string_view scheiding,
+                    std::string& uit) {
+    const codewoord& codes = w.codes;
+    uit.resize(3 * std::size_t{codes.lengte} + 1 + d.regels.grepen.size() * scheiding.size());
     char* p = uit.data();
     int vorige = 1;
     auto schrijf_tot = [&](int tot) {
         p = schrijf_letters(codes, vorige, tot, p);
         vorige = tot;
     };
-    voor_elke([&](const breuk& b) {
+    voor_elke_breuk(w, d, r, [&](const breuk& b) {
         schrijf_tot(b.positie);
         if (scheiding.size() == 1) {
             *p++ = scheiding[0];
@@ -74,42 +46,48 @@ void schrijf_grepen(const codewoord& codes, const deling& d, std::string_view sc
     uit.resize(static_cast<std::size_t>(p - uit.data()));
 }
 
+// A word the list holds, as the list holds it: in lower case, accents and all.
+void schrijf_uitzondering(const werkplaats& w, const woorddeling& d, const woordregels& r,
+                          std::string_view scheiding, std::string& uit) {
+    const sleutel& k = w.k;
+    const std::string_view tekst = k.tekst();
+    std::size_t vorige = 0;
+    voor_elke_breuk(w, d, r, [&](const breuk& b) {
+        uit.append(tekst.substr(vorige, k.byte_van(b.letter) - vorige));
+        uit += scheiding;
+        vorige = k.byte_van(b.letter);
+    });
+    uit.append(tekst.substr(vorige));
+}
+
 }  // namespace
+
+breekpunten afbreekpunten(std::string_view woord, const opties& o) {
+    werkplaats& w = eigen_werkplaats();
+    const woordregels r = regels_van(o, false);
+    const woorddeling d = deel(woord, r, w);
+    breekpunten uit;
+    uit.soort = d.soort;
+    // No separator can stand inside a character.
+    voor_elke_breuk(w, d, r, [&uit](const breuk& b) {
+        if (!b.in_karakter) uit.plaats[uit.aantal++] = b.byte;
+    });
+    return uit;
+}
 
 afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o) {
     werkplaats& w = eigen_werkplaats();
     uit.clear();
-    const std::string_view scheiding = o.scheiding.value_or("-");
-    const std::size_t min_links = o.min_links.value_or(1);
-    const std::size_t min_rechts = o.min_rechts.value_or(1);
     // Only the first 255 characters count, so a word is never too long here.
-    if (o.uitzonderingen == nullptr && is_ascii(woord)) {
-        const std::string_view ascii = woord.substr(0, max_tekens);
-        const deling d = deel_ascii(ascii, w);
-        if (d.soort != afloop::afgebroken) return d.soort;
-        schrijf_grepen(w.codes, d, scheiding, uit,
-                       [&](auto&& neem) { voor_elke_ascii_breuk(w, d, ascii.size(), min_links, min_rechts, neem); });
-        return d.soort;
-    }
-    zet_woord_om(woord, w, true);
-    sleutel s;
-    if (const uitzondering u = zoek_uitzondering(o.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
-        // The entry as the list holds it: in lower case, accents and all.
-        const std::string_view tekst = s.tekst();
-        std::size_t vorige = 0;
-        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links, min_rechts,
-                                     [&](std::size_t letter, std::size_t, bool) {
-                                         uit.append(tekst.substr(vorige, s.byte_van(letter) - vorige));
-                                         uit += scheiding;
-                                         vorige = s.byte_van(letter);
-                                     });
-        uit.append(tekst.substr(vorige));
-        return afloop::afgebroken;
-    }
-    const deling d = deel_omgezet(w);
+    const woordregels r = regels_van(o, true);
+    const woorddeling d = deel(woord, r, w);
     if (d.soort != afloop::afgebroken) return d.soort;
-    schrijf_grepen(w.codes, d, scheiding, uit,
-                   [&](auto&& neem) { voor_elke_breuk(w, d, min_links, min_rechts, neem); });
+    const std::string_view scheiding = o.scheiding.value_or("-");
+    if (d.van == herkomst::uitzondering) {
+        schrijf_uitzondering(w, d, r, scheiding, uit);
+    } else {
+        schrijf_grepen(w, d, r, scheiding, uit);
+    }
     return d.soort;
 }
 

@@ -15,8 +15,8 @@ namespace kwistelaar {
 inline constexpr std::int32_t geen_code_point = -1;
 
 // A word is a run of letters and the combining marks after them.
-enum class soort : std::uint8_t { letter, combinerend, overig };
-soort soort_van(std::int32_t code_point);
+enum class tekensoort : std::uint8_t { letter, combinerend, overig };
+tekensoort soort_van(std::int32_t code_point);
 
 // The case of a letter: capital (Lu, and Lt as in ǅ), small (Ll), or neither,
 // as in letters without case and in everything that is no letter.

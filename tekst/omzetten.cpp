@@ -58,48 +58,6 @@ bool is_ascii(std::string_view tekst) {
     return (samen & 0x8080808080808080ull) == 0;
 }
 
-soort soort_van(std::int32_t code_point) {
-    if (code_point < 0x80) {
-        return (code_point | 0x20) >= 'a' && (code_point | 0x20) <= 'z' ? soort::letter : soort::overig;
-    }
-    switch (utf8proc_category(code_point)) {
-        case UTF8PROC_CATEGORY_LU:
-        case UTF8PROC_CATEGORY_LL:
-        case UTF8PROC_CATEGORY_LT:
-        case UTF8PROC_CATEGORY_LM:
-        case UTF8PROC_CATEGORY_LO: return soort::letter;
-        case UTF8PROC_CATEGORY_MN:
-        case UTF8PROC_CATEGORY_MC:
-        case UTF8PROC_CATEGORY_ME: return soort::combinerend;
-        default: return soort::overig;
-    }
-}
-
-kast kast_van(std::int32_t code_point) {
-    if (code_point < 0x80) {
-        if (code_point >= 'a' && code_point <= 'z') return kast::klein;
-        if (code_point >= 'A' && code_point <= 'Z') return kast::hoofd;
-        return kast::geen;
-    }
-    switch (utf8proc_category(code_point)) {
-        case UTF8PROC_CATEGORY_LU:
-        case UTF8PROC_CATEGORY_LT: return kast::hoofd;
-        case UTF8PROC_CATEGORY_LL: return kast::klein;
-        default: return kast::geen;
-    }
-}
-
-bool is_wit(std::int32_t code_point) {
-    if (code_point < 0x80) return code_point == ' ' || (code_point >= '\t' && code_point <= '\r');
-    if (code_point == 0x85) return true;  // next line, a control character that ends a line
-    switch (utf8proc_category(code_point)) {
-        case UTF8PROC_CATEGORY_ZS:
-        case UTF8PROC_CATEGORY_ZL:
-        case UTF8PROC_CATEGORY_ZP: return true;
-        default: return false;
-    }
-}
-
 void omzetter::begin() {
     uit_.lengte = 0;
     uit_.karakters = 0;
@@ -138,7 +96,7 @@ void omzetter::sluit_af() {
 }
 
 void omzetter::neem(std::int32_t code_point, const char* bytes, std::size_t n) {
-    const bool mark = code_point != geen_code_point && soort_van(code_point) == soort::combinerend;
+    const bool mark = code_point != geen_code_point && soort_van(code_point) == tekensoort::combinerend;
     if (!mark || code_points_ == langste_karakter) werk_karakter_af();
     if (code_points_ == 0) {
         karakter_begin_ = gelezen_;

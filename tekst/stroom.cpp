@@ -62,7 +62,7 @@ public:
     void neem(std::int32_t code_point) {
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
-                       : code_point >= 0 && soort_van(code_point) == soort::letter ? std::uint8_t{'a'}
+                       : code_point >= 0 && soort_van(code_point) == tekensoort::letter ? std::uint8_t{'a'}
                                                                                    : anders;
         if (!adres_) kijk(c);
         vorige_ = (vorige_ << 8) | c;
@@ -170,9 +170,11 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
     geschreven += s.size();
 }
 
-stroom::stroom(const opties& o) : o_(o), min_links_(o.min_links.value_or(2)), min_rechts_(o.min_rechts.value_or(2)) {
-    o_.min_links = min_links_;
-    o_.min_rechts = min_rechts_;
+stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters) {
+    // Typesetting keeps two characters on either side of a break.
+    r_.lijst = o.uitzonderingen;
+    r_.min_links = o.min_links.value_or(2);
+    r_.min_rechts = o.min_rechts.value_or(2);
 }
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
@@ -267,8 +269,8 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
             while (k < grens && klasse_op(p, k) == hoofd) ++k;
             const std::size_t na_hoofd = k;
             k = na_kleine_letters(p, k, grens);
-            // All capitals, or a capital after a small letter.
-            const bool heel = !o_.hoofdletters && (k == na_hoofd || (k < grens && klasse_op(p, k) == hoofd));
+            const bool hoofd_na_klein = k < grens && klasse_op(p, k) == hoofd;
+            const bool heel = blijft_heel(na_hoofd > woord_begin || hoofd_na_klein, k > na_hoofd, hoofd_na_klein);
             while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
             // The word must end in ASCII, and there must be room for its breaks.
             if (k == grens || klasse_op(p, k) == hoog || aantal + max_tekens > breuken.size()) break;
@@ -290,27 +292,18 @@ template <class F>
 void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk) {
     // A character takes a byte at least; a word too short to leave the
     // minimums on both sides has no break to find.
-    if (woord.size() < min_links_ || woord.size() - min_links_ < min_rechts_) return;
+    if (woord.size() < r_.min_links || woord.size() - r_.min_links < r_.min_rechts) return;
     const char* const begin = woord.data();
-    if (ascii && o_.uitzonderingen == nullptr) {
-        // Every byte its own character, and the text the engine reads.
-        if (woord.size() > static_cast<std::size_t>(max_tekens)) return;
-        voor_elke_ascii_breuk(w, deel_ascii(woord, w), woord.size(), min_links_, min_rechts_,
-                              [&](const breuk& b) { bij_breuk(begin + b.byte); });
-        return;
-    }
-    if (!zet_woord_om(woord, w, false)) return;
-    sleutel s;
-    if (const uitzondering u = zoek_uitzondering(o_.uitzonderingen, woord, w.o.woord(), s); u.gevonden) {
-        voor_elke_uitzonderingsbreuk(u, w.o.woord(), s, min_links_, min_rechts_,
-                                     [&](std::size_t, std::size_t byte, bool binnen) {
-                                         if (!binnen) bij_breuk(begin + byte);
-                                     });
-        return;
-    }
-    voor_elke_breuk(w, deel_omgezet(w), min_links_, min_rechts_, [&](const breuk& b) {
+    // No separator can stand inside a character.
+    voor_elke_breuk(w, deel(woord, r_, w, ascii), r_, [&](const breuk& b) {
         if (!b.in_karakter) bij_breuk(begin + b.byte);
     });
+}
+
+// Capitals mostly name something: a word all in capitals (AOW, NAVO) or with
+// a capital after a small letter (GitHub, iOS) stays whole, unless asked.
+bool stroom::blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const {
+    return !hoofdletters_ && hoofd && (!klein || hoofd_na_klein);
 }
 
 void stroom::sluit_af(werkplaats& w, afvoer& a) {
@@ -394,26 +387,26 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         a.tekst({bytes, n});
         return;
     }
-    soort s = soort::overig;
+    tekensoort s = tekensoort::overig;
     kast k = kast::geen;
     if (code_point >= 0 && code_point < 0x80) {
         if (code_point >= 'a' && code_point <= 'z') {
-            s = soort::letter;
+            s = tekensoort::letter;
             k = kast::klein;
         } else if (code_point >= 'A' && code_point <= 'Z') {
-            s = soort::letter;
+            s = tekensoort::letter;
             k = kast::hoofd;
         }
     } else if (code_point != geen_code_point) {
         s = soort_van(code_point);
-        if (s == soort::letter) k = kast_van(code_point);
+        if (s == tekensoort::letter) k = kast_van(code_point);
     }
     const bool zacht = code_point == zacht_afbreekstreepje;
-    if (in_woord_ && (s != soort::overig || zacht)) {
+    if (in_woord_ && (s != tekensoort::overig || zacht)) {
         if (zacht) zacht_ = true;
     } else {
         if (in_woord_) sluit_woord(w, a);
-        if (s != soort::letter) {  // a mark with no letter before it starts no word
+        if (s != tekensoort::letter) {  // a mark with no letter before it starts no word
             a.tekst({bytes, n});
             return;
         }
@@ -469,8 +462,8 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     if (te_lang_) return;
     const std::string_view gelezen(woord_.data(), woord_lengte_);
     woord_lengte_ = 0;
-    // A soft hyphen is the author's division; capitals mostly name something.
-    const bool heel = zacht_ || (!o_.hoofdletters && hoofd_ && (!klein_ || hoofd_na_klein_));
+    // A soft hyphen is the author's division.
+    const bool heel = zacht_ || blijft_heel(hoofd_, klein_, hoofd_na_klein_);
     if (heel) {
         a.tekst(gelezen);
         return;

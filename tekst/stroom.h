@@ -60,12 +60,12 @@ private:
     void sluit_woord(werkplaats& w, afvoer& a);
     void begin_woord();
     void neem_kast(kast k);
+    bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
 
-    opties o_;
-    std::size_t min_links_;
-    std::size_t min_rechts_;
+    woordregels r_;
+    bool hoofdletters_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known

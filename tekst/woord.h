@@ -1,5 +1,8 @@
-// One word's trip through the engine: UTF-8 converted, coded and divided,
-// and its breaks found back in the text as written.
+// One word's trip: UTF-8 converted, looked up in the author's exceptions,
+// coded and divided by the rules chosen, and its breaks found back in the
+// text as written with the minimums kept. Every caller takes a word this
+// way: afbreekpunten, schrijf_deling (word mode, the window, Python) and
+// running text (tekstafbreker, afbreken, HTML).
 #pragma once
 
 #include <cstddef>
@@ -8,81 +11,97 @@
 
 #include "engine/deling.h"
 #include "engine/lettercodes.h"
-#include "tekst/omzetten.h"
 #include "engine/snel.h"
+#include "kwistelaar/afbreken.h"
+#include "tekst/omzetten.h"
+#include "tekst/uitzonderingen.h"
 
 namespace kwistelaar {
-
-// No word of more bytes than this fits in 255 characters: a character takes
-// at most four code points of four bytes each. Longer words are too long
-// without looking further, which bounds what a stream holds back.
-inline constexpr std::size_t max_woordbytes = 4096;
 
 // What one thread needs to divide words, set up once and kept.
 struct werkplaats {
     omzetter o;
     codewoord codes;
     snel_toestand s;
+    sleutel k;  // the word as the exceptions know it, when there are any
 };
-
-// Divides one UTF-8 word. With afkappen only its first 255 characters count,
-// as for a word typed in the window or given to afbreek; otherwise a longer
-// word is te_lang. The result holds until the next word on this werkplaats.
-deling deel_utf8(std::string_view utf8, werkplaats& w, bool afkappen);
-
-// The same in two steps, for a caller that looks at the converted word
-// (w.o.woord()) in between: false when the word is te_lang, and then w.o
-// need not hold it.
-bool zet_woord_om(std::string_view utf8, werkplaats& w, bool afkappen);
-deling deel_omgezet(werkplaats& w);
-
-// One break of the word last divided.
-struct breuk {
-    int positie;       // the code that starts the next syllable
-    std::size_t byte;  // the offset of its character in the UTF-8
-    bool in_karakter;  // it falls inside a character, as in the j of ĳ
-};
-
-// Calls neem(breuk) for every break of the division d that leaves at least
-// min_links characters before it and min_rechts after it. A character is a
-// letter with its combining marks; ĳ counts as one, and a break inside it
-// counts it before.
-template <class F>
-void voor_elke_breuk(const werkplaats& w, const deling& d, std::size_t min_links, std::size_t min_rechts, F&& neem) {
-    const omgezet_woord& tekst = w.o.woord();
-    // The first start is the word's own and the last its end.
-    for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
-        const int positie = d.grepen[j];
-        const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
-        const bool binnen = !tekst.eerste[plaats];
-        const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
-        if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
-        neem(breuk{positie, tekst.bron[plaats], binnen});
-    }
-}
-
-// A word of plain ASCII of at most max_tekens bytes needs no converter:
-// every byte is a character and the engine's text. Divides it, leaving w.o
-// as it was.
-inline deling deel_ascii(std::string_view ascii, werkplaats& w) {
-    codeer_woord(ascii, w.codes);
-    return deel_woord(w.codes, w.s);
-}
-
-// voor_elke_breuk for the word last divided by deel_ascii, of `lengte`
-// bytes: a break's byte is its character, never inside one.
-template <class F>
-void voor_elke_ascii_breuk(const werkplaats& w, const deling& d, std::size_t lengte, std::size_t min_links,
-                           std::size_t min_rechts, F&& neem) {
-    for (std::size_t j = 1; j + 1 < d.grepen.size(); ++j) {
-        const int positie = d.grepen[j];
-        const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
-        if (plaats < min_links || lengte - plaats < min_rechts) continue;
-        neem(breuk{positie, plaats, false});
-    }
-}
 
 // Each thread's own, set up at its first word.
 werkplaats& eigen_werkplaats();
+
+// How a word is taken.
+struct woordregels {
+    const uitzonderingen* lijst = nullptr;
+    std::size_t min_links = 1;
+    std::size_t min_rechts = 1;
+    // Only the first 255 characters count, as for a word typed in the window
+    // or given to afbreek; otherwise a longer word is te_lang.
+    bool afkappen = false;
+};
+
+// Where a division came from: the word was plain ASCII and went straight to
+// the engine, or it was converted first, or the author's list held it.
+enum class herkomst : std::uint8_t { ascii, omgezet, uitzondering };
+
+// A word divided. Holds until the next word on the same werkplaats.
+struct woorddeling {
+    afloop soort = afloop::onregelmatig;
+    herkomst van = herkomst::omgezet;
+    deling regels;            // the engine's syllables, unless van is uitzondering
+    uitzondering lijst;       // the entry's breaks, when van is uitzondering
+    std::size_t lengte = 0;  // bytes of the word as divided, for ascii
+};
+
+// The one function for one word. `ascii` says the caller knows the word to
+// be plain ASCII; otherwise it is looked at.
+woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w, bool ascii = false);
+
+// One break of the word last divided.
+struct breuk {
+    int positie;         // the code that starts the next syllable; 0 for an entry's break
+    std::size_t letter;  // for an entry's break, the code point of its key it stands before
+    std::size_t byte;    // the offset of its character in the UTF-8
+    bool in_karakter;    // it falls inside a character, as in the j of ĳ
+};
+
+// Calls neem(breuk) for every break of d that leaves at least r.min_links
+// characters before it and r.min_rechts after it. A character is a letter
+// with its combining marks; ĳ counts as one, and a break inside it counts it
+// before.
+template <class F>
+void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r, F&& neem) {
+    if (d.soort != afloop::afgebroken) return;
+    const std::size_t min_links = r.min_links;
+    const std::size_t min_rechts = r.min_rechts;
+    const omgezet_woord& tekst = w.o.woord();
+    switch (d.van) {
+        case herkomst::ascii:
+            // Every byte its own character.
+            for (std::size_t j = 1; j + 1 < d.regels.grepen.size(); ++j) {
+                const int positie = d.regels.grepen[j];
+                const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+                if (plaats < min_links || d.lengte - plaats < min_rechts) continue;
+                neem(breuk{positie, 0, plaats, false});
+            }
+            return;
+        case herkomst::omgezet:
+            // The first start is the word's own and the last its end.
+            for (std::size_t j = 1; j + 1 < d.regels.grepen.size(); ++j) {
+                const int positie = d.regels.grepen[j];
+                const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+                const bool binnen = !tekst.eerste[plaats];
+                const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
+                if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
+                neem(breuk{positie, 0, tekst.bron[plaats], binnen});
+            }
+            return;
+        case herkomst::uitzondering:
+            voor_elke_uitzonderingsbreuk(d.lijst, tekst, w.k, min_links, min_rechts,
+                                         [&](std::size_t letter, std::size_t byte, bool binnen) {
+                                             neem(breuk{0, letter, byte, binnen});
+                                         });
+            return;
+    }
+}
 
 }  // namespace kwistelaar

@@ -137,10 +137,12 @@ opties met_lijst() {
 // Conversion, codes and the engine, on a werkplaats kept from word to word.
 TEST_F(Geheugen, GeenToewijzingPerWoordInDeEngine) {
     werkplaats w;
+    woordregels r;
+    r.afkappen = true;
     EXPECT_EQ(toewijzingen_in([&] {
                   for (int ronde = 0; ronde < 100; ++ronde) {
                       for (const auto& woord : woorden)
-                          uitkomst_som = uitkomst_som + deel_utf8(woord, w, true).grepen.size();
+                          uitkomst_som = uitkomst_som + deel(woord, r, w).regels.grepen.size();
                   }
               }),
               0u);

@@ -132,7 +132,7 @@ TEST(Sleutel, UitWindows1252ZoalsUitUtf8) {
         std::string woord;
         for (std::size_t n = 1 + toeval() % 12; n > 0; --n) woord += letters[toeval() % letters.size()];
         ASSERT_EQ(maak_sleutel(woord, utf8).fout, sleutelfout::geen) << woord;
-        ASSERT_TRUE(zet_woord_om(woord, w, false));
+        ASSERT_TRUE(zet_om(woord, w.o).volledig);
         if (sleutel_uit_windows1252(w.o.woord(), windows1252) != uit_windows1252::gemaakt) continue;
         ++vergeleken;
         EXPECT_EQ(windows1252.tekst(), utf8.tekst()) << woord;

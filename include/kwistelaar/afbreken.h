@@ -118,6 +118,11 @@ private:
     friend const binnenkant* binnenkant_van(const uitzonderingen& u) noexcept;
 };
 
+// No word of more bytes than this fits in the 255 characters that count (a
+// character takes at most four code points of four bytes each), so a longer
+// one is too long without looking further.
+inline constexpr std::size_t max_woordbytes = 4096;
+
 // The breaks of one word: byte offsets into the UTF-8 text given, ascending,
 // each strictly inside the word and never inside a character.
 struct breekpunten {
