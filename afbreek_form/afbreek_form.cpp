@@ -18,13 +18,11 @@
 #include <QPushButton>
 #include <QString>
 
-#include <kwistelaar/afbreken.h>
+#include "kwistelaar/afbreken.h"
 #include "tekst/meldingen.h"
 
 #include <string>
 #include <string_view>
-
-Tkwistel_form* kwistel_form = nullptr;
 
 namespace {
 
@@ -53,7 +51,7 @@ Tkwistel_form::Tkwistel_form(QWidget* ouder) : QWidget(ouder) {
     // filter on it is simpler than a QLineEdit subclass that would have to be
     // promoted in the form.
     invoer_vak->installEventFilter(this);
-    connect(afbreek_knop, &QPushButton::clicked, this, &Tkwistel_form::afbreek_knopClick);
+    connect(afbreek_knop, &QPushButton::clicked, this, &Tkwistel_form::breek_invoer_af);
 
     // The panel's text can be selected with the mouse and copied, while the
     // keyboard focus stays in the box: the panel taking the focus would divide
@@ -83,7 +81,7 @@ Tkwistel_form::Tkwistel_form(QWidget* ouder) : QWidget(ouder) {
 bool Tkwistel_form::eventFilter(QObject* doel, QEvent* gebeurtenis) {
     if (doel == invoer_vak) {
         if (gebeurtenis->type() == QEvent::FocusIn) {
-            invoer_vakEnter();
+            breek_invoer_af();
         } else if (gebeurtenis->type() == QEvent::KeyPress) {
             // The box takes Ctrl+C even with nothing selected, so the panel's
             // selection is copied here, before the box sees the key.
@@ -152,16 +150,6 @@ void Tkwistel_form::selecteer_paneel() {
     invoer_vak->deselect();
 }
 
-void Tkwistel_form::afbreek_knopClick() {
-    breek_invoer_af();
-    werk_tooltip_bij();
-}
-
-void Tkwistel_form::invoer_vakEnter() {
-    breek_invoer_af();
-    werk_tooltip_bij();
-}
-
 void Tkwistel_form::breek_invoer_af() {
     const QByteArray utf8 = invoer_vak->text().toUtf8();
     std::string deling;
@@ -170,5 +158,6 @@ void Tkwistel_form::breek_invoer_af() {
     const std::string opschrift = afloop == kwistelaar::afloop::afgebroken
                                       ? std::string(kwistelaar::voorvoegsel_afgebroken) + deling
                                       : std::string(kwistelaar::melding_van(afloop));
-    uitvoer_paneel->setText(QString::fromLatin1(opschrift.data(), static_cast<qsizetype>(opschrift.size())));
+    uitvoer_paneel->setText(QString::fromUtf8(opschrift.data(), static_cast<qsizetype>(opschrift.size())));
+    werk_tooltip_bij();
 }

@@ -19,8 +19,8 @@ public:
     explicit Tkwistel_form(QWidget* ouder = nullptr);
 
 public slots:
-    void afbreek_knopClick();
-    void invoer_vakEnter();
+    // The one handler: the button's click and the box's focus-enter both
+    // divide the word in the box.
     void breek_invoer_af();
 
 protected:
@@ -33,6 +33,3 @@ private:
     void toon_paneelmenu(const QPoint& plaats);
     void selecteer_paneel();
 };
-
-// The one window of the program, set by main; nothing else relies on it.
-extern Tkwistel_form* kwistel_form;

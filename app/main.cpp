@@ -119,11 +119,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kwistelaar"));
 
     Tkwistel_form venster;
-    kwistel_form = &venster;
     venster.show();
     venster.activateWindow();
 
     const int status = toepassing.exec();
-    kwistel_form = nullptr;
     return status;
 }

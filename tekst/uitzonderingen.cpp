@@ -19,7 +19,7 @@ namespace kwistelaar {
 // In front of it a sieve of one bit per hash, eight or more bits per entry,
 // small enough to stay in the cache: it turns away nine in ten words that
 // are not in the list before the table is touched.
-struct uitzonderingen::binnenkant {
+struct detail::uitzonderingslijst {
     struct ingang {
         std::uint64_t hash;
         std::uint32_t sleutel;  // offset in sleutels
@@ -97,12 +97,12 @@ struct uitzonderingen::binnenkant {
     }
 };
 
-const uitzonderingen::binnenkant* binnenkant_van(const uitzonderingen& u) noexcept { return u.b_.get(); }
+const detail::uitzonderingslijst* lijst_van(const uitzonderingen& u) noexcept { return u.b_.get(); }
 
 uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woord, const omgezet_woord& t,
                                sleutel& s) {
     if (lijst == nullptr) return {};
-    const uitzonderingen::binnenkant* b = binnenkant_van(*lijst);
+    const detail::uitzonderingslijst* b = lijst_van(*lijst);
     if (b == nullptr || b->ingangen.empty() || woord.size() > max_woordbytes) return {};
     bool uit_utf8 = false;
     switch (sleutel_uit_windows1252(t, s)) {
@@ -155,7 +155,7 @@ std::string teken_genoemd(std::int32_t code_point) {
 // Reads the entries of a text into a list, line by line.
 class lezer {
 public:
-    lezer(uitzonderingen::binnenkant& lijst, std::string_view naam) : lijst_(lijst), naam_(naam) {}
+    lezer(detail::uitzonderingslijst& lijst, std::string_view naam) : lijst_(lijst), naam_(naam) {}
 
     void lees(std::string_view inhoud) {
         constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -227,7 +227,7 @@ private:
         lijst_.voeg_toe(s_, breuken_);
     }
 
-    uitzonderingen::binnenkant& lijst_;
+    detail::uitzonderingslijst& lijst_;
     std::string_view naam_;
     std::size_t regel_ = 0;
     std::string woord_;
@@ -243,12 +243,12 @@ uitzonderingsfout::uitzonderingsfout(const std::string& bestand, std::size_t reg
       bestand_(bestand),
       regel_(regel) {}
 
-uitzonderingen::uitzonderingen() : b_(std::make_unique<binnenkant>()) {}
+uitzonderingen::uitzonderingen() : b_(std::make_unique<detail::uitzonderingslijst>()) {}
 uitzonderingen::~uitzonderingen() = default;
 uitzonderingen::uitzonderingen(const uitzonderingen& ander)
-    : b_(std::make_unique<binnenkant>(ander.b_ ? *ander.b_ : binnenkant{})) {}
+    : b_(std::make_unique<detail::uitzonderingslijst>(ander.b_ ? *ander.b_ : detail::uitzonderingslijst{})) {}
 uitzonderingen& uitzonderingen::operator=(const uitzonderingen& ander) {
-    if (this != &ander) b_ = std::make_unique<binnenkant>(ander.b_ ? *ander.b_ : binnenkant{});
+    if (this != &ander) b_ = std::make_unique<detail::uitzonderingslijst>(ander.b_ ? *ander.b_ : detail::uitzonderingslijst{});
     return *this;
 }
 uitzonderingen::uitzonderingen(uitzonderingen&&) noexcept = default;
@@ -258,7 +258,7 @@ std::size_t uitzonderingen::aantal() const { return b_ ? b_->ingangen.size() : 0
 
 void uitzonderingen::lees_tekst(std::string_view inhoud, std::string_view naam) {
     // Read into a copy, so that a faulty line leaves the list as it was.
-    auto nieuw = std::make_unique<binnenkant>(b_ ? *b_ : binnenkant{});
+    auto nieuw = std::make_unique<detail::uitzonderingslijst>(b_ ? *b_ : detail::uitzonderingslijst{});
     lezer(*nieuw, naam).lees(inhoud);
     b_ = std::move(nieuw);
 }

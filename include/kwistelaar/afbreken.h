@@ -33,6 +33,9 @@
 namespace kwistelaar {
 
 class uitzonderingen;
+namespace detail {
+struct uitzonderingslijst;  // the library's own
+}
 
 struct opties {
     // Put at every break. Unset: "-" where schrijf_deling writes one word, the
@@ -111,11 +114,9 @@ public:
     // The number of different words entered.
     std::size_t aantal() const;
 
-    struct binnenkant;  // the library's own
-
 private:
-    std::unique_ptr<binnenkant> b_;
-    friend const binnenkant* binnenkant_van(const uitzonderingen& u) noexcept;
+    std::unique_ptr<detail::uitzonderingslijst> b_;
+    friend const detail::uitzonderingslijst* lijst_van(const uitzonderingen& u) noexcept;
 };
 
 // No word of more bytes than this fits in the 255 characters that count (a
