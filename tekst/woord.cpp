@@ -10,36 +10,8 @@ namespace kwistelaar {
     return w;
 }
 
-namespace {
-
-// The seam where the rules are chosen: the engine's text of one word, as
-// codes, divided.
-deling deel_tekst(std::string_view windows1252, werkplaats& w) {
-    codeer_woord(windows1252, w.codes);
-    return deel_woord(w.codes, w.s);
-}
-
-}  // namespace
-
-woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w, bool ascii) {
+woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats& w) {
     woorddeling d;
-    // Plain ASCII is its own Windows-1252, one byte a character, and needs
-    // no converter; a word in the list is looked up as converted.
-    if (r.lijst == nullptr && (ascii || is_ascii(utf8))) {
-        const std::size_t max = static_cast<std::size_t>(max_tekens);
-        if (utf8.size() > max) {
-            if (!r.afkappen) {
-                d.soort = afloop::te_lang;
-                return d;
-            }
-            utf8 = utf8.substr(0, max);
-        }
-        d.van = herkomst::ascii;
-        d.lengte = utf8.size();
-        d.regels = deel_tekst(utf8, w);
-        d.soort = d.regels.soort;
-        return d;
-    }
     // No word of more bytes than max_woordbytes fits in 255 characters.
     if (!r.afkappen && utf8.size() > max_woordbytes) {
         d.soort = afloop::te_lang;

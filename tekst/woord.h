@@ -47,14 +47,43 @@ enum class herkomst : std::uint8_t { ascii, omgezet, uitzondering };
 struct woorddeling {
     afloop soort = afloop::onregelmatig;
     herkomst van = herkomst::omgezet;
-    deling regels;            // the engine's syllables, unless van is uitzondering
-    uitzondering lijst;       // the entry's breaks, when van is uitzondering
-    std::size_t lengte = 0;  // bytes of the word as divided, for ascii
+    deling regels;       // the engine's syllables, unless van is uitzondering
+    uitzondering lijst;  // the entry's breaks, when van is uitzondering
+    // The characters of a word of plain ASCII, which are its bytes.
+    std::size_t karakters = 0;
 };
 
+// The seam where the rules are chosen: the engine's text of one word, as
+// codes, divided.
+[[gnu::always_inline]] inline deling deel_tekst(std::string_view windows1252, werkplaats& w) {
+    codeer_woord(windows1252, w.codes);
+    return deel_woord(w.codes, w.s);
+}
+
+// The part of deel for a word that is not plain ASCII, or may be in a list.
+woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats& w);
+
 // The one function for one word. `ascii` says the caller knows the word to
-// be plain ASCII; otherwise it is looked at.
-woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w, bool ascii = false);
+// be plain ASCII; otherwise it is looked at. Plain ASCII is its own
+// Windows-1252, one byte a character, and needs no converter; a word that
+// may be in a list is looked up as converted.
+[[gnu::always_inline]] inline woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w, bool ascii = false) {
+    if (r.lijst != nullptr || !(ascii || is_ascii(utf8))) return deel_omgezet(utf8, r, w);
+    woorddeling d;
+    const std::size_t max = static_cast<std::size_t>(max_tekens);
+    if (utf8.size() > max) {
+        if (!r.afkappen) {
+            d.soort = afloop::te_lang;
+            return d;
+        }
+        utf8 = utf8.substr(0, max);
+    }
+    d.van = herkomst::ascii;
+    d.karakters = utf8.size();
+    d.regels = deel_tekst(utf8, w);
+    d.soort = d.regels.soort;
+    return d;
+}
 
 // One break of the word last divided.
 struct breuk {
@@ -69,38 +98,37 @@ struct breuk {
 // with its combining marks; ĳ counts as one, and a break inside it counts it
 // before.
 template <class F>
-void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r, F&& neem) {
+[[gnu::always_inline]] inline void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r, F&& neem) {
     if (d.soort != afloop::afgebroken) return;
     const std::size_t min_links = r.min_links;
     const std::size_t min_rechts = r.min_rechts;
+    if (d.van == herkomst::uitzondering) {
+        voor_elke_uitzonderingsbreuk(d.lijst, w.o.woord(), w.k, min_links, min_rechts,
+                                     [&](std::size_t letter, std::size_t byte, bool binnen) {
+                                         neem(breuk{0, letter, byte, binnen});
+                                     });
+        return;
+    }
+    // The first start is the word's own and the last its end.
+    const auto grepen = d.regels.grepen;
+    if (d.van == herkomst::ascii) {
+        // Every byte its own character.
+        for (std::size_t j = 1; j + 1 < grepen.size(); ++j) {
+            const int positie = grepen[j];
+            const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+            if (plaats < min_links || d.karakters - plaats < min_rechts) continue;
+            neem(breuk{positie, 0, plaats, false});
+        }
+        return;
+    }
     const omgezet_woord& tekst = w.o.woord();
-    switch (d.van) {
-        case herkomst::ascii:
-            // Every byte its own character.
-            for (std::size_t j = 1; j + 1 < d.regels.grepen.size(); ++j) {
-                const int positie = d.regels.grepen[j];
-                const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
-                if (plaats < min_links || d.lengte - plaats < min_rechts) continue;
-                neem(breuk{positie, 0, plaats, false});
-            }
-            return;
-        case herkomst::omgezet:
-            // The first start is the word's own and the last its end.
-            for (std::size_t j = 1; j + 1 < d.regels.grepen.size(); ++j) {
-                const int positie = d.regels.grepen[j];
-                const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
-                const bool binnen = !tekst.eerste[plaats];
-                const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
-                if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
-                neem(breuk{positie, 0, tekst.bron[plaats], binnen});
-            }
-            return;
-        case herkomst::uitzondering:
-            voor_elke_uitzonderingsbreuk(d.lijst, tekst, w.k, min_links, min_rechts,
-                                         [&](std::size_t letter, std::size_t byte, bool binnen) {
-                                             neem(breuk{0, letter, byte, binnen});
-                                         });
-            return;
+    for (std::size_t j = 1; j + 1 < grepen.size(); ++j) {
+        const int positie = grepen[j];
+        const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
+        const bool binnen = !tekst.eerste[plaats];
+        const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
+        if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
+        neem(breuk{positie, 0, tekst.bron[plaats], binnen});
     }
 }
 
