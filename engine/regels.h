@@ -1,7 +1,9 @@
-// Where the tables of tabellen.h come from: the onsets, nuclei and codas
-// written as letters, and how they are turned into codes while the program
-// is built. Private to the engine: the files that derive tables of their own
-// from these include it, so that every such table comes from the same lists.
+// The rules of Dutch syllables as the engine knows them: which codes are
+// consonants and vowels, the onsets, nuclei and codas written as letters and
+// turned into codes while the program is built, which of them may stand
+// together, and the few rules that tables alone do not say. The fast division
+// derives its automata from these and the step-by-step engine reads them as
+// they are, so that both divide by one set of rules.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +13,19 @@
 #include <span>
 #include <string_view>
 
-#include "engine/referentie/tabellen.h"
+#include "engine/codetabel.h"
+#include "engine/lettercodes.h"
+
+namespace kwistelaar {
+
+inline constexpr std::size_t aantal_beginclusters = 86;
+inline constexpr std::size_t aantal_kernen = 21;
+inline constexpr std::size_t aantal_eindclusters = 245;
+
+// What a code is, as one byte per code, which the hot loops read in one step.
+enum class klank : std::uint8_t { geen, medeklinker, klinker };
+
+}  // namespace kwistelaar
 
 namespace kwistelaar::bron {
 
@@ -411,7 +425,9 @@ inline constexpr codetabel<aantal_kernen, 1> kernen = maak_tabel<aantal_kernen, 
 inline constexpr codetabel<aantal_eindclusters, 5> eindclusters =
     maak_tabel<aantal_eindclusters, 5>(eindclusters_lijst);
 
+// Bit k of entry o: nucleus k may follow onset o.
 inline constexpr std::array<std::uint32_t, aantal_beginclusters> toegestane_kernen = maak_toegestane_kernen();
+// Bit c of row k: coda c may follow nucleus k.
 inline constexpr std::array<bitverzameling<256>, aantal_kernen> toegestane_eindclusters =
     maak_toegestane_eindclusters();
 
