@@ -419,6 +419,39 @@ inline constexpr std::array<klank, 256> klank_van = [] {
     return tabel;
 }();
 
+// The rules that the tables alone do not say, in terms of codes.
+
+struct codepaar {
+    lettercode eerste = grensteken;
+    lettercode tweede = grensteken;
+};
+
+// After q a u belongs to the onset, and the vowel after it is the nucleus:
+// qua-si, not q-ua-si.
+inline constexpr codepaar qu = {code_van("q"), code_van("u")};
+
+// Two onsets stand only after one code, the last of the syllable before:
+// p j after m and k j after n, as in the diminutives lam-pje and bank-je.
+struct begin_na {
+    codepaar begin;
+    lettercode voor = grensteken;
+};
+inline constexpr begin_na begin_alleen_na[] = {
+    {{code_van("p"), code_van("j")}, code_van("m")},
+    {{code_van("k"), code_van("j")}, code_van("n")},
+};
+
+// After a long vowel the syllable that takes one consonant comes first
+// (daar-om, kaar-tje), but not when that consonant is t and j follows
+// (maa-tje): t j goes to the next syllable whole.
+inline constexpr bitverzameling<256> lange_klinkers = maak_verzameling("aa ee oo uu");
+inline constexpr codepaar niet_na_lang = {code_van("t"), code_van("j")};
+
+// An i after aa, oe or oo glides: it may begin the coda, and the syllable
+// that takes it comes first (mooi-e, draai-en).
+inline constexpr lettercode glij_i = code_van("i");
+inline constexpr bitverzameling<256> voor_glij_i = maak_verzameling("aa oe oo");
+
 inline constexpr codetabel<aantal_beginclusters, 3> beginclusters =
     maak_tabel<aantal_beginclusters, 3>(beginclusters_lijst);
 inline constexpr codetabel<aantal_kernen, 1> kernen = maak_tabel<aantal_kernen, 1>(kernen_lijst);

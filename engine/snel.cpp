@@ -11,9 +11,10 @@
 //   of its syllables ends an excluded sequence. Then, and only then, a search
 //   like breek_af's runs, but into viable positions only.
 //
-// The automata and tables are derived from the engine's own while the
-// program is built; what the rules say in code (q u, p j and k j, the
-// preferences) is mirrored here.
+// The automata and tables are derived from the rules of engine/regels.h
+// while the program is built, the ones that are no table (q u, p j and k j,
+// the preferences) included, so that they cannot drift from the rules the
+// step-by-step engine reads.
 #include "engine/snel.h"
 
 #include <algorithm>
@@ -32,15 +33,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Per code
 
-enum soort_code : std::uint8_t { geen, medeklinker, klinker };
-
-constexpr std::array<std::uint8_t, 256> soort = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) {
-        t[c] = bron::medeklinkers.bevat(c) ? medeklinker : bron::klinkers.bevat(c) ? klinker : geen;
-    }
-    return t;
-}();
+using bron::klank_van;
 
 // The nucleus index zoek_kern gives a vowel.
 constexpr std::array<std::uint8_t, 256> kern_index = [] {
@@ -56,7 +49,7 @@ constexpr std::array<std::uint8_t, 256> kern_index = [] {
 constexpr unsigned geen_kern = 22;
 constexpr std::array<std::uint8_t, 256> kern_of_geen = [] {
     std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] = soort[c] == klinker ? kern_index[c] : geen_kern;
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = klank_van[c] == klank::klinker ? kern_index[c] : geen_kern;
     return t;
 }();
 
@@ -75,8 +68,8 @@ constexpr std::array<std::uint8_t, 256> symbool = [] {
     std::uint8_t volgnummer = 0;
     for (std::size_t c = 0; c < t.size(); ++c) {
         t[c] = bron::medeklinkers.bevat(c) ? volgnummer++
-               : c == code_van("i")        ? symbool_i
-               : c == code_van("u")        ? symbool_u
+               : c == bron::glij_i         ? symbool_i
+               : c == bron::qu.tweede      ? symbool_u
                                            : dood_symbool;
     }
     return t;
@@ -173,9 +166,10 @@ consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
             const bool begint_met_laatste = sleutel.size() >= 2 && sleutel[0] == laatste[0] && sleutel[1] == laatste[1];
             if (!precies && v.gevonden != begint_met_laatste) throw "een onset wordt anders gevonden dan verwacht";
             if (precies) a.masker[knopen[d]] = bron::toegestane_kernen[v.index] | gevonden_bit;
-            if (sleutel.size() == 2 && sleutel[1] == code_van("j")) {
-                if (sleutel[0] == code_van("p")) a.eis[knopen[d]] = code_van("m");
-                if (sleutel[0] == code_van("k")) a.eis[knopen[d]] = code_van("n");
+            for (const bron::begin_na& eis : bron::begin_alleen_na) {
+                if (sleutel.size() == 2 && sleutel[0] == eis.begin.eerste && sleutel[1] == eis.begin.tweede) {
+                    a.eis[knopen[d]] = eis.voor;
+                }
             }
         }
     }
@@ -271,7 +265,7 @@ static_assert(coda_groot.aantal <= 256 && begin_groot.aantal <= 256);
 constexpr klein_automaat<coda_groot.aantal> coda = verklein<coda_groot.aantal>(coda_groot);
 constexpr klein_automaat<begin_groot.aantal> begin_automaat = verklein<begin_groot.aantal>(begin_groot);
 
-constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][code_van("u")];
+constexpr std::uint8_t begin_na_u = begin_automaat.naar[begin_automaat.begin][bron::qu.tweede];
 
 // Every key that begins with the last onset entry (ch r) is found as that
 // entry, however long the run.
@@ -339,7 +333,9 @@ constexpr std::uint8_t geen_letter = 255;
 constexpr std::array<std::uint8_t, 256> soort_of_kern = [] {
     std::array<std::uint8_t, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) {
-        t[c] = soort[c] == klinker ? kern_index[c] : soort[c] == medeklinker ? medeklinker_soort : geen_letter;
+        t[c] = klank_van[c] == klank::klinker       ? kern_index[c]
+               : klank_van[c] == klank::medeklinker ? medeklinker_soort
+                                                    : geen_letter;
     }
     return t;
 }();
@@ -382,21 +378,20 @@ constexpr auto coda_bits = [] {
 constexpr auto coda_eerste = []() consteval {
     std::array<std::array<std::uint32_t, breedte>, aantal_kernen> t{};
     for (std::size_t kern = 0; kern < 256; ++kern) {
-        if (soort[kern] != klinker) continue;
+        if (klank_van[kern] != klank::klinker) continue;
         const std::size_t k = kern_index[kern];
         if (t[k][0] != 0) throw "twee klinkers met een kern";
-        const bool lang =
-            kern == code_van("aa") || kern == code_van("ee") || kern == code_van("oo") || kern == code_van("uu");
-        const bool neemt = kern == code_van("aa") || kern == code_van("oe") || kern == code_van("oo");
+        const bool lang = bron::lange_klinkers.bevat(kern);
+        const bool neemt = bron::voor_glij_i.bevat(kern);
         for (std::size_t c = 0; c < breedte; ++c) {
             const std::uint8_t s = coda.naar[coda.begin][c];
             const bool een = ((coda.masker[s] >> k) & 1u) != 0;
             unsigned w = 1u | (een ? 2u : 0u);
             if (een && lang && bron::medeklinkers.bevat(c)) {
                 w |= eerst_een;
-                if (c == code_van("t")) w |= na_t;
+                if (c == bron::niet_na_lang.eerste) w |= na_t;
             }
-            if (een && neemt && c == code_van("i")) w |= glijder;
+            if (een && neemt && c == bron::glij_i) w |= glijder;
             t[k][c] = s | w << 8;
         }
     }
@@ -729,7 +724,7 @@ inline unsigned voorkeur(unsigned coda, const lettercode* c, const std::uint8_t*
         const unsigned verder = (kandidaten & ~1u & begint) | (1u << langste);
         return static_cast<unsigned>(std::countr_zero(verder));
     }
-    return ((coda & eerst_een) != 0) && !((coda & na_t) != 0 && c[2] == code_van("j"));
+    return ((coda & eerst_een) != 0) && !((coda & na_t) != 0 && c[2] == bron::niet_na_lang.tweede);
 }
 
 // The candidates of the nucleus at v; keuze must hold the positions after it.
@@ -775,10 +770,10 @@ struct zoeker {
 
     // The nucleus of a syllable beginning at p, or 0.
     int kern_van(int p) const {
-        if (soort[codes[p]] == klinker) return p;
+        if (klank_van[codes[p]] == klank::klinker) return p;
         if ((keuze[p] & 128u) == 0) return 0;
-        while (soort[codes[p]] == medeklinker) ++p;
-        return codes[p - 1] == code_van("q") && codes[p] == code_van("u") ? p + 1 : p;
+        while (klank_van[codes[p]] == klank::medeklinker) ++p;
+        return codes[p - 1] == bron::qu.eerste && codes[p] == bron::qu.tweede ? p + 1 : p;
     }
 
     bool zoek(int m) {
@@ -871,7 +866,8 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             } else if ((coda & glijder) == 0) {
                 // A long vowel takes a t, but not one before j (maa-tje): a
                 // common case, so the table serves it too.
-                plus_een = tafel.kiezen[(coda & door & kandidaat_bits) | (c[2] == code_van("j") ? 0u : eerst_een)];
+                plus_een =
+                    tafel.kiezen[(coda & door & kandidaat_bits) | (c[2] == bron::niet_na_lang.tweede ? 0u : eerst_een)];
             } else {
                 const unsigned d = eerste_van(keus{coda & kandidaat_bits, voorkeur(coda, c, k)}, door);
                 plus_een = d < 32 ? d + 1 : 0;
@@ -887,7 +883,7 @@ bool breek_af_snel(snel_toestand& s, const codewoord& woord) {
             // A syllable that begins in the run before takes the rest of the
             // run as onset and this vowel as nucleus; after q, a u joins the
             // onset and the vowel after it is the nucleus.
-            if (x == code_van("u") && c[-1] == code_van("q")) [[unlikely]] {
+            if (x == bron::qu.tweede && c[-1] == bron::qu.eerste) [[unlikely]] {
                 knoop = &tafel.begin[begin_na_u];
                 kern = kern_of_geen[c[1]];
                 na_kern = k[1];
