@@ -407,6 +407,8 @@ consteval std::array<bitverzameling<256>, aantal_kernen> maak_toegestane_eindclu
     return rijen;
 }
 
+// Every code is a consonant, a vowel or no letter at all: one that no
+// syllable holds.
 inline constexpr bitverzameling<256> medeklinkers = maak_verzameling("b c d f g h j k l m n p q r s t v w x z ch");
 inline constexpr bitverzameling<256> klinkers =
     maak_verzameling("a e i o u y aa ai au ee eeu ei eu ie ieu ij oe oo ou ui uu");
@@ -431,7 +433,8 @@ struct codepaar {
 inline constexpr codepaar qu = {code_van("q"), code_van("u")};
 
 // Two onsets stand only after one code, the last of the syllable before:
-// p j after m and k j after n, as in the diminutives lam-pje and bank-je.
+// p j after m and k j after n (lam-pje, ban-kje), and elsewhere the j begins
+// the syllable alone (kap-je).
 struct begin_na {
     codepaar begin;
     lettercode voor = grensteken;
