@@ -253,8 +253,6 @@ inline void stap(const lezer& lees, std::size_t& p, std::size_t& k, codewoord& u
 
 }  // namespace
 
-char maak_klein(char teken) { return klein(teken); }
-
 void codeer_woord(std::string_view tekst, codewoord& uit) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
     const auto* s = reinterpret_cast<const unsigned char*>(tekst.data());
@@ -283,15 +281,6 @@ codewoord codeer_woord(std::string_view tekst) {
     codewoord uit;  // all zeros, as a new codewoord is
     codeer_woord(tekst, uit);
     return uit;
-}
-
-std::string decodeer(const codewoord& woord) {
-    std::string tekst;
-    for (int k = 1; k <= woord.lengte; ++k) {
-        const std::string_view letters = letters_van(woord.codes[k]);
-        tekst.append(letters.substr(0, max_tekens - tekst.size()));
-    }
-    return tekst;
 }
 
 }  // namespace kwistelaar

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace kwistelaar {
@@ -59,9 +58,6 @@ struct codewoord {
     }
 };
 
-// Lower case of one Windows-1252 character: A-Z and the block 192-222 move up by 32.
-char maak_klein(char teken);
-
 // Encodes at most the first 255 characters of a Windows-1252 text, each lowered
 // first. Never fails. A character that starts no unit gives its byte less 96,
 // as the letters do: so ` and the middle dot give the boundary mark, the six
@@ -112,8 +108,5 @@ inline char* schrijf_letters(const codewoord& woord, int van, int tot, char* uit
     }
     return uit;
 }
-
-// The word in lower-case letters, at most 255 characters.
-std::string decodeer(const codewoord& woord);
 
 }  // namespace kwistelaar

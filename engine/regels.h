@@ -1,7 +1,9 @@
-// Where the tables of tabellen.h come from: the onsets, nuclei and codas
-// written as letters, and how they are turned into codes while the program
-// is built. Private to the engine: the files that derive tables of their own
-// from these include it, so that every such table comes from the same lists.
+// The rules of Dutch syllables as the engine knows them: which codes are
+// consonants and vowels, the onsets, nuclei and codas written as letters and
+// turned into codes while the program is built, which of them may stand
+// together, and the few rules that tables alone do not say. The fast division
+// derives its automata from these and the step-by-step engine reads them as
+// they are, so that both divide by one set of rules.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +13,19 @@
 #include <span>
 #include <string_view>
 
-#include "engine/referentie/tabellen.h"
+#include "engine/codetabel.h"
+#include "engine/lettercodes.h"
+
+namespace kwistelaar {
+
+inline constexpr std::size_t aantal_beginclusters = 86;
+inline constexpr std::size_t aantal_kernen = 21;
+inline constexpr std::size_t aantal_eindclusters = 245;
+
+// What a code is, as one byte per code, which the hot loops read in one step.
+enum class klank : std::uint8_t { geen, medeklinker, klinker };
+
+}  // namespace kwistelaar
 
 namespace kwistelaar::bron {
 
@@ -393,6 +407,8 @@ consteval std::array<bitverzameling<256>, aantal_kernen> maak_toegestane_eindclu
     return rijen;
 }
 
+// Every code is a consonant, a vowel or no letter at all: one that no
+// syllable holds.
 inline constexpr bitverzameling<256> medeklinkers = maak_verzameling("b c d f g h j k l m n p q r s t v w x z ch");
 inline constexpr bitverzameling<256> klinkers =
     maak_verzameling("a e i o u y aa ai au ee eeu ei eu ie ieu ij oe oo ou ui uu");
@@ -405,13 +421,49 @@ inline constexpr std::array<klank, 256> klank_van = [] {
     return tabel;
 }();
 
+// The rules that the tables alone do not say, in terms of codes.
+
+struct codepaar {
+    lettercode eerste = grensteken;
+    lettercode tweede = grensteken;
+};
+
+// After q a u belongs to the onset, and the vowel after it is the nucleus:
+// qua-si, not q-ua-si.
+inline constexpr codepaar qu = {code_van("q"), code_van("u")};
+
+// Two onsets stand only after one code, the last of the syllable before:
+// p j after m and k j after n (lam-pje, ban-kje), and elsewhere the j begins
+// the syllable alone (kap-je).
+struct begin_na {
+    codepaar begin;
+    lettercode voor = grensteken;
+};
+inline constexpr begin_na begin_alleen_na[] = {
+    {{code_van("p"), code_van("j")}, code_van("m")},
+    {{code_van("k"), code_van("j")}, code_van("n")},
+};
+
+// After a long vowel the syllable that takes one consonant comes first
+// (daar-om, kaar-tje), but not when that consonant is t and j follows
+// (maa-tje): t j goes to the next syllable whole.
+inline constexpr bitverzameling<256> lange_klinkers = maak_verzameling("aa ee oo uu");
+inline constexpr codepaar niet_na_lang = {code_van("t"), code_van("j")};
+
+// An i after aa, oe or oo glides: it may begin the coda, and the syllable
+// that takes it comes first (mooi-e, draai-en).
+inline constexpr lettercode glij_i = code_van("i");
+inline constexpr bitverzameling<256> voor_glij_i = maak_verzameling("aa oe oo");
+
 inline constexpr codetabel<aantal_beginclusters, 3> beginclusters =
     maak_tabel<aantal_beginclusters, 3>(beginclusters_lijst);
 inline constexpr codetabel<aantal_kernen, 1> kernen = maak_tabel<aantal_kernen, 1>(kernen_lijst);
 inline constexpr codetabel<aantal_eindclusters, 5> eindclusters =
     maak_tabel<aantal_eindclusters, 5>(eindclusters_lijst);
 
+// Bit k of entry o: nucleus k may follow onset o.
 inline constexpr std::array<std::uint32_t, aantal_beginclusters> toegestane_kernen = maak_toegestane_kernen();
+// Bit c of row k: coda c may follow nucleus k.
 inline constexpr std::array<bitverzameling<256>, aantal_kernen> toegestane_eindclusters =
     maak_toegestane_eindclusters();
 

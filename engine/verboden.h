@@ -1,13 +1,23 @@
-// Where verboden_reeksen comes from: the wrong divisions written as letters,
-// turned into codes while the program is built. Private to the engine, like
-// engine/regels.h: a file that derives a table of its own from the entries
-// includes it.
+// The wrong divisions that the rules would otherwise allow, written as
+// letters and turned into codes while the program is built. The fast division
+// derives its exclusion tables from these; the step-by-step engine checks
+// its paths against them as they are.
 #pragma once
 
 #include <algorithm>
 #include <string_view>
 
-#include "engine/referentie/zoeken.h"
+#include "engine/codetabel.h"
+#include "engine/lettercodes.h"
+
+namespace kwistelaar {
+
+// Wrong divisions of consecutive syllables, written last syllable first with a
+// 0 between syllables, padded with 0 to 16 codes and sorted by code.
+inline constexpr std::size_t aantal_verboden_reeksen = 63;
+inline constexpr std::size_t verboden_breedte = 16;
+
+}  // namespace kwistelaar
 
 namespace kwistelaar::bron {
 

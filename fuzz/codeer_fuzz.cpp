@@ -6,7 +6,7 @@
 
 #include "eis.h"
 #include "engine/lettercodes.h"
-#include "engine/referentie/zonder_geheugen.h"
+#include "engine/referentie/codeer.h"
 
 using kwistelaar::fuzz::eis;
 

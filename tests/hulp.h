@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/deling.h"
-#include "engine/referentie/breek_af.h"
-#include "engine/referentie/graaf.h"
 #include "engine/lettercodes.h"
-#include "engine/referentie/zonder_geheugen.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/referentie/codeer.h"
+#include "engine/referentie/graaf.h"
 #include "engine/referentie/zoeken.h"
+#include "engine/referentie/zonder_geheugen.h"
 
 namespace kwistelaar::test {
 

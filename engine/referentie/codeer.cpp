@@ -1,10 +1,11 @@
 // The coding as it was first written: every rule tried in its order at every
 // position, every code written with its checks. The tests and the fuzzer hold
 // the table-driven codeer_woord against it.
+#include "engine/referentie/codeer.h"
+
 #include <algorithm>
 
 #include "engine/eenheden.h"
-#include "engine/referentie/zonder_geheugen.h"
 
 namespace kwistelaar {
 
@@ -99,6 +100,17 @@ codewoord codeer_woord_stapsgewijs(std::string_view tekst) {
     }
     if (uit.nodig <= max_codes) uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(n);
     return uit;
+}
+
+char maak_klein(char teken) { return klein(teken); }
+
+std::string decodeer(const codewoord& woord) {
+    std::string tekst;
+    for (int k = 1; k <= woord.lengte; ++k) {
+        const std::string_view letters = letters_van(woord.codes[k]);
+        tekst.append(letters.substr(0, max_tekens - tekst.size()));
+    }
+    return tekst;
 }
 
 }  // namespace kwistelaar

@@ -34,9 +34,6 @@ void bouw_graaf(opvolgertabel& opvolgers, const codewoord& woord) {
 }
 
 void orden_voorkeur(opvolgertabel& opvolgers, const codewoord& woord) {
-    const auto is_een_van = [](lettercode c, std::initializer_list<lettercode> codes) {
-        return std::find(codes.begin(), codes.end(), c) != codes.end();
-    };
     for (int p = 1; p <= woord.lengte; ++p) {
         opvolger_record& record = opvolgers[p];
         if (record.aantal < 2) continue;
@@ -47,14 +44,14 @@ void orden_voorkeur(opvolgertabel& opvolgers, const codewoord& woord) {
         int q = 0;
 
         // Long vowel before one consonant: the syllable that takes it comes first.
-        if (is_medeklinker(na_kern) && !(na_kern == code_van("t") && woord.code_op(s2) == code_van("j")) &&
-            s2 == s1 + 1 && is_een_van(kern, {code_van("aa"), code_van("ee"), code_van("oo"), code_van("uu")})) {
+        if (is_medeklinker(na_kern) &&
+            !(na_kern == bron::niet_na_lang.eerste && woord.code_op(s2) == bron::niet_na_lang.tweede) && s2 == s1 + 1 &&
+            bron::lange_klinkers.bevat(kern)) {
             q = 2;
         }
         // Glide i: the syllable that takes it, or else the first later one from
         // which the word goes on, or else the last.
-        if (s2 == s1 + 1 && na_kern == code_van("i") &&
-            is_een_van(kern, {code_van("aa"), code_van("oe"), code_van("oo")})) {
+        if (s2 == s1 + 1 && na_kern == bron::glij_i && bron::voor_glij_i.bevat(kern)) {
             q = 2;
             while (opvolgers[record.slot[q]].aantal == 0 && q < record.aantal) ++q;
         }

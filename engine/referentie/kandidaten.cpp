@@ -25,14 +25,16 @@ void vind_opvolgers(opvolgertabel& opvolgers, const codewoord& woord, std::uint8
     if (binnen(p) && is_medeklinker(woord.codes[p])) {
         const int van = p;
         while (binnen(p) && is_medeklinker(woord.codes[p])) ++p;
-        if (woord.codes[p - 1] == code_van("q") && binnen(p) && woord.codes[p] == code_van("u")) ++p;
+        if (woord.codes[p - 1] == bron::qu.eerste && binnen(p) && woord.codes[p] == bron::qu.tweede) ++p;
         begin = zoek_begincluster(codes_van(van, p));
         if (!begin.gevonden) return;
-        // p j and k j only stand where the syllable before ends in m or n: lam-pje, bank-je.
-        const bool twee = p - van == 2 && woord.codes[van + 1] == code_van("j");
         const lettercode voor = start > 1 ? woord.codes[start - 1] : grensteken;
-        if (twee && woord.codes[van] == code_van("p") && voor != code_van("m")) return;
-        if (twee && woord.codes[van] == code_van("k") && voor != code_van("n")) return;
+        for (const bron::begin_na& eis : bron::begin_alleen_na) {
+            if (p - van == 2 && woord.codes[van] == eis.begin.eerste && woord.codes[van + 1] == eis.begin.tweede &&
+                voor != eis.voor) {
+                return;
+            }
+        }
     }
 
     if (!binnen(p) || !is_klinker(woord.codes[p])) return;
@@ -50,7 +52,7 @@ void vind_opvolgers(opvolgertabel& opvolgers, const codewoord& woord, std::uint8
             voeg_opvolger_toe(opvolgers, start, static_cast<std::uint8_t>(p));
         }
     };
-    if (binnen(p) && woord.codes[p] == code_van("i")) {
+    if (binnen(p) && woord.codes[p] == bron::glij_i) {
         ++p;
         probeer_coda();
     }

@@ -3,18 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/regels.h"
-
 namespace kwistelaar {
-
-constexpr bitverzameling<256> medeklinkers = bron::medeklinkers;
-constexpr bitverzameling<256> klinkers = bron::klinkers;
-constexpr std::array<klank, 256> klank_van = bron::klank_van;
-constexpr codetabel<aantal_beginclusters, 3> beginclusters = bron::beginclusters;
-constexpr codetabel<aantal_kernen, 1> kernen = bron::kernen;
-constexpr codetabel<aantal_eindclusters, 5> eindclusters = bron::eindclusters;
-constexpr std::array<std::uint32_t, aantal_beginclusters> toegestane_kernen = bron::toegestane_kernen;
-constexpr std::array<bitverzameling<256>, aantal_kernen> toegestane_eindclusters = bron::toegestane_eindclusters;
 
 namespace {
 

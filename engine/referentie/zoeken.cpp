@@ -4,11 +4,7 @@
 #include <bit>
 #include <string_view>
 
-#include "engine/verboden.h"
-
 namespace kwistelaar {
-
-constexpr codetabel<aantal_verboden_reeksen, verboden_breedte> verboden_reeksen = bron::verboden_reeksen;
 
 namespace {
 

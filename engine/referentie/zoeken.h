@@ -5,17 +5,15 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/referentie/graaf.h"
 #include "engine/lettercodes.h"
+#include "engine/referentie/graaf.h"
 #include "engine/referentie/tabellen.h"
+#include "engine/verboden.h"
 
 namespace kwistelaar {
 
-// Wrong divisions of consecutive syllables, written last syllable first with a
-// 0 between syllables, padded with 0 to 16 codes and sorted by code.
-inline constexpr std::size_t aantal_verboden_reeksen = 63;
-inline constexpr std::size_t verboden_breedte = 16;
-extern const codetabel<aantal_verboden_reeksen, verboden_breedte> verboden_reeksen;
+// The shipped engine's list, so that both engines exclude the same.
+using bron::verboden_reeksen;
 
 // The boundaries the exclusion check can still see behind a position: a tail
 // that reaches further back is longer than every entry. Checked against the

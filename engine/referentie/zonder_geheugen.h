@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "engine/lettercodes.h"
 #include "engine/referentie/zoeken.h"
@@ -23,9 +22,5 @@ bool breek_af_zonder_geheugen(toestand& t, const codewoord& woord);
 // True when the tail (last syllable first, 0 between syllables) is an entry
 // of verboden_reeksen, found by the lower-bound search over the whole list.
 bool is_verboden_reeks(std::span<const lettercode> staart);
-
-// codeer_woord as it was first written, rule by rule: the same codewoord,
-// every field, for every text.
-codewoord codeer_woord_stapsgewijs(std::string_view tekst);
 
 }  // namespace kwistelaar
