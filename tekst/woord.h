@@ -1,7 +1,7 @@
 // One word's trip: UTF-8 converted, looked up in the author's exceptions,
 // coded and divided by the rules chosen, and its breaks found back in the
 // text as written with the minimums kept. Every caller takes a word this
-// way: afbreekpunten, schrijf_deling (word mode, the window, Python) and
+// way: afbreekpunten (Python), schrijf_deling (word mode, the window) and
 // running text (tekstafbreker, afbreken, HTML).
 #pragma once
 
