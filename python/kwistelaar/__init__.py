@@ -22,6 +22,7 @@ __all__ = [
     "afloop",
     "per_woord",
     "leesbaarheid",
+    "flesch_douma",
     "afbreken",
     "afbreken_html",
     "__version__",
@@ -86,10 +87,10 @@ def _herstel(left, right, tekst, bron, hoofdletters=False):
     return a
 
 
-def _flesch_douma(woorden, zinnen, grepen):
+def flesch_douma(woorden, zinnen, lettergrepen):
     if woorden == 0 or zinnen == 0:
         return None
-    return 206.835 - 0.93 * (woorden / zinnen) - 77 * (grepen / woorden)
+    return 206.835 - 0.93 * (woorden / zinnen) - 77 * (lettergrepen / woorden)
 
 
 class Afbreker(_Afbreker):
@@ -153,7 +154,7 @@ class Afbreker(_Afbreker):
         for woord, aantal in geschat.items():
             sleutel = unicodedata.normalize("NFC", woord).lower()
             zonder[sleutel] = zonder.get(sleutel, 0) + aantal
-        return Leesbaarheid(woorden, zinnen, grepen, _flesch_douma(woorden, zinnen, grepen), zonder)
+        return Leesbaarheid(woorden, zinnen, grepen, flesch_douma(woorden, zinnen, grepen), zonder)
 
 
 _standaard = Afbreker()

@@ -198,6 +198,12 @@ def per_woord(methode: _Methode, words: Iterable[str], hyphen: str = "-", schatt
 def leesbaarheid(text: str) -> Leesbaarheid:
     """Words, sentences, syllables and the Flesch-Douma score of a text: see Leesbaarheid."""
 
+def flesch_douma(woorden: int, zinnen: int, lettergrepen: int) -> float | None:
+    """206.835 - 0.93 x woorden / zinnen - 77 x lettergrepen / woorden; None without words or sentences.
+
+    For totals over many texts: sum their Leesbaarheid counts and score the sums.
+    """
+
 def afbreken(text: str, hyphen: str = "\u00ad") -> str:
     """Running text with hyphen at every break, at least two characters from either end of a word: see Afbreker.afbreken."""
 
