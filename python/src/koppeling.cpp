@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -540,6 +544,51 @@ py::str afbreken(const afbreker& eigen, py::handle text, py::handle hyphen) {
     return van_utf8(uit);
 }
 
+// A parse cannot stop halfway to look for signals, so a large document is
+// divided on a thread of its own while this one waits, looking for signals
+// every 50 ms. On Ctrl+C the call raises at once; the thread finishes on
+// its own copy of everything, which it then lets go.
+struct html_taak {
+    std::string document;
+    std::string scheiding;
+    kwistelaar::opties o;
+    std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
+    std::string uit;
+    kwistelaar::html_verslag verslag;
+    std::mutex slot;
+    std::condition_variable gedaan;
+    bool klaar = false;
+};
+
+std::shared_ptr<html_taak> html_op_de_achtergrond(std::string_view document, const kwistelaar::opties& o,
+                                                  std::shared_ptr<const kwistelaar::uitzonderingen> lijst) {
+    auto taak = std::make_shared<html_taak>();
+    taak->document = document;
+    taak->o = o;
+    if (o.scheiding) {
+        taak->scheiding = *o.scheiding;
+        taak->o.scheiding = taak->scheiding;
+    }
+    taak->lijst = std::move(lijst);
+    taak->o.uitzonderingen = taak->lijst.get();
+    std::thread([taak] {
+        std::string uit = kwistelaar::afbreken_html(taak->document, taak->o, taak->verslag);
+        const std::lock_guard<std::mutex> slot(taak->slot);
+        taak->uit = std::move(uit);
+        taak->klaar = true;
+        taak->gedaan.notify_one();
+    }).detach();
+    for (;;) {
+        {
+            py::gil_scoped_release los;
+            std::unique_lock<std::mutex> slot(taak->slot);
+            if (taak->gedaan.wait_for(slot, std::chrono::milliseconds(50), [&] { return taak->klaar; })) break;
+        }
+        kijk_naar_signalen();
+    }
+    return taak;
+}
+
 py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyphen) {
     // A copy, since other threads may set the minimums while the GIL is let go.
     const afbreker a = eigen;
@@ -568,9 +617,13 @@ py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyp
     }
     kwistelaar::html_verslag verslag;
     std::string uit;
-    {
+    if (d.bytes().size() <= stukgrootte) {
         py::gil_scoped_release los;
         uit = kwistelaar::afbreken_html(d.bytes(), o, verslag);
+    } else {
+        const auto taak = html_op_de_achtergrond(d.bytes(), o, a.lijst);
+        uit = std::move(taak->uit);
+        verslag = std::move(taak->verslag);
     }
     switch (verslag.soort) {
         case kwistelaar::html_afloop::afgebroken: break;

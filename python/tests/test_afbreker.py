@@ -261,10 +261,61 @@ def test_afbreken_html():
     assert Afbreker(left=3).afbreken_html("<p>ramen lettergrepen</p>") == "<p>ramen let\u00adter\u00adgre\u00adpen</p>"
 
 
-def test_afbreken_html_wil_unicode():
-    # A str is decoded already; a declared 8-bit encoding would misread it.
-    with pytest.raises(ValueError, match="windows-1252"):
-        kwistelaar.afbreken_html('<meta charset="windows-1252"><p>ramen</p>')
+@pytest.mark.parametrize(
+    "document, boodschap",
+    [
+        # A str is decoded already; a declared 8-bit encoding would misread it.
+        ('<meta charset="windows-1252"><p>ramen</p>', "declares the encoding 'windows-1252', but a str is Unicode"),
+        ('<meta charset="koi8-r"><p>ramen</p>', "declares the encoding 'koi8-r', which is not read"),
+        ('<meta charset="x\u200by"><p>ramen</p>', r"declares the encoding 'x\\u200by'"),  # shown escaped
+        ("<p>ramen \ud800 lettergrepen</p>", r"lone surrogate, \\uD800, at character 9"),
+        ("<div>" * 100_000 + "ramen", "too heavy to parse"),
+    ],
+)
+def test_afbreken_html_zegt_wat_er_is(document, boodschap):
+    with pytest.raises(ValueError, match=boodschap):
+        kwistelaar.afbreken_html(document)
+
+
+def test_afbreken_html_met_streep():
+    assert kwistelaar.afbreken_html("<p>lettergrepen</p>", "-") == "<p>let-ter-gre-pen</p>"
+    assert Afbreker(1, 1).afbreken_html("<p>evenals</p>", hyphen="|") == "<p>e|ven|als</p>"
+
+
+def test_groot_html_document_zoals_klein():
+    # Large documents are divided on a thread of their own: the same result.
+    stuk = "<p>De <b>lettergrepen</b> &amp; ramen <code>ramen</code></p>\n"
+    groot = stuk * 30_000
+    assert len(groot.encode()) > 1 << 20
+    assert kwistelaar.afbreken_html(groot) == kwistelaar.afbreken_html(stuk) * 30_000
+
+
+@pytest.mark.parametrize(
+    "aanroep, fout, boodschap",
+    [
+        (lambda a: a.wrap("ramen", None), TypeError, r"width must be an int, not NoneType"),
+        (lambda a: a.wrap("ramen", 3.0), TypeError, r"width must be an int, not float"),
+        (lambda a: Afbreker(10**20, 2), OverflowError, "left must be at most 18446744073709551615"),
+        (lambda a: Afbreker(hoofdletters=1), TypeError, "hoofdletters must be a bool"),
+    ],
+)
+def test_kleine_fouten(aanroep, fout, boodschap):
+    with pytest.raises(fout, match=boodschap):
+        aanroep(Afbreker())
+
+
+def test_gelijkheid():
+    assert Afbreker() == Afbreker(2, 2)
+    assert Afbreker(exceptions=["twee-de"]) == Afbreker(exceptions=["twee-de"])
+    assert Afbreker() != Afbreker(1, 2)
+    assert Afbreker() != Afbreker(hoofdletters=True)
+    assert Afbreker() != Afbreker(exceptions=["twee-de"])
+    assert Afbreker() != "Afbreker()"
+    a = Afbreker()
+    a.left = 1
+    assert a == Afbreker(1, 2)
+    with pytest.raises(TypeError, match="unhashable"):
+        hash(a)
 
 
 def test_documentatie():
