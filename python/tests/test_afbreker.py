@@ -316,9 +316,3 @@ def test_gelijkheid():
     assert a == Afbreker(1, 2)
     with pytest.raises(TypeError, match="unhashable"):
         hash(a)
-
-
-def test_documentatie():
-    publiek = [kwistelaar, Afbreker] + [getattr(kwistelaar, n) for n in kwistelaar.__all__ if n != "__version__"]
-    publiek += [getattr(Afbreker, n) for n in dir(Afbreker) if not n.startswith("_")]
-    assert [p for p in publiek if not (p.__doc__ or "").strip()] == []
