@@ -226,35 +226,33 @@ def _uitleg():
                 continue
             geef(eigen, stub)
     # The properties of the extension: the stub documents them as attributes.
-    for naam in ("left", "right", "hoofdletters"):
+    for naam, uitleg in _attribuutuitleg().items():
         eigenschap = getattr(_Afbreker, naam)
-        setattr(Afbreker, naam, property(eigenschap.fget, eigenschap.fset, doc=_attribuutuitleg(naam)))
+        setattr(Afbreker, naam, property(eigenschap.fget, eigenschap.fset, doc=uitleg))
     for naam in __all__:
         functie = globals()[naam]
         if naam in _stub and callable(functie) and not isinstance(functie, type):
             geef(functie, _stub[naam])
 
 
-def _attribuutuitleg(naam):
-    """The docstring under an attribute of Afbreker in the stub."""
+def _attribuutuitleg():
+    """The docstrings under the attributes of Afbreker in the stub, by name."""
     import ast
 
     pad = os.path.join(os.path.dirname(__file__), "__init__.pyi")
     with open(pad, encoding="utf-8") as f:
         boom = ast.parse(f.read())
-    for knoop in boom.body:
-        if isinstance(knoop, ast.ClassDef) and knoop.name == "Afbreker":
-            for i, regel in enumerate(knoop.body[:-1]):
-                volgende = knoop.body[i + 1]
-                if (
-                    isinstance(regel, ast.AnnAssign)
-                    and isinstance(regel.target, ast.Name)
-                    and regel.target.id == naam
-                    and isinstance(volgende, ast.Expr)
-                    and isinstance(volgende.value, ast.Constant)
-                ):
-                    return volgende.value.value
-    return None
+    klasse = next(k for k in boom.body if isinstance(k, ast.ClassDef) and k.name == "Afbreker")
+    uitleg = {}
+    for regel, volgende in zip(klasse.body, klasse.body[1:]):
+        if (
+            isinstance(regel, ast.AnnAssign)
+            and isinstance(regel.target, ast.Name)
+            and isinstance(volgende, ast.Expr)
+            and isinstance(volgende.value, ast.Constant)
+        ):
+            uitleg[regel.target.id] = volgende.value.value
+    return uitleg
 
 
 _uitleg()

@@ -41,7 +41,10 @@ if [ "$wijze" = zonder-wheel ]; then
 fi
 
 "$python" -m venv --system-site-packages "$werk/venv"
-voor=$(git -C "$bron" status --porcelain --ignored -- python 2>/dev/null || true)
+# New files only: what git does not know or ignores (edits of tracked files
+# are someone else's work).
+nieuw() { git -C "$bron" status --porcelain --ignored --untracked-files=all -- python 2>/dev/null | grep -E '^(\?\?|!!)' || true; }
+voor=$(nieuw)
 case $wijze in
   pythonpath)
     export PYTHONPATH="$pakket"
@@ -65,7 +68,7 @@ case $wijze in
     echo "unknown way: $wijze"; exit 2
     ;;
 esac
-na=$(git -C "$bron" status --porcelain --ignored -- python 2>/dev/null || true)
+na=$(nieuw)
 if [ "$voor" != "$na" ]; then
   echo "the install left files in the source tree:"
   echo "$na"
