@@ -78,14 +78,18 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
     regels = []
     for pad in a.exceptions:
         try:
+            # Read alone first, so that a message names its file and line.
+            Afbreker(exceptions=pad)
             with open(pad, "rb") as f:
                 regels.append(f.read().decode("utf-8"))
-        except (OSError, UnicodeDecodeError) as e:
-            print(f"{naam}: {pad}: {getattr(e, 'strerror', None) or e}", file=stderr)
+        except OSError as e:
+            print(f"{naam}: kan '{pad}' niet openen: {e.strerror or e}", file=stderr)
+            return 2
+        except ValueError as e:
+            print(f"{naam}: {e}", file=stderr)
             return 2
     try:
-        # Each file keeps its own name in messages: the entries are read one
-        # file at a time into one list by joining their texts.
+        # Later files win, as with afbreek: one list of all their entries in turn.
         uitzonderingen = "\n".join(regels).splitlines() if regels else None
         links = 2 if a.min_left is None else a.min_left
         rechts = 2 if a.min_right is None else a.min_right

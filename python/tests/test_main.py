@@ -21,6 +21,7 @@ def bestanden(tmp_path_factory):
     (map_ / "c.html").write_bytes(b'<meta charset="windows-1252"><p>Caf\xe9 lettergrepen</p>')
     (map_ / "d.html").write_bytes(b'<meta charset="koi8-r"><p>lettergrepen</p>')
     (map_ / "eigen.txt").write_bytes("twee-de\nca-fé\n".encode())
+    (map_ / "fout.txt").write_bytes("twee-de\ntwee--de\n".encode())
     return map_
 
 
@@ -31,6 +32,7 @@ def bestanden(tmp_path_factory):
         (["--separator==", "--min-left=2"], "lettergrepen\nevenals\n"),
         (["ramen", "café"], ""),
         (["--exceptions={map}/eigen.txt", "tweede", "café"], ""),
+        (["--exceptions={map}/fout.txt", "tweede"], ""),
         (["--text"], "Evenals de NAVO en GitHub: zie www.kwistelaar.nl.\n"),
         (["-t", "--caps", "--min-left=1", "--min-right=1", "-s", "|"], "Evenals de NAVO en GitHub.\n"),
         (["--text", "{map}/a.txt", "-", "{map}/b.txt"], "ramen\n"),
@@ -48,6 +50,8 @@ def test_zoals_afbreek(afbreek, bestanden, argumenten, invoer):
     assert ons[:2] == hun[:2]
     # The messages name the program; they say the same of the same things.
     assert bool(ons[2]) == bool(hun[2])
+    if "fout.txt" in " ".join(argumenten):
+        assert b"fout.txt:2" in ons[2]
 
 
 def test_woordenlijst_zoals_afbreek(afbreek, woorden):
