@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <utf8proc.h>
 
 #include "kwistelaar/afbreken.h"
+#include "tekst/lezen.h"
 #include "tekst/sleutel.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
@@ -47,8 +53,8 @@ void schrijf_grepen(const werkplaats& w, const woorddeling& d, const woordregels
 }
 
 // A word the list holds, as the list holds it: in lower case, accents and all.
-void schrijf_uitzondering(const werkplaats& w, const woorddeling& d, const woordregels& r,
-                          std::string_view scheiding, std::string& uit) {
+void schrijf_uitzondering(const werkplaats& w, const woorddeling& d, const woordregels& r, std::string_view scheiding,
+                          std::string& uit) {
     const sleutel& k = w.k;
     const std::string_view tekst = k.tekst();
     std::size_t vorige = 0;
@@ -140,5 +146,84 @@ std::string afbreken(std::string_view tekst, const opties& o) {
     return uit;
 }
 
+void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken) {
+    vind_breuken(tekst, o, eigen_werkplaats(), breuken);
+}
+
+namespace {
+
+// A letter as a vowel of a, e, i, o, u or y: its first code point with
+// accents taken off and in small letters; ĳ gives i.
+bool is_klinker(std::int32_t code_point) {
+    if (code_point < 0x80) return std::strchr("aeiouyAEIOUY", code_point) != nullptr && code_point != 0;
+    std::array<utf8proc_int32_t, 8> delen{};
+    int last = 0;
+    const auto n = utf8proc_decompose_char(
+        code_point, delen.data(), static_cast<utf8proc_ssize_t>(delen.size()),
+        static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK),
+        &last);
+    return n >= 1 && n <= static_cast<utf8proc_ssize_t>(delen.size()) && delen[0] < 0x80 && delen[0] != 0 &&
+           std::strchr("aeiouy", delen[0]) != nullptr;
+}
+
+}  // namespace
+
+void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
+    woorden.clear();
+    // The words are read as the stream reads them; whether a stretch between
+    // white space is an address is asked of the stream's own test once the
+    // stretch is complete.
+    std::size_t plaats = 0;
+    std::size_t reeks_begin = 0;
+    std::size_t eerste_in_reeks = 0;
+    bool adresteken = false;
+    bool in_woord = false;
+    bool klinker_voor = false;
+    const auto sluit_reeks = [&](std::size_t eind) {
+        if (adresteken && eerste_in_reeks < woorden.size() &&
+            is_adres(tekst.substr(reeks_begin, std::min(eind - reeks_begin, max_woordbytes)))) {
+            for (std::size_t i = eerste_in_reeks; i < woorden.size(); ++i) woorden[i].in_adres = true;
+        }
+        eerste_in_reeks = woorden.size();
+        adresteken = false;
+        reeks_begin = eind;
+    };
+    const auto neem = [&](std::int32_t code_point, const char*, std::size_t n) {
+        const std::size_t hier = plaats;
+        plaats += n;
+        if (code_point != geen_code_point && is_wit(code_point)) {
+            in_woord = false;
+            sluit_reeks(hier);
+            reeks_begin = plaats;
+            return;
+        }
+        adresteken = adresteken || code_point == '/' || code_point == '.' || code_point == '@';
+        const tekensoort s = code_point == geen_code_point ? tekensoort::overig : soort_van(code_point);
+        if (in_woord && (s != tekensoort::overig || code_point == zacht_afbreekstreepje)) {
+            tekstwoord& w = woorden.back();
+            w.eind = plaats;
+            if (s == tekensoort::letter) {
+                ++w.tekens;
+                const bool klinker = is_klinker(code_point);
+                if (klinker && !klinker_voor) ++w.klinkergroepen;
+                klinker_voor = klinker;
+            }
+            return;
+        }
+        in_woord = s == tekensoort::letter;
+        if (!in_woord) return;
+        tekstwoord w;
+        w.begin = hier;
+        w.eind = plaats;
+        w.tekens = 1;
+        klinker_voor = is_klinker(code_point);
+        w.klinkergroepen = klinker_voor ? 1 : 0;
+        woorden.push_back(w);
+    };
+    utf8_lezer lezer;
+    lezer.lees(tekst, neem);
+    lezer.sluit_af(neem);
+    sluit_reeks(plaats);
+}
 
 }  // namespace kwistelaar

@@ -63,7 +63,7 @@ public:
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
                        : code_point >= 0 && soort_van(code_point) == tekensoort::letter ? std::uint8_t{'a'}
-                                                                                   : anders;
+                                                                                        : anders;
         if (!adres_) kijk(c);
         vorige_ = (vorige_ << 8) | c;
     }
@@ -93,7 +93,8 @@ void adreskenmerk::kijk(std::uint8_t c) {
     }
 }
 
-// The stream asks only of a stretch that holds a '/', '.' or '@'.
+}  // namespace
+
 bool is_adres(std::string_view reeks) {
     adreskenmerk kenmerk;
     utf8_lezer lezer;
@@ -102,6 +103,8 @@ bool is_adres(std::string_view reeks) {
     lezer.sluit_af(neem);
     return kenmerk.adres();
 }
+
+namespace {
 
 bool is_ascii_adres(std::string_view reeks) {
     adreskenmerk kenmerk;

@@ -90,6 +90,11 @@ private:
     bool hoofd_na_klein_ = false;  // a capital after a small letter
 };
 
+// Whether a stretch of text between white space is a web or e-mail
+// address; the stream asks only of one that holds a '/', '.' or '@', and
+// looks at its first max_woordbytes bytes.
+bool is_adres(std::string_view reeks);
+
 // Every break in a whole UTF-8 text under the rules of running text that o
 // sets (minimums defaulting to 2, capitals, addresses, soft hyphens,
 // exceptions), as byte offsets into the text, ascending; `breuken` is

@@ -273,3 +273,63 @@ TEST(Afbreken, KanInVeleDradenTegelijk) {
 
 }  // namespace
 }  // namespace kwistelaar
+
+namespace kwistelaar {
+namespace {
+
+// The words of running text for those who count: their places, lengths and
+// vowels, and whether they are in an address, on one line of each.
+TEST(Tekstwoorden, AlsDeLopendeTekstZeLeest) {
+    struct geval {
+        std::string_view woord;
+        std::size_t tekens;
+        std::size_t klinkergroepen;
+        bool in_adres;
+    };
+    const std::string tekst =
+        "\"Zee\xC3\xABn,\" auto's (www.ramen.nl) NAVO-top cafe\xCC\x81 x\xC2\xB2 ra\xC2\xADmen \xC4\xB3s";
+    const std::vector<geval> verwacht = {
+        {"Zee\xC3\xABn", 5, 1, false},
+        {"auto", 4, 2, false},
+        {"s", 1, 0, false},
+        {"www", 3, 0, true},
+        {"ramen", 5, 2, true},
+        {"nl", 2, 0, true},
+        {"NAVO", 4, 2, false},
+        {"top", 3, 1, false},
+        {"cafe\xCC\x81", 4, 2, false},
+        {"x", 1, 0, false},
+        {"ra\xC2\xADmen", 5, 2, false},
+        {"\xC4\xB3s", 2, 1, false},
+    };
+    std::vector<tekstwoord> woorden;
+    tekstwoorden(tekst, woorden);
+    ASSERT_EQ(woorden.size(), verwacht.size());
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        const tekstwoord& w = woorden[i];
+        EXPECT_EQ(std::string_view(tekst).substr(w.begin, w.eind - w.begin), verwacht[i].woord) << i;
+        EXPECT_EQ(w.tekens, verwacht[i].tekens) << verwacht[i].woord;
+        EXPECT_EQ(w.klinkergroepen, verwacht[i].klinkergroepen) << verwacht[i].woord;
+        EXPECT_EQ(w.in_adres, verwacht[i].in_adres) << verwacht[i].woord;
+    }
+    tekstwoorden("", woorden);
+    EXPECT_TRUE(woorden.empty());
+}
+
+TEST(Tekstbreuken, ZoalsAfbreken) {
+    const std::string tekst = test::gemengde_tekst(20000, 7);
+    opties o;
+    o.scheiding = "\x01";
+    const std::string afgebroken = afbreken(tekst, o);
+    std::vector<std::size_t> verwacht;
+    std::size_t weg = 0;
+    for (std::size_t i = 0; i < afgebroken.size(); ++i) {
+        if (afgebroken[i] == '\x01') verwacht.push_back(i - weg++);
+    }
+    std::vector<std::size_t> breuken{1, 2, 3};
+    tekstbreuken(tekst, o, breuken);
+    EXPECT_EQ(breuken, verwacht);
+}
+
+}  // namespace
+}  // namespace kwistelaar

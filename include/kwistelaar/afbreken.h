@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kwistelaar/afloop.h"
 
@@ -168,6 +169,25 @@ KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, c
 //   after that a '.' followed by a letter (naam@domein.nl). Only the first
 //   4096 bytes of such a stretch are looked at.
 KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {});
+
+// The breaks afbreken puts into a text under o, as byte offsets, ascending,
+// for callers that keep the text and want only where it breaks (Python's
+// offsets into a token). `breuken` is replaced.
+KWISTELAAR_API void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken);
+
+// A word of running text as afbreken reads it (letters and their combining
+// marks, joined by soft hyphens), for callers that count: where it lies,
+// its length as the minimums count it, and its groups of vowels.
+struct tekstwoord {
+    std::size_t begin = 0;  // byte offsets into the text
+    std::size_t eind = 0;
+    std::size_t tekens = 0;          // letters; their marks and soft hyphens add none
+    std::size_t klinkergroepen = 0;  // runs of a, e, i, o, u, y, case and accents aside
+    bool in_adres = false;           // in a web or e-mail address, which afbreken leaves whole
+};
+// Every word of a text, in order; `woorden` is replaced. A word is never
+// cut short here, however long.
+KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden);
 
 // An HTML or XHTML document with o.scheiding put at every break of the text
 // that a reader sees as prose, and every other byte as it was. Nothing goes

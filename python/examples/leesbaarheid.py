@@ -4,96 +4,35 @@
     leesbaarheid.py MAP                       # a LocalCluster on this machine
     leesbaarheid.py MAP --scheduler tcp://host:8786
     leesbaarheid.py MAP --zonder-dask         # in this process alone
+    leesbaarheid.py MAP -o tabel.tsv          # and tabel.zonder.tsv
 
-Reads every *.txt file under MAP (UTF-8) and writes a table, tab-separated:
-for each file its words, sentences, syllables and Flesch-Douma score
-(206.84 - 0.77 x syllables per 100 words - 0.93 x words per sentence), a
-line for the whole corpus, and then the 50 most frequent words that have no
-division, with their counts.
+Reads every *.txt file under MAP (UTF-8) and writes one table,
+tab-separated, with a header: for each file its words, sentences, syllables
+and Flesch-Douma score (206.835 - 0.93 x words per sentence - 77 x
+syllables per word; empty for a file without words), and a last row
+"(corpus)" for the whole. pandas reads it as it is:
 
-A word is a run of letters, with the letters after an apostrophe inside it
-(auto's, zo'n); a hyphen ends a word. Its syllables are those of
-kwistelaar.lettergrepen. A word without a division (café, e-mail's mail,
-names and loans spelt against Dutch rules) gets as many syllables as it has
-groups of vowels (a, e, i, o, u, y, accents stripped), and is counted in the
-list at the end; a part after an apostrophe without a vowel ('s, 't) adds no
-syllable, and every word has at least one. A sentence ends at . ! ? or ...
-before a blank, a quote or the end, and at an empty line; so a full stop after
-an abbreviation ends one too.
+    pandas.read_csv("tabel.tsv", sep="\t")   # woorden, zinnen, lettergrepen int64; flesch_douma float64
 
-The files are divided into blocks, one Dask task per block; each task reads
-its files itself, so on a cluster elsewhere the workers must see MAP at the
-same path, and have kwistelaar installed.
+The words the rules could not divide, which were counted by their vowels,
+go with their counts to a second table (--zonder, by default next to -o's
+as NAME.zonder.tsv), most frequent first.
+
+The counting is kwistelaar.leesbaarheid's: see its docstring for what a word
+and a sentence are. The files are divided into blocks, one Dask task per
+block; each task reads its files itself, so on a cluster elsewhere the
+workers must see MAP at the same path, and have kwistelaar installed.
 """
 
 import argparse
 import collections
 import math
-import re
 import sys
-import unicodedata
 from pathlib import Path
 
 import kwistelaar
 
-WOORD = re.compile(r"[^\W\d_]+(?:['\u2019][^\W\d_]+)*")
-APOSTROF = re.compile(r"['\u2019]")
-ZINSEINDE = re.compile(r"[.!?\u2026]+(?=[\s\"'\u2019\u201d\u00bb)\]]|$)|\n[ \t]*\n")
-KLINKERGROEP = re.compile(r"[aeiouy]+")
-TOP = 50
-
-
-def klinkergroepen(deel):
-    kaal = "".join(c for c in unicodedata.normalize("NFD", deel.lower()) if not unicodedata.combining(c))
-    return len(KLINKERGROEP.findall(kaal))
-
-
-def lettergrepen_van(woord):
-    """The syllables of one word, and whether it has a division."""
-    grepen = 0
-    afgebroken = True
-    for deel in APOSTROF.split(woord) if "'" in woord or "\u2019" in woord else (woord,):
-        lettergrepen = kwistelaar.lettergrepen(deel)
-        if lettergrepen is not None:
-            grepen += len(lettergrepen)
-            continue
-        schatting = klinkergroepen(deel)
-        if schatting:
-            afgebroken = False
-        grepen += schatting
-    return max(grepen, 1), afgebroken
-
-
-def meet_tekst(tekst, geheugen=None):
-    """Words, sentences, syllables and the Counter of words without division of one text.
-
-    geheugen keeps what lettergrepen_van said of each word, for the next text.
-    """
-    # Text repeats its words: each is divided once. A plain dict rather than
-    # functools.lru_cache, which pickles by name and so cannot reach a worker
-    # whose __main__ is another script.
-    if geheugen is None:
-        geheugen = {}
-    tekst = unicodedata.normalize("NFC", tekst)
-    woorden = grepen = 0
-    zonder = collections.Counter()
-    for woord in WOORD.findall(tekst):
-        woorden += 1
-        bekend = geheugen.get(woord)
-        if bekend is None:
-            bekend = geheugen[woord] = lettergrepen_van(woord)
-        van_woord, afgebroken = bekend
-        grepen += van_woord
-        if not afgebroken:
-            zonder[woord.lower()] += 1
-    zinnen = sum(1 for stuk in ZINSEINDE.split(tekst) if WOORD.search(stuk))
-    return woorden, zinnen, grepen, zonder
-
-
-def flesch_douma(woorden, zinnen, grepen):
-    if woorden == 0 or zinnen == 0:
-        return None
-    return 206.84 - 0.77 * (100 * grepen / woorden) - 0.93 * (woorden / zinnen)
+KOPPEN = ("bestand", "woorden", "zinnen", "lettergrepen", "flesch_douma")
 
 
 def meet_blok(map_, namen):
@@ -104,7 +43,6 @@ def meet_blok(map_, namen):
     rijen = []
     zonder = collections.Counter()
     meldingen = []
-    geheugen = {}
     for naam in namen:
         try:
             inhoud = (Path(map_) / naam).read_bytes()
@@ -116,9 +54,9 @@ def meet_blok(map_, namen):
         except UnicodeDecodeError as e:
             meldingen.append((naam, f"not UTF-8 from byte {e.start}; such bytes are read as U+FFFD", False))
             tekst = inhoud.decode("utf-8", errors="replace")
-        woorden, zinnen, grepen, z = meet_tekst(tekst, geheugen)
-        rijen.append((naam, woorden, zinnen, grepen))
-        zonder.update(z)
+        meting = kwistelaar.leesbaarheid(tekst)
+        rijen.append((naam, meting.woorden, meting.zinnen, meting.lettergrepen))
+        zonder.update(meting.zonder_deling)
     return rijen, zonder, meldingen
 
 
@@ -167,22 +105,38 @@ def met_dask(map_, namen, grootte, scheduler, workers, threads):
 
 
 def getal(waarde):
-    return "-" if waarde is None else f"{waarde:.2f}"
+    return "" if waarde is None else f"{waarde:.2f}"
 
 
-def schrijf(uitkomsten, uit):
+def schrijf_tabel(uitkomsten, uit):
     rijen = sorted(rij for r, _, _ in uitkomsten for rij in r)
+    totaal = [sum(rij[i] for rij in rijen) for i in (1, 2, 3)]
+    uit.write("\t".join(KOPPEN) + "\n")
+    for naam, woorden, zinnen, grepen in rijen + [("(corpus)", *totaal)]:
+        # A name with a tab or line end in it would shift the columns.
+        naam = naam.replace("\t", " ").replace("\n", " ").replace("\r", " ")
+        uit.write(f"{naam}\t{woorden}\t{zinnen}\t{grepen}\t{getal(kwistelaar.flesch_douma(woorden, zinnen, grepen))}\n")
+
+
+def schrijf_zonder(uitkomsten, uit):
     zonder = collections.Counter()
     for _, z, _ in uitkomsten:
         zonder.update(z)
-    uit.write("bestand\twoorden\tzinnen\tlettergrepen\tflesch_douma\n")
-    for naam, woorden, zinnen, grepen in rijen:
-        uit.write(f"{naam}\t{woorden}\t{zinnen}\t{grepen}\t{getal(flesch_douma(woorden, zinnen, grepen))}\n")
-    totaal = [sum(rij[i] for rij in rijen) for i in (1, 2, 3)]
-    uit.write(f"(corpus)\t{totaal[0]}\t{totaal[1]}\t{totaal[2]}\t{getal(flesch_douma(*totaal))}\n")
-    uit.write("\nzonder afbreking\taantal\n")
-    for woord, aantal in sorted(zonder.items(), key=lambda p: (-p[1], p[0]))[:TOP]:
+    uit.write("woord\taantal\n")
+    for woord, aantal in sorted(zonder.items(), key=lambda p: (-p[1], p[0])):
         uit.write(f"{woord}\t{aantal}\n")
+
+
+def schrijf_heel(pad, schrijver):
+    """Writes a file through a temporary one beside it, so that none is left half-written."""
+    pad = Path(pad)
+    tijdelijk = pad.with_name(f".{pad.name}.tmp")
+    try:
+        with open(tijdelijk, "w", encoding="utf-8", newline="") as f:
+            schrijver(f)
+        tijdelijk.replace(pad)
+    finally:
+        tijdelijk.unlink(missing_ok=True)
 
 
 def main(argv=None):
@@ -194,6 +148,9 @@ def main(argv=None):
     parser.add_argument("--blok", type=int, help="files per task (default: about four tasks per thread)")
     parser.add_argument("--zonder-dask", action="store_true", help="run in this process, without Dask")
     parser.add_argument("-o", "--uit", help="write the table here instead of to standard output")
+    parser.add_argument(
+        "--zonder", help="write the words without division here (default: next to -o's table, as NAME.zonder.tsv)"
+    )
     a = parser.parse_args(argv)
     if not Path(a.map).is_dir():
         parser.error(f"{a.map} is not a directory")
@@ -210,11 +167,13 @@ def main(argv=None):
     meldingen = sorted(m for _, _, ms in uitkomsten for m in ms)
     for naam, tekst, _ in meldingen:
         print(f"leesbaarheid: {naam}: {tekst}", file=sys.stderr)
+    zonder = a.zonder or (str(Path(a.uit).with_suffix(".zonder.tsv")) if a.uit else None)
+    if zonder:
+        schrijf_heel(zonder, lambda f: schrijf_zonder(uitkomsten, f))
     if a.uit:
-        with open(a.uit, "w", encoding="utf-8") as uit:
-            schrijf(uitkomsten, uit)
+        schrijf_heel(a.uit, lambda f: schrijf_tabel(uitkomsten, f))
     else:
-        schrijf(uitkomsten, sys.stdout)
+        schrijf_tabel(uitkomsten, sys.stdout)
     return 1 if any(weggelaten for _, _, weggelaten in meldingen) else 0
 
 

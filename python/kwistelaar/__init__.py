@@ -1,26 +1,51 @@
-"""Dutch words and running text divided into syllables by rule alone.
-
-    >>> import kwistelaar
-    >>> a = kwistelaar.Afbreker()
-    >>> a.inserted('lettergrepen')
-    'let-ter-gre-pen'
-    >>> kwistelaar.lettergrepen('Zeeën')
-    ['Zee', 'ën']
-
-An Afbreker answers the methods of a pyphen.Pyphen object (positions,
-inserted, iterate, wrap) with the same arguments, defaults and results, so
-code written for Pyphen works with it unchanged. Offsets count the
-characters of the str as given: ĳ is one, é written as e and a combining
-accent is two. Every call lets go of the GIL while it divides, and any
-number of threads may share one Afbreker.
-"""
-
+# The package's docstrings are written once, in __init__.pyi next to this
+# file, for type checkers and readers of the stub alike; _uitleg() below
+# gives them to the functions and methods here at import. Signatures come
+# from the stub too, for help() and inspect.
+import __future__
 import os
+import pkgutil
+import unicodedata
 from collections.abc import Iterable
 
-from ._kwistelaar import _Afbreker, __version__
+# An editable install (pip install -e) keeps this file in the source tree
+# and the built extension in site-packages/kwistelaar: look there too.
+__path__ = pkgutil.extend_path(__path__, __name__)
 
-__all__ = ["Afbreker", "lettergrepen", "afloop", "afbreken", "afbreken_html", "__version__"]
+from ._kwistelaar import _Afbreker, __version__  # noqa: E402
+
+__all__ = [
+    "Afbreker",
+    "Leesbaarheid",
+    "lettergrepen",
+    "tel_lettergrepen",
+    "afloop",
+    "per_woord",
+    "leesbaarheid",
+    "flesch_douma",
+    "afbreken",
+    "afbreken_html",
+    "__version__",
+]
+
+
+def _lees_stub():
+    """The stub run as Python: its functions and classes carry the docstrings and signatures."""
+    pad = os.path.join(os.path.dirname(__file__), "__init__.pyi")
+    with open(pad, encoding="utf-8") as f:
+        bron = f.read()
+    ruimte = {"__name__": __name__}
+    # Annotations stay text, as in a stub: nothing of typing is evaluated.
+    code = compile(bron, pad, "exec", flags=__future__.annotations.compiler_flag, dont_inherit=True)
+    exec(code, ruimte)
+    return ruimte
+
+
+_stub = _lees_stub()
+__doc__ = _stub["__doc__"]
+
+Leesbaarheid = _stub["Leesbaarheid"]
+Leesbaarheid.__module__ = __name__
 
 
 def _eis_str(waarde, functie, naam):
@@ -56,50 +81,50 @@ def _lees_uitzonderingen(exceptions):
     return "\n".join(regels), "<exceptions>"
 
 
-def _herstel(left, right, tekst, bron):
+def _herstel(left, right, tekst, bron, hoofdletters=False):
     a = Afbreker.__new__(Afbreker)
-    a._begin(left, right, tekst, bron)
+    a._begin(left, right, hoofdletters, tekst, bron)
     return a
 
 
+def flesch_douma(woorden, zinnen, lettergrepen):
+    if woorden == 0 or zinnen == 0:
+        return None
+    return 206.835 - 0.93 * (woorden / zinnen) - 77 * (lettergrepen / woorden)
+
+
 class Afbreker(_Afbreker):
-    """Divides Dutch words by rule, with the methods of a pyphen.Pyphen object.
-
-    left and right are the least number of characters before the first break
-    and after the last (a letter with its combining marks counts as one, and
-    so does ĳ); Pyphen's defaults, 2 and 2. They apply to positions,
-    inserted, iterate, wrap and afbreken; lettergrepen and afloop see the
-    word whole.
-
-    exceptions, when given, are words divided otherwise than the rules would:
-    a path of a file, or an iterable of entries, in the format of afbreek's
-    exceptions files: one word a line with a hyphen at each break (twee-de,
-    ca-fé), an entry without hyphen never divided, '#' starting a comment.
-    """
-
-    def __init__(self, left=2, right=2, exceptions=None):
+    def __init__(self, left=2, right=2, exceptions=None, hoofdletters=False):
         tekst, bron = _lees_uitzonderingen(exceptions)
-        self._begin(left, right, tekst, bron)
+        self._begin(left, right, hoofdletters, tekst, bron)
 
-    def _begin(self, left, right, tekst, bron):
-        _Afbreker.__init__(self, left, right, tekst, bron)
-        # Kept to rebuild the same Afbreker in another process.
+    def _begin(self, left, right, hoofdletters, tekst, bron):
+        if not isinstance(hoofdletters, bool):
+            raise TypeError(f"hoofdletters must be a bool, not {type(hoofdletters).__name__}")
+        _Afbreker.__init__(self, left, right, hoofdletters, tekst, bron)
+        # Kept to rebuild the same Afbreker in another process, and to compare.
         self._uitzonderingen = (tekst, bron)
 
     def __reduce__(self):
-        return _herstel, (self.left, self.right) + self._uitzonderingen
+        return _herstel, (self.left, self.right) + self._uitzonderingen + (self.hoofdletters,)
+
+    def _sleutel(self):
+        return (self.left, self.right, self.hoofdletters, self._uitzonderingen[0])
+
+    def __eq__(self, other):
+        if not isinstance(other, Afbreker):
+            return NotImplemented
+        return self._sleutel() == other._sleutel()
+
+    __hash__ = None
 
     def __repr__(self):
         extra = ", exceptions=..." if self._uitzonderingen[0] is not None else ""
+        if self.hoofdletters:
+            extra += ", hoofdletters=True"
         return f"Afbreker(left={self.left}, right={self.right}{extra})"
 
     def iterate(self, word):
-        """The pairs (first part, rest) of word at each break, from the last break to the first.
-
-        As Pyphen's: 'lettergrepen' gives ('lettergre', 'pen'), ('letter',
-        'grepen'), ('let', 'tergrepen'). The word is checked and divided at
-        once; the pairs are made as they are asked for.
-        """
         _eis_str(word, "Afbreker.iterate()", "word")
         breuken = self.positions(word)
         return ((word[:p], word[p:]) for p in reversed(breuken))
@@ -107,38 +132,127 @@ class Afbreker(_Afbreker):
     __call__ = iterate
 
     def wrap(self, word, width, hyphen="-"):
-        """The longest first part of word that fits in width characters with hyphen after it, and the rest.
-
-        As Pyphen's: returns (first part + hyphen, rest), or None when no
-        break leaves a first part that short, or the word has no break.
-        """
         _eis_str(word, "Afbreker.wrap()", "word")
         _eis_str(hyphen, "Afbreker.wrap()", "hyphen")
-        width -= len(hyphen)
+        if isinstance(width, bool) or not hasattr(type(width), "__index__"):
+            raise TypeError(f"Afbreker.wrap(): width must be an int, not {type(width).__name__}")
+        width = width.__index__() - len(hyphen)
         for eerste, rest in self.iterate(word):
             if len(eerste) <= width:
                 return eerste + hyphen, rest
         return None
+
+    def per_woord(self, methode, words, hyphen="-", schatten=True):
+        if isinstance(words, (str, bytes)):
+            raise TypeError("per_woord(): words must be an iterable of str, not one " + type(words).__name__)
+        lijst = words if type(words) is list else list(words)
+        return self._per_woord(methode, lijst, hyphen, bool(schatten))
+
+    def leesbaarheid(self, text):
+        woorden, zinnen, grepen, geschat = self._leesbaarheid(text)
+        zonder = {}
+        for woord, aantal in geschat.items():
+            sleutel = unicodedata.normalize("NFC", woord).lower()
+            zonder[sleutel] = zonder.get(sleutel, 0) + aantal
+        return Leesbaarheid(woorden, zinnen, grepen, flesch_douma(woorden, zinnen, grepen), zonder)
 
 
 _standaard = Afbreker()
 
 
 def lettergrepen(word):
-    """The syllables of word in its own spelling, or None when it has no division: see Afbreker.lettergrepen."""
     return _standaard.lettergrepen(word)
 
 
+def tel_lettergrepen(word, schatten=True):
+    return _standaard.tel_lettergrepen(word, schatten)
+
+
 def afloop(word):
-    """'afgebroken', 'onregelmatig' or 'te_lang': see Afbreker.afloop."""
     return _standaard.afloop(word)
 
 
+def per_woord(methode, words, hyphen="-", schatten=True):
+    return _standaard.per_woord(methode, words, hyphen, schatten)
+
+
+def leesbaarheid(text):
+    return _standaard.leesbaarheid(text)
+
+
 def afbreken(text, hyphen="\u00ad"):
-    """Running text with hyphen at every break, at least two characters from either end of a word: see Afbreker.afbreken."""
     return _standaard.afbreken(text, hyphen)
 
 
-def afbreken_html(document):
-    """An HTML document with soft hyphens in its words: see Afbreker.afbreken_html."""
-    return _standaard.afbreken_html(document)
+def afbreken_html(document, hyphen=None):
+    return _standaard.afbreken_html(document, hyphen)
+
+
+def _uitleg():
+    """The stub's docstrings and signatures on the package's functions and Afbreker's members.
+
+    A method of the extension cannot take a docstring, so it gets a Python
+    method of Afbreker that calls it.
+    """
+    import inspect
+
+    def maak_methode(naam, c):
+        def methode(self, *args, **kwargs):
+            return c(self, *args, **kwargs)
+
+        methode.__name__ = naam
+        methode.__qualname__ = f"Afbreker.{naam}"
+        return methode
+
+    def geef(doel, stub):
+        doel.__doc__ = stub.__doc__
+        try:
+            doel.__signature__ = inspect.signature(stub)
+        except (TypeError, ValueError):
+            pass
+
+    stub_klasse = _stub["Afbreker"]
+    Afbreker.__doc__ = stub_klasse.__doc__
+    Afbreker.__init__.__doc__ = None
+    for naam, stub in vars(stub_klasse).items():
+        if naam.startswith("__") and naam != "__call__":
+            continue
+        eigen = Afbreker.__dict__.get(naam)
+        if eigen is None and callable(stub):
+            eigen = maak_methode(naam, getattr(_Afbreker, naam))
+            setattr(Afbreker, naam, eigen)
+        if callable(stub) and eigen is not None:
+            if naam == "__call__":
+                continue
+            geef(eigen, stub)
+    # The properties of the extension: the stub documents them as attributes.
+    for naam, uitleg in _attribuutuitleg().items():
+        eigenschap = getattr(_Afbreker, naam)
+        setattr(Afbreker, naam, property(eigenschap.fget, eigenschap.fset, doc=uitleg))
+    for naam in __all__:
+        functie = globals()[naam]
+        if naam in _stub and callable(functie) and not isinstance(functie, type):
+            geef(functie, _stub[naam])
+
+
+def _attribuutuitleg():
+    """The docstrings under the attributes of Afbreker in the stub, by name."""
+    import ast
+
+    pad = os.path.join(os.path.dirname(__file__), "__init__.pyi")
+    with open(pad, encoding="utf-8") as f:
+        boom = ast.parse(f.read())
+    klasse = next(k for k in boom.body if isinstance(k, ast.ClassDef) and k.name == "Afbreker")
+    uitleg = {}
+    for regel, volgende in zip(klasse.body, klasse.body[1:]):
+        if (
+            isinstance(regel, ast.AnnAssign)
+            and isinstance(regel.target, ast.Name)
+            and isinstance(volgende, ast.Expr)
+            and isinstance(volgende.value, ast.Constant)
+        ):
+            uitleg[regel.target.id] = volgende.value.value
+    return uitleg
+
+
+_uitleg()

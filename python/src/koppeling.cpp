@@ -1,15 +1,23 @@
 // The extension kwistelaar._kwistelaar: the public library seen from Python.
 // Everything that touches the engine is here, in C++, so that the GIL can be
 // let go while a word or text is divided; the package around it (kwistelaar/)
-// adds what is plain Python.
+// adds what is plain Python, and the docstrings, which are in __init__.pyi.
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "kwistelaar/afbreken.h"
 
@@ -17,21 +25,22 @@ namespace py = pybind11;
 
 namespace {
 
-// What an Afbreker keeps. The minimums are read under the GIL and copied
-// before the GIL is let go, so a thread that sets left or right races with
-// no one.
+// What an Afbreker keeps. Read under the GIL and copied before the GIL is
+// let go, so a thread that sets left or right races with no one.
 struct afbreker {
     std::size_t links = 2;
     std::size_t rechts = 2;
+    bool hoofdletters = false;
     // Read once, then shared read-only by every thread that uses this one.
     std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
 };
 
-// What the text calls take from an Afbreker: its minimums and its list.
+// The options of running text for an Afbreker: its minimums, capitals and list.
 kwistelaar::opties opties_van(const afbreker& a) {
     kwistelaar::opties o;
     o.min_links = a.links;
     o.min_rechts = a.rechts;
+    o.hoofdletters = a.hoofdletters;
     o.uitzonderingen = a.lijst.get();
     return o;
 }
@@ -39,6 +48,18 @@ kwistelaar::opties opties_van(const afbreker& a) {
 [[noreturn]] void gooi(PyObject* soort, const std::string& boodschap) {
     PyErr_SetString(soort, boodschap.c_str());
     throw py::error_already_set();
+}
+
+void kijk_naar_signalen() {
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+}
+
+// Text from a document or an encoding's name as a message shows it: quoted,
+// with what cannot be printed escaped.
+std::string zichtbaar(std::string_view s) {
+    PyObject* p = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()), "surrogateescape");
+    if (p == nullptr) throw py::error_already_set();
+    return py::repr(py::reinterpret_steal<py::str>(p)).cast<std::string>();
 }
 
 // Only str is text here. bytes would be read in some encoding we can only
@@ -57,6 +78,7 @@ void eis_str(py::handle waarde, const char* functie, const char* naam) {
 // and decode back to the same surrogate, so nothing of the text is lost.
 class utf8 {
 public:
+    utf8() = default;
     explicit utf8(py::handle s) {
         PyObject* p = s.ptr();
 #if PY_VERSION_HEX < 0x030C0000  // every str is ready from 3.12 on
@@ -65,6 +87,7 @@ public:
         if (PyUnicode_IS_ASCII(p)) {
             bytes_ = {static_cast<const char*>(PyUnicode_DATA(p)), static_cast<std::size_t>(PyUnicode_GET_LENGTH(p))};
             ascii_ = true;
+            houder_ = py::reinterpret_borrow<py::object>(s);
             return;
         }
         PyObject* b = PyUnicode_AsUTF8String(p);
@@ -72,6 +95,7 @@ public:
             PyErr_Clear();
             b = PyUnicode_AsEncodedString(p, "utf-8", "surrogatepass");
             if (b == nullptr) throw py::error_already_set();
+            surrogaat_ = true;
         }
         houder_ = py::reinterpret_steal<py::object>(b);
         bytes_ = {PyBytes_AS_STRING(b), static_cast<std::size_t>(PyBytes_GET_SIZE(b))};
@@ -79,11 +103,13 @@ public:
 
     std::string_view bytes() const { return bytes_; }
     bool ascii() const { return ascii_; }
+    bool surrogaat() const { return surrogaat_; }
 
 private:
     std::string_view bytes_;
     bool ascii_ = false;
-    py::object houder_;  // keeps the encoded bytes alive
+    bool surrogaat_ = false;
+    py::object houder_;  // keeps the str or the encoded bytes alive
 };
 
 py::str van_utf8(std::string_view s) {
@@ -92,52 +118,156 @@ py::str van_utf8(std::string_view s) {
     return py::reinterpret_steal<py::str>(p);
 }
 
-// The breaks of a word as offsets in Python characters (code points), next
-// to the library's byte offsets.
-struct breuken {
-    kwistelaar::afloop soort = kwistelaar::afloop::onregelmatig;
-    std::size_t aantal = 0;
-    std::array<std::size_t, kwistelaar::breekpunten::max_aantal> bytes{};
-    std::array<Py_ssize_t, kwistelaar::breekpunten::max_aantal> tekens{};
-};
-
 bool vervolgbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-breuken breek(const utf8& woord, std::size_t links, std::size_t rechts, const kwistelaar::uitzonderingen* lijst) {
-    kwistelaar::opties o;
-    o.min_links = links;
-    o.min_rechts = rechts;
-    o.uitzonderingen = lijst;
-    kwistelaar::breekpunten b;
-    {
-        py::gil_scoped_release los;
-        b = kwistelaar::afbreekpunten(woord.bytes(), o);
-    }
-    breuken uit;
-    uit.soort = b.soort;
-    const std::string_view w = woord.bytes();
-    // A code point starts at every byte that does not continue one, so the
-    // characters before a break are the bytes before it that start one. The
-    // library never breaks inside a code point; a break that did would have
-    // no offset in Python, and is left out rather than misplaced.
+// Byte offsets into a UTF-8 text, ascending, as offsets in characters of the
+// str (code points). The library never breaks inside a code point.
+void naar_tekens(std::string_view w, bool ascii, const std::vector<std::size_t>& bytes,
+                 std::vector<Py_ssize_t>& tekens) {
     std::size_t byte = 0;
     Py_ssize_t teken = 0;
-    for (const std::size_t plaats : b) {
-        if (plaats >= w.size() || vervolgbyte(w[plaats])) continue;
-        if (woord.ascii()) {
-            teken = static_cast<Py_ssize_t>(plaats);
-        } else {
-            for (; byte < plaats; ++byte) teken += vervolgbyte(w[byte]) ? 0 : 1;
+    for (const std::size_t plaats : bytes) {
+        if (ascii) {
+            tekens.push_back(static_cast<Py_ssize_t>(plaats));
+            continue;
         }
-        uit.bytes[uit.aantal] = plaats;
-        uit.tekens[uit.aantal] = teken;
-        ++uit.aantal;
+        for (; byte < plaats; ++byte) teken += vervolgbyte(w[byte]) ? 0 : 1;
+        tekens.push_back(teken);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tokens as Pyphen's users pass them: text between white space, with
+// punctuation, digits, apostrophes and hyphens around and inside the words.
+
+// What a call keeps between words, so that a list of them allocates once.
+struct werk {
+    std::vector<std::size_t> breuken;
+    std::vector<kwistelaar::tekstwoord> woorden;
+};
+
+bool is_streepje(std::string_view tussen) { return tussen == "-" || tussen == "\xE2\x80\x90"; }
+
+// The breaks of a token for positions, inserted, iterate and wrap: those of
+// running text under the Afbreker's options, and the place after a hyphen
+// between two words, which Pyphen's users take for a break. That place keeps
+// the minimums as a break inside a word does, the hyphen counting as a
+// character of the part before; in an address it is no break.
+void token_breuken(std::string_view t, const afbreker& a, werk& w) {
+    kwistelaar::tekstbreuken(t, opties_van(a), w.breuken);
+    if (t.find('-') == std::string_view::npos && t.find("\xE2\x80\x90") == std::string_view::npos) return;
+    kwistelaar::tekstwoorden(t, w.woorden);
+    const std::size_t voor = w.breuken.size();
+    for (std::size_t i = 1; i < w.woorden.size(); ++i) {
+        const kwistelaar::tekstwoord& links = w.woorden[i - 1];
+        const kwistelaar::tekstwoord& rechts = w.woorden[i];
+        if (links.in_adres || rechts.in_adres) continue;
+        if (!is_streepje(t.substr(links.eind, rechts.begin - links.eind))) continue;
+        if (links.tekens + 1 < a.links || rechts.tekens < a.rechts) continue;
+        w.breuken.push_back(rechts.begin);
+    }
+    if (w.breuken.size() != voor) std::inplace_merge(w.breuken.begin(), w.breuken.begin() + voor, w.breuken.end());
+}
+
+// The syllables of a token: each of its words divided alone (no minimums,
+// capitals, addresses: syllables are there whatever typesetting leaves
+// whole), a word the rules cannot divide counted by its groups of vowels,
+// and a word with neither (the s of auto's, the x of x²) adding none.
+struct grepen {
+    kwistelaar::afloop soort = kwistelaar::afloop::afgebroken;
+    std::size_t aantal = 0;
+    bool geschat = false;  // a word counted by its vowels, or the token at one
+    // Where the token's syllables begin, after the first: the breaks inside
+    // its words and the start of each word that counts after the first.
+    std::vector<std::size_t> snedes;
+};
+
+void token_grepen(std::string_view t, const afbreker& a, werk& w, grepen& g) {
+    kwistelaar::tekstwoorden(t, w.woorden);
+    kwistelaar::opties o;
+    o.min_links = 1;
+    o.min_rechts = 1;
+    o.uitzonderingen = a.lijst.get();
+    g.soort = kwistelaar::afloop::afgebroken;
+    g.aantal = 0;
+    g.geschat = false;
+    g.snedes.clear();
+    bool telt = false;
+    kwistelaar::afloop eerste = kwistelaar::afloop::afgebroken;
+    for (std::size_t i = 0; i < w.woorden.size(); ++i) {
+        const kwistelaar::tekstwoord& wd = w.woorden[i];
+        const kwistelaar::breekpunten b = kwistelaar::afbreekpunten(t.substr(wd.begin, wd.eind - wd.begin), o);
+        if (i == 0) eerste = b.soort;
+        if (b.soort == kwistelaar::afloop::afgebroken) {
+            if (telt) g.snedes.push_back(wd.begin);
+            telt = true;
+            for (const std::size_t p : b) g.snedes.push_back(wd.begin + p);
+            g.aantal += b.aantal + 1;
+        } else if (wd.klinkergroepen > 0) {
+            if (telt) g.snedes.push_back(wd.begin);
+            telt = true;
+            if (!g.geschat) g.soort = b.soort;
+            g.geschat = true;
+            g.aantal += wd.klinkergroepen;
+        }
+    }
+    if (!w.woorden.empty() && !telt) {
+        g.geschat = true;
+        g.soort = eerste;
+        g.aantal = 1;
+    }
+}
+
+thread_local werk eigen_werk;
+
+const char* naam_van(kwistelaar::afloop a) {
+    switch (a) {
+        case kwistelaar::afloop::afgebroken: return "afgebroken";
+        case kwistelaar::afloop::onregelmatig: return "onregelmatig";
+        case kwistelaar::afloop::te_lang: return "te_lang";
+    }
+    return "onregelmatig";
+}
+
+// The word with hyphen at the breaks given as byte offsets.
+py::object ingevoegd(py::handle woord, std::string_view bytes, const std::vector<std::size_t>& breuken,
+                     std::string_view streep) {
+    if (breuken.empty()) return py::reinterpret_borrow<py::object>(woord);
+    std::string uit;
+    uit.reserve(bytes.size() + breuken.size() * streep.size());
+    std::size_t vorige = 0;
+    for (const std::size_t b : breuken) {
+        uit.append(bytes.substr(vorige, b - vorige));
+        uit.append(streep);
+        vorige = b;
+    }
+    uit.append(bytes.substr(vorige));
+    return van_utf8(uit);
+}
+
+py::list als_lijst(const std::vector<Py_ssize_t>& tekens) {
+    py::list uit(tekens.size());
+    for (std::size_t i = 0; i < tekens.size(); ++i) uit[i] = py::int_(tekens[i]);
+    return uit;
+}
+
+py::object lettergrepen_van(py::handle woord, const grepen& g, const std::vector<Py_ssize_t>& snedes) {
+    if (g.geschat) return py::none();
+    const Py_ssize_t lengte = PyUnicode_GET_LENGTH(woord.ptr());
+    if (g.aantal == 0) return py::list();
+    py::list uit(snedes.size() + 1);
+    Py_ssize_t vorige = 0;
+    for (std::size_t i = 0; i <= snedes.size(); ++i) {
+        const Py_ssize_t tot = i < snedes.size() ? snedes[i] : lengte;
+        PyObject* greep = PyUnicode_Substring(woord.ptr(), vorige, tot);
+        if (greep == nullptr) throw py::error_already_set();
+        uit[i] = py::reinterpret_steal<py::object>(greep);
+        vorige = tot;
     }
     return uit;
 }
 
-// A minimum from Python: any int of 0 or more; one too large for the
-// library is as good as the largest it takes, since no word is that long.
+// A minimum from Python: an int from 0 to the largest the library takes.
 std::size_t minimum(py::handle waarde, const char* naam) {
     if (!PyIndex_Check(waarde.ptr()))
         gooi(PyExc_TypeError, std::string(naam) + " must be an int, not " + Py_TYPE(waarde.ptr())->tp_name);
@@ -150,37 +280,391 @@ std::size_t minimum(py::handle waarde, const char* naam) {
     const std::size_t n = PyLong_AsSize_t(getal.ptr());
     if (n == static_cast<std::size_t>(-1) && PyErr_Occurred()) {
         PyErr_Clear();
-        return std::numeric_limits<std::size_t>::max();
+        gooi(PyExc_OverflowError, std::string(naam) + " must be at most " +
+                                      std::to_string(std::numeric_limits<std::size_t>::max()) + ", not " +
+                                      py::str(getal).cast<std::string>());
     }
     return n;
 }
 
-const char* naam_van(kwistelaar::afloop a) {
-    switch (a) {
-        case kwistelaar::afloop::afgebroken: return "afgebroken";
-        case kwistelaar::afloop::onregelmatig: return "onregelmatig";
-        case kwistelaar::afloop::te_lang: return "te_lang";
+constexpr const char* zacht_afbreekstreepje = "\u00ad";
+
+// Long calls go in pieces of about this many bytes or words, and look for
+// signals (Ctrl+C) between them with the GIL held again.
+constexpr std::size_t stukgrootte = 1 << 20;
+constexpr std::size_t woorden_per_stuk = 8192;
+
+// ---------------------------------------------------------------------------
+// Many words at once.
+
+enum class wat { positions, inserted, lettergrepen, tel_lettergrepen, afloop };
+
+py::list per_woord(const afbreker& eigen, wat w, py::handle woorden, py::handle hyphen, bool schatten) {
+    // A copy, since other threads may set the minimums while the GIL is let go.
+    const afbreker a = eigen;
+    if (!PyList_Check(woorden.ptr())) gooi(PyExc_TypeError, "per_woord(): words must be a list");
+    const auto n = static_cast<std::size_t>(PyList_GET_SIZE(woorden.ptr()));
+    utf8 streep;
+    if (w == wat::inserted) {
+        eis_str(hyphen, "per_woord()", "hyphen");
+        streep = utf8(hyphen);
     }
-    return "onregelmatig";
+    py::list uit(n);
+    std::vector<utf8> stuk;
+    // Per word: where its offsets begin in the flat lists, and its outcome.
+    struct uitkomst {
+        std::size_t van = 0, tot = 0;
+        grepen g;
+    };
+    std::vector<uitkomst> uitkomsten;
+    std::vector<std::size_t> bytes;
+    std::vector<Py_ssize_t> tekens;
+    std::vector<std::size_t> woordbytes;
+    std::vector<Py_ssize_t> woordtekens;
+    for (std::size_t begin = 0; begin < n; begin += woorden_per_stuk) {
+        const std::size_t eind = std::min(n, begin + woorden_per_stuk);
+        stuk.clear();
+        for (std::size_t i = begin; i < eind; ++i) {
+            py::handle woord = PyList_GET_ITEM(woorden.ptr(), static_cast<Py_ssize_t>(i));
+            if (!PyUnicode_Check(woord.ptr())) {
+                gooi(PyExc_TypeError,
+                     "per_woord(): word " + std::to_string(i) + " must be str, not " + Py_TYPE(woord.ptr())->tp_name);
+            }
+            stuk.emplace_back(woord);
+        }
+        uitkomsten.assign(stuk.size(), {});
+        bytes.clear();
+        tekens.clear();
+        {
+            py::gil_scoped_release los;
+            werk& wk = eigen_werk;
+            for (std::size_t i = 0; i < stuk.size(); ++i) {
+                const std::string_view t = stuk[i].bytes();
+                uitkomst& u = uitkomsten[i];
+                const std::vector<std::size_t>* plaatsen = nullptr;
+                if (w == wat::positions || w == wat::inserted) {
+                    token_breuken(t, a, wk);
+                    plaatsen = &wk.breuken;
+                } else {
+                    token_grepen(t, a, wk, u.g);
+                    if (w == wat::lettergrepen && !u.g.geschat) plaatsen = &u.g.snedes;
+                }
+                u.van = bytes.size();
+                if (plaatsen != nullptr) {
+                    bytes.insert(bytes.end(), plaatsen->begin(), plaatsen->end());
+                    if (w != wat::inserted) naar_tekens(t, stuk[i].ascii(), *plaatsen, tekens);
+                }
+                u.tot = bytes.size();
+            }
+        }
+        for (std::size_t i = 0; i < stuk.size(); ++i) {
+            const uitkomst& u = uitkomsten[i];
+            py::handle woord = PyList_GET_ITEM(woorden.ptr(), static_cast<Py_ssize_t>(begin + i));
+            py::object waarde;
+            switch (w) {
+                case wat::positions:
+                    woordtekens.assign(tekens.begin() + static_cast<std::ptrdiff_t>(u.van),
+                                       tekens.begin() + static_cast<std::ptrdiff_t>(u.tot));
+                    waarde = als_lijst(woordtekens);
+                    break;
+                case wat::inserted:
+                    woordbytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(u.van),
+                                      bytes.begin() + static_cast<std::ptrdiff_t>(u.tot));
+                    waarde = ingevoegd(woord, stuk[i].bytes(), woordbytes, streep.bytes());
+                    break;
+                case wat::lettergrepen:
+                    woordtekens.assign(tekens.begin() + static_cast<std::ptrdiff_t>(u.van),
+                                       tekens.begin() + static_cast<std::ptrdiff_t>(u.tot));
+                    waarde = lettergrepen_van(woord, u.g, woordtekens);
+                    break;
+                case wat::tel_lettergrepen:
+                    waarde = u.g.geschat && !schatten ? py::object(py::none()) : py::object(py::int_(u.g.aantal));
+                    break;
+                case wat::afloop: waarde = py::str(naam_van(u.g.soort)); break;
+            }
+            uit[begin + i] = waarde;
+        }
+        kijk_naar_signalen();
+    }
+    return uit;
 }
 
-constexpr const char* zacht_afbreekstreepje = "\u00ad";
+// ---------------------------------------------------------------------------
+// Readability: words, sentences and syllables of a text.
+
+bool is_ascii_wit(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// An apostrophe between two letters joins them into one word: auto's, zo'n.
+bool is_apostrof(std::string_view tussen) { return tussen == "'" || tussen == "\xE2\x80\x99"; }
+
+// A sentence ends at a run of . ! ? or … before white space, a closing quote
+// or bracket, or the end of the text; and at an empty line.
+class zinseinden {
+public:
+    // The byte offsets in t after which a sentence has ended, ascending.
+    static void vind(std::string_view t, std::vector<std::size_t>& einden) {
+        einden.clear();
+        std::size_t i = 0;
+        while (i < t.size()) {
+            const std::size_t n = eindteken(t, i);
+            if (n != 0) {
+                std::size_t j = i + n;
+                for (std::size_t m; j < t.size() && (m = eindteken(t, j)) != 0;) j += m;
+                if (j == t.size() || is_ascii_wit(static_cast<unsigned char>(t[j])) || sluit(t, j)) einden.push_back(j);
+                i = j;
+                continue;
+            }
+            if (t[i] == '\n') {
+                std::size_t j = i + 1;
+                while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r')) ++j;
+                if (j < t.size() && t[j] == '\n') {
+                    einden.push_back(j);
+                    i = j;
+                    continue;
+                }
+            }
+            ++i;
+        }
+    }
+
+private:
+    static std::size_t eindteken(std::string_view t, std::size_t i) {
+        const char c = t[i];
+        if (c == '.' || c == '!' || c == '?') return 1;
+        if (t.substr(i, 3) == "\xE2\x80\xA6") return 3;  // …
+        return 0;
+    }
+    static bool sluit(std::string_view t, std::size_t i) {
+        const char c = t[i];
+        if (c == '"' || c == '\'' || c == ')' || c == ']') return true;
+        for (const std::string_view q : {"\xE2\x80\x99", "\xE2\x80\x9D", "\xC2\xBB"})  // ’ ” »
+            if (t.substr(i, q.size()) == q) return true;
+        return false;
+    }
+};
+
+struct leesbaarheid_telling {
+    std::size_t woorden = 0, zinnen = 0, lettergrepen = 0;
+    std::unordered_map<std::string, std::size_t> geschat;  // words counted by their vowels
+};
+
+// One piece of the text, which ends after white space, so that no word and
+// no sentence end is cut. `open` says a sentence has words not yet counted.
+void tel_stuk(std::string_view t, const afbreker& a, leesbaarheid_telling& telling, bool& open, werk& wk,
+              std::vector<std::size_t>& einden, grepen& g) {
+    zinseinden::vind(t, einden);
+    std::vector<kwistelaar::tekstwoord> woorden;
+    kwistelaar::tekstwoorden(t, woorden);
+    std::size_t e = 0;
+    std::size_t i = 0;
+    while (i < woorden.size()) {
+        std::size_t j = i + 1;
+        while (j < woorden.size() && is_apostrof(t.substr(woorden[j - 1].eind, woorden[j].begin - woorden[j - 1].eind)))
+            ++j;
+        const std::size_t begin = woorden[i].begin;
+        const std::size_t eind = woorden[j - 1].eind;
+        while (e < einden.size() && einden[e] <= begin) {
+            if (open) ++telling.zinnen;
+            open = false;
+            ++e;
+        }
+        open = true;
+        const std::string_view woord = t.substr(begin, eind - begin);
+        token_grepen(woord, a, wk, g);
+        ++telling.woorden;
+        telling.lettergrepen += g.aantal;
+        if (g.geschat) ++telling.geschat[std::string(woord)];
+        i = j;
+    }
+    if (e < einden.size() && open) {
+        ++telling.zinnen;
+        open = false;
+    }
+}
+
+py::tuple leesbaarheid(const afbreker& eigen, py::handle tekst) {
+    // A copy, since other threads may set the minimums while the GIL is let go.
+    const afbreker a = eigen;
+    eis_str(tekst, "leesbaarheid()", "text");
+    const utf8 t(tekst);
+    const std::string_view bytes = t.bytes();
+    leesbaarheid_telling telling;
+    bool open = false;
+    std::vector<std::size_t> einden;
+    grepen g;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        // Cut after white space that comes before something else.
+        std::size_t eind = std::min(bytes.size(), begin + stukgrootte);
+        while (eind < bytes.size() && !(is_ascii_wit(static_cast<unsigned char>(bytes[eind - 1])) &&
+                                        !is_ascii_wit(static_cast<unsigned char>(bytes[eind]))))
+            ++eind;
+        {
+            py::gil_scoped_release los;
+            tel_stuk(bytes.substr(begin, eind - begin), a, telling, open, eigen_werk, einden, g);
+        }
+        kijk_naar_signalen();
+        begin = eind;
+    }
+    if (open) ++telling.zinnen;
+    py::dict geschat;
+    for (const auto& [woord, aantal] : telling.geschat) geschat[van_utf8(woord)] = aantal;
+    return py::make_tuple(telling.woorden, telling.zinnen, telling.lettergrepen, geschat);
+}
+
+// ---------------------------------------------------------------------------
+// Running text and HTML.
+
+py::str afbreken(const afbreker& eigen, py::handle text, py::handle hyphen) {
+    // A copy, since other threads may set the minimums while the GIL is let go.
+    const afbreker a = eigen;
+    eis_str(text, "Afbreker.afbreken()", "text");
+    eis_str(hyphen, "Afbreker.afbreken()", "hyphen");
+    const utf8 t(text);
+    const utf8 streep(hyphen);
+    kwistelaar::opties o = opties_van(a);
+    o.scheiding = streep.bytes();
+    const std::string_view bytes = t.bytes();
+    std::string uit;
+    if (bytes.size() <= stukgrootte) {
+        py::gil_scoped_release los;
+        uit = kwistelaar::afbreken(bytes, o);
+    } else {
+        uit.reserve(bytes.size() + bytes.size() / 4);
+        kwistelaar::tekstafbreker afbreker(o);
+        for (std::size_t begin = 0; begin < bytes.size(); begin += stukgrootte) {
+            {
+                py::gil_scoped_release los;
+                afbreker.voeg_toe(bytes.substr(begin, stukgrootte), uit);
+                if (begin + stukgrootte >= bytes.size()) afbreker.sluit_af(uit);
+            }
+            kijk_naar_signalen();
+        }
+    }
+    return van_utf8(uit);
+}
+
+// A parse cannot stop halfway to look for signals, so a large document is
+// divided on a thread of its own while this one waits, looking for signals
+// every 50 ms. On Ctrl+C the call raises at once; the thread finishes on
+// its own copy of everything, which it then lets go.
+struct html_taak {
+    std::string document;
+    std::string scheiding;
+    kwistelaar::opties o;
+    std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
+    std::string uit;
+    kwistelaar::html_verslag verslag;
+    std::mutex slot;
+    std::condition_variable gedaan;
+    bool klaar = false;
+};
+
+std::shared_ptr<html_taak> html_op_de_achtergrond(std::string_view document, const kwistelaar::opties& o,
+                                                  std::shared_ptr<const kwistelaar::uitzonderingen> lijst) {
+    auto taak = std::make_shared<html_taak>();
+    taak->document = document;
+    taak->o = o;
+    if (o.scheiding) {
+        taak->scheiding = *o.scheiding;
+        taak->o.scheiding = taak->scheiding;
+    }
+    taak->lijst = std::move(lijst);
+    taak->o.uitzonderingen = taak->lijst.get();
+    std::thread([taak] {
+        std::string uit = kwistelaar::afbreken_html(taak->document, taak->o, taak->verslag);
+        const std::lock_guard<std::mutex> slot(taak->slot);
+        taak->uit = std::move(uit);
+        taak->klaar = true;
+        taak->gedaan.notify_one();
+    }).detach();
+    for (;;) {
+        {
+            py::gil_scoped_release los;
+            std::unique_lock<std::mutex> slot(taak->slot);
+            if (taak->gedaan.wait_for(slot, std::chrono::milliseconds(50), [&] { return taak->klaar; })) break;
+        }
+        kijk_naar_signalen();
+    }
+    return taak;
+}
+
+py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyphen) {
+    // A copy, since other threads may set the minimums while the GIL is let go.
+    const afbreker a = eigen;
+    eis_str(document, "Afbreker.afbreken_html()", "document");
+    if (!hyphen.is_none()) eis_str(hyphen, "Afbreker.afbreken_html()", "hyphen");
+    const utf8 d(document);
+    if (d.surrogaat()) {
+        // Said before anything else: such a str is no text an HTML parser reads.
+        const Py_ssize_t lengte = PyUnicode_GET_LENGTH(document.ptr());
+        for (Py_ssize_t i = 0; i < lengte; ++i) {
+            const Py_UCS4 c = PyUnicode_READ_CHAR(document.ptr(), i);
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                char code[8];
+                std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+                gooi(PyExc_ValueError, std::string("afbreken_html(): the document holds a lone surrogate, \\u") + code +
+                                           ", at character " + std::to_string(i) +
+                                           ", which is no text; decode its bytes with errors='replace'");
+            }
+        }
+    }
+    kwistelaar::opties o = opties_van(a);
+    utf8 streep;
+    if (!hyphen.is_none()) {
+        streep = utf8(hyphen);
+        o.scheiding = streep.bytes();
+    }
+    kwistelaar::html_verslag verslag;
+    std::string uit;
+    if (d.bytes().size() <= stukgrootte) {
+        py::gil_scoped_release los;
+        uit = kwistelaar::afbreken_html(d.bytes(), o, verslag);
+    } else {
+        const auto taak = html_op_de_achtergrond(d.bytes(), o, a.lijst);
+        uit = std::move(taak->uit);
+        verslag = std::move(taak->verslag);
+    }
+    switch (verslag.soort) {
+        case kwistelaar::html_afloop::afgebroken: break;
+        case kwistelaar::html_afloop::te_groot:
+            gooi(PyExc_ValueError, "afbreken_html(): the document is too large: " + std::to_string(d.bytes().size()) +
+                                       " bytes in UTF-8, and at most 4 GiB less one byte are read");
+        case kwistelaar::html_afloop::te_zwaar:
+            gooi(PyExc_ValueError,
+                 "afbreken_html(): the document is too heavy to parse: it took the parser too long or more memory "
+                 "than there was (elements nested tens of thousands deep do)");
+        case kwistelaar::html_afloop::onbekende_codering:
+            gooi(PyExc_ValueError, "afbreken_html(): the document declares the encoding " +
+                                       zichtbaar(verslag.codering) +
+                                       ", which is not read; a str is Unicode: declare utf-8, or leave the "
+                                       "declaration out");
+    }
+    // A str is Unicode already: a document that declares an 8-bit encoding
+    // would have its text read as that encoding.
+    if (verslag.codering != "utf-8") {
+        gooi(PyExc_ValueError, "afbreken_html(): the document declares the encoding " + zichtbaar(verslag.codering) +
+                                   ", but a str is Unicode; declare utf-8, or leave the declaration out");
+    }
+    return van_utf8(uit);
+}
 
 }  // namespace
 
 PYBIND11_MODULE(_kwistelaar, m) {
-    m.doc() = "The C++ side of the kwistelaar package: use kwistelaar, not this module.";
-    // The arguments are taken as any object and checked here, for a clearer
-    // TypeError than pybind11's; the signatures in the docstrings say str.
+    // The docstrings are in kwistelaar/__init__.pyi, which the package
+    // gives to its own functions and methods at import.
     py::options opties;
     opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
 
-    py::class_<afbreker>(m, "_Afbreker", "The part of kwistelaar.Afbreker that calls libkwistelaar.")
-        .def(py::init([](py::handle left, py::handle right, py::handle uitzonderingen, py::handle bron) {
+    py::class_<afbreker>(m, "_Afbreker")
+        .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,
+                         py::handle bron) {
                  afbreker a;
                  a.links = minimum(left, "left");
                  a.rechts = minimum(right, "right");
+                 a.hoofdletters = hoofdletters.cast<bool>();
                  if (!uitzonderingen.is_none()) {
                      eis_str(uitzonderingen, "Afbreker()", "exceptions text");
                      eis_str(bron, "Afbreker()", "exceptions source");
@@ -196,136 +680,162 @@ PYBIND11_MODULE(_kwistelaar, m) {
                  }
                  return a;
              }),
-             py::arg("left") = 2, py::arg("right") = 2, py::arg("exceptions_text") = py::none(),
-             py::arg("exceptions_source") = py::none())
+             py::arg("left") = 2, py::arg("right") = 2, py::arg("hoofdletters") = false,
+             py::arg("exceptions_text") = py::none(), py::arg("exceptions_source") = py::none())
         .def_property(
             "left", [](const afbreker& a) { return a.links; },
-            [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); },
-            "left: int\n\nThe least number of characters before the first break (a letter with its combining marks, "
-            "and ĳ, "
-            "count as one).")
+            [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); })
         .def_property(
             "right", [](const afbreker& a) { return a.rechts; },
-            [](afbreker& a, py::handle waarde) { a.rechts = minimum(waarde, "right"); },
-            "right: int\n\nThe least number of characters after the last break.")
+            [](afbreker& a, py::handle waarde) { a.rechts = minimum(waarde, "right"); })
+        .def_property(
+            "hoofdletters", [](const afbreker& a) { return a.hoofdletters; },
+            [](afbreker& a, bool waarde) { a.hoofdletters = waarde; })
         .def(
             "positions",
-            [](const afbreker& a, py::handle word) {
+            [](const afbreker& eigen, py::handle word) {
+                const afbreker a = eigen;
                 eis_str(word, "Afbreker.positions()", "word");
                 const utf8 w(word);
-                const breuken b = breek(w, a.links, a.rechts, a.lijst.get());
-                py::list uit(b.aantal);
-                for (std::size_t i = 0; i < b.aantal; ++i) uit[i] = py::int_(b.tekens[i]);
-                return uit;
+                std::vector<Py_ssize_t> tekens;
+                {
+                    py::gil_scoped_release los;
+                    werk& wk = eigen_werk;
+                    token_breuken(w.bytes(), a, wk);
+                    naar_tekens(w.bytes(), w.ascii(), wk.breuken, tekens);
+                }
+                return als_lijst(tekens);
             },
-            py::arg("word"),
-            "positions(word: str) -> list[int]\n\nThe offsets in word, in characters of the str, where it may be "
-            "broken, ascending; left and right "
-            "applied. Empty when the word has no division.")
+            py::arg("word"))
         .def(
             "inserted",
-            [](const afbreker& a, py::handle word, py::handle hyphen) -> py::object {
+            [](const afbreker& eigen, py::handle word, py::handle hyphen) -> py::object {
+                const afbreker a = eigen;
                 eis_str(word, "Afbreker.inserted()", "word");
                 eis_str(hyphen, "Afbreker.inserted()", "hyphen");
                 const utf8 w(word);
-                const breuken b = breek(w, a.links, a.rechts, a.lijst.get());
-                if (b.aantal == 0) return py::reinterpret_borrow<py::object>(word);
                 const utf8 streep(hyphen);
-                const std::string_view bytes = w.bytes();
-                std::string uit;
-                uit.reserve(bytes.size() + b.aantal * streep.bytes().size());
-                std::size_t vorige = 0;
-                for (std::size_t i = 0; i < b.aantal; ++i) {
-                    uit.append(bytes.substr(vorige, b.bytes[i] - vorige));
-                    uit.append(streep.bytes());
-                    vorige = b.bytes[i];
+                std::vector<std::size_t> breuken;
+                {
+                    py::gil_scoped_release los;
+                    werk& wk = eigen_werk;
+                    token_breuken(w.bytes(), a, wk);
+                    breuken = wk.breuken;
                 }
-                uit.append(bytes.substr(vorige));
-                return van_utf8(uit);
+                return ingevoegd(word, w.bytes(), breuken, streep.bytes());
             },
-            py::arg("word"), py::arg("hyphen") = "-",
-            "inserted(word: str, hyphen: str = '-') -> str\n\nThe word with hyphen at every break, left and right "
-            "applied: 'lettergrepen' gives "
-            "'let-ter-gre-pen'.")
+            py::arg("word"), py::arg("hyphen") = "-")
         .def(
             "lettergrepen",
-            [](const afbreker& a, py::handle word) -> py::object {
+            [](const afbreker& eigen, py::handle word) -> py::object {
+                const afbreker a = eigen;
                 eis_str(word, "Afbreker.lettergrepen()", "word");
                 const utf8 w(word);
-                const breuken b = breek(w, 1, 1, a.lijst.get());
-                if (b.soort != kwistelaar::afloop::afgebroken) return py::none();
-                const Py_ssize_t lengte = PyUnicode_GET_LENGTH(word.ptr());
-                // The library takes the empty word for divided: into no syllables.
-                if (lengte == 0) return py::list();
-                py::list uit(b.aantal + 1);
-                Py_ssize_t vorige = 0;
-                for (std::size_t i = 0; i <= b.aantal; ++i) {
-                    const Py_ssize_t tot = i < b.aantal ? b.tekens[i] : lengte;
-                    PyObject* greep = PyUnicode_Substring(word.ptr(), vorige, tot);
-                    if (greep == nullptr) throw py::error_already_set();
-                    uit[i] = py::reinterpret_steal<py::object>(greep);
-                    vorige = tot;
+                grepen g;
+                std::vector<Py_ssize_t> snedes;
+                {
+                    py::gil_scoped_release los;
+                    token_grepen(w.bytes(), a, eigen_werk, g);
+                    naar_tekens(w.bytes(), w.ascii(), g.snedes, snedes);
                 }
-                return uit;
+                return lettergrepen_van(word, g, snedes);
             },
-            py::arg("word"),
-            "lettergrepen(word: str) -> list[str] | None\n\nThe syllables of word in its own spelling, without "
-            "minimums: 'Zeeën' gives ['Zee', 'ën'], 'ramp' "
-            "gives ['ramp']. None when the word has no division (see afloop).")
+            py::arg("word"))
+        .def(
+            "tel_lettergrepen",
+            [](const afbreker& eigen, py::handle word, bool schatten) -> py::object {
+                const afbreker a = eigen;
+                eis_str(word, "Afbreker.tel_lettergrepen()", "word");
+                const utf8 w(word);
+                grepen g;
+                {
+                    py::gil_scoped_release los;
+                    token_grepen(w.bytes(), a, eigen_werk, g);
+                }
+                if (g.geschat && !schatten) return py::none();
+                return py::int_(g.aantal);
+            },
+            py::arg("word"), py::arg("schatten") = true)
         .def(
             "afloop",
-            [](const afbreker& a, py::handle word) {
+            [](const afbreker& eigen, py::handle word) {
+                const afbreker a = eigen;
                 eis_str(word, "Afbreker.afloop()", "word");
                 const utf8 w(word);
-                return py::str(naam_van(breek(w, 1, 1, a.lijst.get()).soort));
-            },
-            py::arg("word"),
-            "afloop(word: str) -> str\n\nWhat becomes of word: 'afgebroken' (divided, perhaps into one syllable), "
-            "'onregelmatig' (spelt "
-            "against the rules of Dutch syllables, or with a character they do not know, such as café or 2de) or "
-            "'te_lang' (more than 255 characters, or more than 126 letters and units such as ch, ij, oe).")
-        .def(
-            "afbreken",
-            [](const afbreker& a, py::handle text, py::handle hyphen) {
-                eis_str(text, "Afbreker.afbreken()", "text");
-                eis_str(hyphen, "Afbreker.afbreken()", "hyphen");
-                const utf8 t(text);
-                const utf8 streep(hyphen);
-                kwistelaar::opties o = opties_van(a);
-                o.scheiding = streep.bytes();
-                std::string uit;
+                grepen g;
                 {
                     py::gil_scoped_release los;
-                    uit = kwistelaar::afbreken(t.bytes(), o);
+                    token_grepen(w.bytes(), a, eigen_werk, g);
                 }
-                return van_utf8(uit);
+                return py::str(naam_van(g.soort));
             },
-            py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje,
-            "afbreken(text: str, hyphen: str = '\\u00ad') -> str\n\nRunning text with hyphen (by default the soft "
-            "hyphen U+00AD) at every break of every word, left and "
-            "right applied, as `afbreek --text` does; everything else stays as it was.")
-        .def(
-            "afbreken_html",
-            [](const afbreker& a, py::handle document) -> py::str {
-                eis_str(document, "Afbreker.afbreken_html()", "document");
-                const utf8 d(document);
-                const kwistelaar::opties o = opties_van(a);
-                kwistelaar::html_verslag verslag;
-                std::string uit;
-                {
-                    py::gil_scoped_release los;
-                    uit = kwistelaar::afbreken_html(d.bytes(), o, verslag);
-                }
-                // A str is Unicode already: a document that declares an 8-bit
-                // encoding would have its text read as that encoding.
-                if (verslag.codering != "utf-8") {
-                    gooi(PyExc_ValueError, "afbreken_html(): the document declares the encoding " + verslag.codering +
-                                               ", but a str is Unicode; declare utf-8, or leave the declaration out");
-                }
-                return van_utf8(uit);
-            },
-            py::arg("document"),
-            "afbreken_html(document: str) -> str\n\nAn HTML document with soft hyphens at the breaks of the words in "
-            "its text, as `afbreek --html` "
-            "does.");
+            py::arg("word"))
+        .def("_per_woord",
+             [](const afbreker& eigen, const std::string& naam, py::handle woorden, py::handle hyphen, bool schatten) {
+                 wat w;
+                 if (naam == "positions") {
+                     w = wat::positions;
+                 } else if (naam == "inserted") {
+                     w = wat::inserted;
+                 } else if (naam == "lettergrepen") {
+                     w = wat::lettergrepen;
+                 } else if (naam == "tel_lettergrepen") {
+                     w = wat::tel_lettergrepen;
+                 } else if (naam == "afloop") {
+                     w = wat::afloop;
+                 } else {
+                     gooi(PyExc_ValueError, "per_woord(): no method " + zichtbaar(naam) +
+                                                "; one of 'positions', 'inserted', 'lettergrepen', "
+                                                "'tel_lettergrepen', 'afloop'");
+                 }
+                 return per_woord(eigen, w, woorden, hyphen, schatten);
+             })
+        .def("_leesbaarheid", &leesbaarheid)
+        // For python -m kwistelaar: a word as afbreek writes it, and a
+        // document as bytes in whatever encoding it declares.
+        .def("_schrijf_deling",
+             [](const afbreker& eigen, py::bytes woord, py::bytes scheiding, py::handle left, py::handle right) {
+                 const afbreker a = eigen;
+                 kwistelaar::opties o;
+                 o.uitzonderingen = a.lijst.get();
+                 if (!left.is_none()) o.min_links = minimum(left, "left");
+                 if (!right.is_none()) o.min_rechts = minimum(right, "right");
+                 const std::string w = woord;
+                 const std::string streep = scheiding;
+                 o.scheiding = streep;
+                 std::string uit;
+                 kwistelaar::afloop soort;
+                 {
+                     py::gil_scoped_release los;
+                     soort = kwistelaar::schrijf_deling(w, uit, o);
+                 }
+                 return py::make_tuple(py::str(naam_van(soort)), py::bytes(uit));
+             })
+        .def("_afbreken_html_bytes",
+             [](const afbreker& eigen, py::bytes document, py::handle scheiding) {
+                 const afbreker a = eigen;
+                 kwistelaar::opties o = opties_van(a);
+                 std::string streep;
+                 if (!scheiding.is_none()) {
+                     streep = scheiding.cast<std::string>();
+                     o.scheiding = streep;
+                 }
+                 const std::string_view d = document;
+                 kwistelaar::html_verslag verslag;
+                 std::string uit;
+                 {
+                     py::gil_scoped_release los;
+                     uit = kwistelaar::afbreken_html(d, o, verslag);
+                 }
+                 const char* soort = "afgebroken";
+                 switch (verslag.soort) {
+                     case kwistelaar::html_afloop::afgebroken: break;
+                     case kwistelaar::html_afloop::onbekende_codering: soort = "onbekende_codering"; break;
+                     case kwistelaar::html_afloop::te_groot: soort = "te_groot"; break;
+                     case kwistelaar::html_afloop::te_zwaar: soort = "te_zwaar"; break;
+                 }
+                 return py::make_tuple(py::bytes(uit), py::str(soort), py::bytes(verslag.codering));
+             })
+        .def("afbreken", &afbreken, py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje)
+        .def("afbreken_html", &afbreken_html, py::arg("document"), py::arg("hyphen") = py::none());
 }

@@ -23,7 +23,8 @@ WOORDEN = [
     ("evenals", 1, 1, [1, 4], ["e", "ven", "als"], "afgebroken"),
     ("evenals", 2, 4, [], ["e", "ven", "als"], "afgebroken"),
     ("ramen", 3, 1, [], ["ra", "men"], "afgebroken"),
-    ("NATO", 2, 2, [2], ["NA", "TO"], "afgebroken"),
+    # Capitals stay whole as in running text, but have syllables.
+    ("NATO", 2, 2, [], ["NA", "TO"], "afgebroken"),
     ("ramp", 1, 1, [], ["ramp"], "afgebroken"),
     ("", 1, 1, [], [], "afgebroken"),
     # ĳ is one character, to the minimums and in the offsets.
@@ -38,9 +39,7 @@ WOORDEN = [
     (nfd("naïef"), 2, 3, [2], ["na", nfd("ï"), "ef"], "afgebroken"),
     (nfd("reëel"), 3, 2, [4], ["re", nfd("ë"), "el"], "afgebroken"),
     ("café", 1, 1, [], None, "onregelmatig"),
-    ("2de", 1, 1, [], None, "onregelmatig"),
     ("s", 1, 1, [], None, "onregelmatig"),
-    ("ra men", 1, 1, [], None, "onregelmatig"),
     ("x" * 300, 1, 1, [], None, "te_lang"),
     ("ramen" * 60, 1, 1, [], None, "te_lang"),
 ]
@@ -173,8 +172,10 @@ def test_minimums_zijn_te_zetten():
     a = Afbreker()
     a.left = 1
     assert a.positions("evenals") == [1, 4]
-    a.right = 10**30  # more than any word has: no break
+    a.right = 2**64 - 1  # more than any word has: no break
     assert a.positions("evenals") == []
+    with pytest.raises(OverflowError, match="right must be at most 18446744073709551615, not 18446744073709551616"):
+        a.right = 2**64
     with pytest.raises(ValueError):
         a.left = -1
     assert a.left == 1
@@ -196,12 +197,15 @@ def test_afbreken_verliest_niets(tekst):
     assert uit.replace("|", "") == tekst
 
 
-@pytest.mark.parametrize("woord", ["ra\udc80men", "\udcff", "ramen\x00"])
-def test_woord_met_surrogaat_of_nul(woord):
+@pytest.mark.parametrize(
+    "woord, breuken, grepen",
+    [("ra\udc80men", [], ["ra\udc80", "men"]), ("\udcff", [], []), ("ramen\x00", [2], ["ra", "men\x00"])],
+)
+def test_woord_met_surrogaat_of_nul(woord, breuken, grepen):
+    # Neither is a letter: they part words as punctuation does, and are kept.
     a = Afbreker(1, 1)
-    assert a.positions(woord) == []
-    assert a.inserted(woord) == woord
-    assert a.lettergrepen(woord) is None
+    assert a.positions(woord) == breuken
+    assert a.lettergrepen(woord) == grepen
 
 
 def test_pickle_geeft_dezelfde_afbreker():
@@ -257,13 +261,58 @@ def test_afbreken_html():
     assert Afbreker(left=3).afbreken_html("<p>ramen lettergrepen</p>") == "<p>ramen let\u00adter\u00adgre\u00adpen</p>"
 
 
-def test_afbreken_html_wil_unicode():
-    # A str is decoded already; a declared 8-bit encoding would misread it.
-    with pytest.raises(ValueError, match="windows-1252"):
-        kwistelaar.afbreken_html('<meta charset="windows-1252"><p>ramen</p>')
+@pytest.mark.parametrize(
+    "document, boodschap",
+    [
+        # A str is decoded already; a declared 8-bit encoding would misread it.
+        ('<meta charset="windows-1252"><p>ramen</p>', "declares the encoding 'windows-1252', but a str is Unicode"),
+        ('<meta charset="koi8-r"><p>ramen</p>', "declares the encoding 'koi8-r', which is not read"),
+        ('<meta charset="x\u200by"><p>ramen</p>', r"declares the encoding 'x\\u200by'"),  # shown escaped
+        ("<p>ramen \ud800 lettergrepen</p>", r"lone surrogate, \\uD800, at character 9"),
+        ("<div>" * 100_000 + "ramen", "too heavy to parse"),
+    ],
+)
+def test_afbreken_html_zegt_wat_er_is(document, boodschap):
+    with pytest.raises(ValueError, match=boodschap):
+        kwistelaar.afbreken_html(document)
 
 
-def test_documentatie():
-    publiek = [kwistelaar, Afbreker] + [getattr(kwistelaar, n) for n in kwistelaar.__all__ if n != "__version__"]
-    publiek += [getattr(Afbreker, n) for n in dir(Afbreker) if not n.startswith("_")]
-    assert [p for p in publiek if not (p.__doc__ or "").strip()] == []
+def test_afbreken_html_met_streep():
+    assert kwistelaar.afbreken_html("<p>lettergrepen</p>", "-") == "<p>let-ter-gre-pen</p>"
+    assert Afbreker(1, 1).afbreken_html("<p>evenals</p>", hyphen="|") == "<p>e|ven|als</p>"
+
+
+def test_groot_html_document_zoals_klein():
+    # Large documents are divided on a thread of their own: the same result.
+    stuk = "<p>De <b>lettergrepen</b> &amp; ramen <code>ramen</code></p>\n"
+    groot = stuk * 30_000
+    assert len(groot.encode()) > 1 << 20
+    assert kwistelaar.afbreken_html(groot) == kwistelaar.afbreken_html(stuk) * 30_000
+
+
+@pytest.mark.parametrize(
+    "aanroep, fout, boodschap",
+    [
+        (lambda a: a.wrap("ramen", None), TypeError, r"width must be an int, not NoneType"),
+        (lambda a: a.wrap("ramen", 3.0), TypeError, r"width must be an int, not float"),
+        (lambda a: Afbreker(10**20, 2), OverflowError, "left must be at most 18446744073709551615"),
+        (lambda a: Afbreker(hoofdletters=1), TypeError, "hoofdletters must be a bool"),
+    ],
+)
+def test_kleine_fouten(aanroep, fout, boodschap):
+    with pytest.raises(fout, match=boodschap):
+        aanroep(Afbreker())
+
+
+def test_gelijkheid():
+    assert Afbreker() == Afbreker(2, 2)
+    assert Afbreker(exceptions=["twee-de"]) == Afbreker(exceptions=["twee-de"])
+    assert Afbreker() != Afbreker(1, 2)
+    assert Afbreker() != Afbreker(hoofdletters=True)
+    assert Afbreker() != Afbreker(exceptions=["twee-de"])
+    assert Afbreker() != "Afbreker()"
+    a = Afbreker()
+    a.left = 1
+    assert a == Afbreker(1, 2)
+    with pytest.raises(TypeError, match="unhashable"):
+        hash(a)

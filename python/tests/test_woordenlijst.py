@@ -56,7 +56,7 @@ def test_zelfde_als_afbreek_text(afbreek, kent_caps, woorden, left, right):
     regels = uit.split("\n")[:-1]
     assert len(regels) == len(woorden)
 
-    a = Afbreker(left, right)
+    a = Afbreker(left, right, hoofdletters=kent_caps)
     verschillen = []
     for regel, afgebroken in zip(woorden, regels):
         onze, breuken = met_afbreker(a, regel)
