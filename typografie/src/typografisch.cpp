@@ -1,0 +1,415 @@
+#include "kwistelaar/typografisch.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kwistelaar {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Word parts written as letters, coded at compile time the way codeer_woord
+// codes a word, so that they are held against the codes themselves: "ver"
+// then never matches the v and ee of "veer".
+
+constexpr int langste_deel = 8;
+
+struct codes_van_deel {
+    std::array<lettercode, langste_deel> codes{};
+    std::uint8_t lengte = 0;
+};
+
+constexpr codes_van_deel codeer_deel(std::string_view letters) {
+    codes_van_deel uit;
+    std::size_t p = 0;
+    while (p < letters.size()) {
+        std::size_t lengte = 1;
+        lettercode code = static_cast<lettercode>(letters[p] - 'a' + 1);
+        // The longest unit first, as the engine's coding has it (eeu before ee).
+        for (std::size_t i = 0; i < eenheden.size(); ++i) {
+            const std::string_view e = eenheden[i];
+            if (e.size() > lengte && letters.substr(p, e.size()) == e) {
+                lengte = e.size();
+                code = static_cast<lettercode>(eerste_eenheid + i);
+            }
+        }
+        if (uit.lengte == langste_deel) throw "woorddeel te lang";
+        uit.codes[uit.lengte++] = code;
+        p += lengte;
+    }
+    return uit;
+}
+
+constexpr bool is_klinker_code(lettercode c) {
+    return c == 1 || c == 5 || c == 9 || c == 15 || c == 21 || c == 25 || (c >= eerste_eenheid && c < laatste_eenheid);
+}
+constexpr auto klinkers = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = is_klinker_code(static_cast<lettercode>(c));
+    return t;
+}();
+inline bool klinker(lettercode c) { return klinkers[c]; }
+
+constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
+constexpr lettercode ch = laatste_eenheid;
+
+// ---------------------------------------------------------------------------
+// Consonant groups that begin a Dutch syllable, two codes or more (ch and
+// every single consonant begin one anyway). A group between two vowels is
+// split so that its last consonants form the longest of these that still
+// leaves one consonant behind: ven-ster, dis-tri-bu-tie, kunst-stof,
+// land-schap. With only two consonants one always stays behind (kas-ten,
+// sys-teem), unless the two are one of the sounds that are never split
+// (below). sj, tj and ts are missing on purpose: meis-je, ...
+
+// clang-format off
+constexpr std::string_view begingroepen[] = {
+    "bl", "br", "dr", "dw", "fl", "fr", "gl", "gr", "kl", "kn", "kr", "kw", "pl", "pr",
+    "sch", "schr", "sk", "skr", "sl", "sm", "sn", "sp", "spl", "spr", "st", "str", "sw",
+    "tr", "tw", "vl", "vr", "wr", "zw", "chr", "ph", "phr", "cl", "cr", "gn",
+};
+// clang-format on
+
+constexpr std::uint32_t sleutel(const lettercode* c, int n) {
+    std::uint32_t s = 0;
+    for (int i = 0; i < n; ++i) s = s << 8 | c[i];
+    return s | static_cast<std::uint32_t>(n) << 28;
+}
+
+constexpr auto begingroep_sleutels = [] {
+    std::array<std::uint32_t, std::size(begingroepen)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const codes_van_deel d = codeer_deel(begingroepen[i]);
+        t[i] = sleutel(d.codes.data(), d.lengte);
+    }
+    std::sort(t.begin(), t.end());
+    return t;
+}();
+
+bool is_begingroep(const lettercode* c, int n) {
+    if (n == 1) return !klinker(c[0]);
+    if (n > 3) return false;
+    return std::binary_search(begingroep_sleutels.begin(), begingroep_sleutels.end(), sleutel(c, n));
+}
+
+// A stop or f followed by l or r, after a vowel: in loanwords the pair opens
+// the next syllable (a-pril, ca-bri-o-let, pu-bliek, cy-clus, me-trum).
+constexpr auto vloeiend = [] {
+    std::array<std::array<bool, 64>, 64> t{};
+    for (char a : std::string_view("bcdfgkpt")) {
+        for (char b : std::string_view("lr")) t[letter(a)][letter(b)] = true;
+    }
+    t[letter('d')][letter('l')] = false;  // no Dutch syllable begins with dl or tl
+    t[letter('t')][letter('l')] = false;
+    return t;
+}();
+
+// ---------------------------------------------------------------------------
+// Prefixes. A prefix counts only where what follows it can stand as a word
+// of its own: it begins with a group that opens a syllable, and it is more
+// than an ending (be-ste, ve-ren, he-ring, be-ter are no prefixes).
+
+enum soort : std::uint8_t {
+    medeklinker = 0,  // only before a consonant (be-stand, ge-schikt)
+    klinker_ook = 1,  // before a vowel too (ver-an-de-ren, on-eens)
+    bijwoord = 2,     // before a vowel only when one of the adverbs follows (daar-om, van-af)
+};
+
+struct voorvoegsel {
+    std::string_view letters;
+    soort wanneer;
+};
+
+// clang-format off
+constexpr voorvoegsel voorvoegsels[] = {
+    {"be", medeklinker},      // be-stand, be-schrij-ven; be-ëdigd has its diaeresis
+    {"ge", medeklinker},      // ge-schikt, ge-stalte
+    {"ver", klinker_ook},     // ver-eis-ten, ver-an-de-ren
+    {"ont", klinker_ook},     // ont-wik-ke-ling, ont-eer
+    {"her", bijwoord},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
+    {"er", bijwoord},         // er-op, er-uit
+    {"on", klinker_ook},      // on-eens, on-af, on-ge-schikt
+    {"over", bijwoord},       // over-een-komst, over-al
+    {"onder", bijwoord},      // onder-aan
+    {"van", bijwoord},        // van-af, van-uit
+    {"hier", bijwoord},       // hier-on-der
+    {"daar", bijwoord},       // daar-om
+    {"waar", bijwoord},       // waar-uit
+    {"mis", klinker_ook},     // mis-schien, mis-slaan
+    {"al", bijwoord},         // al-om
+    {"als", bijwoord},        // als-of
+    {"meest", bijwoord},      // meest-al
+    {"voor", bijwoord},       // voor-al, voor-uit
+    {"door", bijwoord},       // door-een
+    {"op", medeklinker},      // op-ruimen, op-bren-gen; not o-pe-ra
+    {"een", medeklinker},     // over-een-komst, ver-een-vou-di-gen
+    {"uit", klinker_ook},     // uit-een, uit-strek-ken
+    {"aan", medeklinker},     // aan-sprak
+    {"in", medeklinker},      // in-stem-ming
+    {"af", medeklinker},      // af-spraak
+    {"toe", medeklinker},     // toe-stem-ming
+    {"mee", medeklinker},     // mee-stal is meest-al, above
+    {"weg", medeklinker},     // weg-stu-ren
+    {"tegen", medeklinker},   // tegen-strij-dig
+};
+// clang-format on
+
+// The adverbs that may follow daar-, hier-, waar-, er-, van- and the others.
+constexpr std::string_view bijwoorden[] = {
+    "aan", "af", "achter", "al", "in", "om", "op", "over", "onder", "uit", "of", "een", "elkaar", "ook",
+};
+
+// What follows a would-be prefix when it is no prefix but an ending of the
+// word (be-ste, ve-ren, he-ring, o-ve-rig); the group that opens the syllable
+// is left off first.
+constexpr std::string_view uitgangen[] = {
+    "e",  "en",  "er",  "ers", "es",  "ere",   "eren",  "erd",  "ing", "ingen",
+    "ig", "ige", "igen", "end", "ende", "enden", "ens",  "ings", "iger", "igst",
+};
+
+// Suffixes that carry the break before them even where the consonants would
+// split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
+constexpr std::string_view achtervoegsels[] = {
+    "lijk", "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
+    "loos", "loze", "heid", "heden", "baar", "bare", "schap", "schappen", "zaam", "zame",
+};
+
+template <std::size_t n>
+struct deeltabel {
+    std::array<codes_van_deel, n> delen{};
+    std::array<std::uint8_t, n> soorten{};
+};
+
+template <auto& bron>
+constexpr auto maak_tabel() {
+    deeltabel<std::size(bron)> t;
+    for (std::size_t i = 0; i < std::size(bron); ++i) {
+        if constexpr (requires { bron[i].letters; }) {
+            t.delen[i] = codeer_deel(bron[i].letters);
+            t.soorten[i] = bron[i].wanneer;
+        } else {
+            t.delen[i] = codeer_deel(bron[i]);
+        }
+    }
+    return t;
+}
+
+constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
+constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
+constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
+constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
+
+// Whether the codes from `van` begin with the part.
+inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
+    if (van + d.lengte - 1 > w.lengte) return false;
+    return std::memcmp(&w.codes[static_cast<std::size_t>(van)], d.codes.data(), d.lengte) == 0;
+}
+
+// Whether the codes from `van` to the end are exactly the part.
+inline bool is_precies(const codewoord& w, int van, const codes_van_deel& d) {
+    return van + d.lengte - 1 == w.lengte && begint_met(w, van, d);
+}
+
+// Whether what begins at `van` may follow a prefix of this kind.
+bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
+    if (van > w.lengte) return false;
+    int klinker_op = van;
+    while (klinker_op <= w.lengte && !klinker(w.codes[static_cast<std::size_t>(klinker_op)])) ++klinker_op;
+    if (klinker_op > w.lengte) return false;
+    if (klinker_op == van) {
+        if (wanneer == medeklinker) return false;
+        if (wanneer == bijwoord && std::none_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(),
+                                                [&](const codes_van_deel& d) { return begint_met(w, van, d); })) {
+            return false;
+        }
+    } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van)) {
+        return false;
+    }
+    return std::none_of(uitgang_tabel.delen.begin(), uitgang_tabel.delen.end(),
+                        [&](const codes_van_deel& d) { return is_precies(w, klinker_op, d); });
+}
+
+// Marks the prefixes at the start of the word, one after another (on-ge-,
+// on-ver-), each as long as it can be.
+void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t) {
+    int van = 1;
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        int beste = 0;
+        for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
+            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+            if (d.lengte > beste && begint_met(w, van, d) && kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
+                beste = d.lengte;
+            }
+        }
+        if (beste == 0) return;
+        van += beste;
+        t.naad[static_cast<std::size_t>(van)] = 1;
+    }
+}
+
+void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
+    for (const codes_van_deel& d : achtervoegsel_tabel.delen) {
+        const int van = w.lengte - d.lengte + 1;
+        if (van < 3 || !is_precies(w, van, d)) continue;
+        bool stam_heeft_klinker = false;
+        for (int k = 1; k < van; ++k) stam_heeft_klinker |= klinker(w.codes[static_cast<std::size_t>(k)]);
+        if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 1;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Accents. Each accented letter is read as its base letter (é as e, ç as c),
+// so that één, vóór, ca-fé and crè-me divide; the text keeps its accents, as
+// only the copy that is coded loses them. A diaeresis starts a new vowel
+// group: the letter is coded as its base letter, apart from the letters
+// before it (be-ëin-di-gen, na-ief, re-eel).
+
+struct vouwing {
+    std::array<char, 256> naar{};
+    std::array<bool, 256> trema{};
+};
+
+constexpr vouwing vouw = [] {
+    vouwing v;
+    for (std::size_t c = 0; c < 256; ++c) v.naar[c] = static_cast<char>(c);
+    auto zet = [&v](std::string_view bytes, char basis, bool trema) {
+        for (char b : bytes) {
+            v.naar[static_cast<unsigned char>(b)] = basis;
+            v.trema[static_cast<unsigned char>(b)] = trema;
+        }
+    };
+    // Windows-1252, capitals and small letters.
+    zet("\xC0\xC1\xC2\xC3\xC5\xE0\xE1\xE2\xE3\xE5", 'a', false);
+    zet("\xC4\xE4", 'a', true);
+    zet("\xC7\xE7", 'c', false);
+    zet("\xC8\xC9\xCA\xE8\xE9\xEA", 'e', false);
+    zet("\xCB\xEB", 'e', true);
+    zet("\xCC\xCD\xCE\xEC\xED\xEE", 'i', false);
+    zet("\xCF\xEF", 'i', true);
+    zet("\xD1\xF1", 'n', false);
+    zet("\xD2\xD3\xD4\xD5\xF2\xF3\xF4\xF5", 'o', false);
+    zet("\xD6\xF6", 'o', true);
+    zet("\xD9\xDA\xDB\xF9\xFA\xFB", 'u', false);
+    zet("\xDC\xFC", 'u', true);
+    zet("\xDD\xFD\xFF", 'y', false);
+    return v;
+}();
+
+// Codes the folded text, in pieces split before every letter with a
+// diaeresis, into one codewoord whose eerste_teken count from the start of
+// the whole text.
+void codeer_in_stukken(std::string_view tekst, codewoord& uit, typografie_toestand& t) {
+    uit.lengte = 0;
+    uit.nodig = 0;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        std::size_t eind = begin + 1;
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])]) ++eind;
+        // t.tekst still holds the unfolded letter at a diaeresis, read above;
+        // the piece is coded from the folded copy.
+        std::array<char, max_tekens> stuk;
+        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(t.tekst[i])];
+        codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.groep[uit.lengte + 1u] = 1;
+        uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
+        for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
+            ++uit.lengte;
+            uit.codes[uit.lengte] = t.stuk.codes[static_cast<std::size_t>(k)];
+            uit.eerste_teken[uit.lengte] = static_cast<std::uint8_t>(t.stuk.eerste_teken[static_cast<std::size_t>(k)] + begin);
+        }
+        begin = eind;
+    }
+    uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(tekst.size());
+}
+
+// ---------------------------------------------------------------------------
+// Where the break between two vowels goes: van is the first code after the
+// one vowel, tot the other vowel.
+
+int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
+    for (int k = tot; k >= van; --k) {
+        if (t.naad[static_cast<std::size_t>(k)]) return k;
+    }
+    const int n = tot - van;
+    if (n <= 1) return van;
+    const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
+    if (n == 2) {
+        if (c[0] == letter('s') && c[1] == ch) return van;  // sch opens a syllable: ge-schikt, lo-gi-sche
+        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]]) return van;
+        return van + 1;
+    }
+    for (int m = n - 1; m >= 2; --m) {
+        if (is_begingroep(c + n - m, m)) return tot - m;
+    }
+    return tot - 1;
+}
+
+// Vowels of loanwords that the spoken syllables part and spelling keeps as
+// one: ni-veau, bu-reau (eau), sta-tion, vi-sion (ion after t or s), team,
+// Cu-ra-çao. k is the first of the two vowels.
+bool een_klank(std::string_view tekst, const codewoord& w, int k) {
+    const lettercode a = w.codes[static_cast<std::size_t>(k)];
+    const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
+    if (a == letter('e') && b == code_van("au")) return true;
+    if (a == letter('i') && b == letter('o')) {
+        const lettercode voor = w.code_op(k - 1);
+        return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n');
+    }
+    if (a == letter('e') && b == letter('a')) {
+        // team, teams: a short word of English, ending in m
+        return w.code_op(k + 2) == letter('m') && (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
+    }
+    if (a == letter('a') && b == letter('o')) {
+        const std::size_t teken = w.eerste_teken[static_cast<std::size_t>(k)];
+        return teken > 0 && (tekst[teken - 1] == '\xE7' || tekst[teken - 1] == '\xC7');
+    }
+    return false;
+}
+
+}  // namespace
+
+deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
+    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    bool trema = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(tekst[i]);
+        trema |= vouw.trema[b];
+        t.tekst[i] = trema ? tekst[i] : vouw.naar[b];
+    }
+    std::memset(t.groep.data(), 0, t.groep.size());
+    if (trema) {
+        for (std::size_t i = 0; i < n; ++i) t.tekst[i] = tekst[i];
+        codeer_in_stukken(std::string_view(t.tekst.data(), n), codes, t);
+    } else {
+        codeer_woord(std::string_view(t.tekst.data(), n), codes);
+    }
+    if (tekst.size() > max_tekens) codes.nodig = max_codes + 1;
+
+    const deling gesproken = deel_woord(codes, t.snel);
+    if (gesproken.soort != afloop::afgebroken) return gesproken;
+
+    std::memcpy(t.naad.data(), t.groep.data(), codes.lengte + 2u);
+    zoek_voorvoegsels(codes, t);
+    zoek_achtervoegsels(codes, t);
+
+    const auto& g = gesproken.grepen;
+    std::size_t m = 0;
+    t.grepen[m++] = g[0];
+    for (std::size_t k = 1; k + 1 < g.size(); ++k) {
+        int laatste = g[k] - 1;
+        while (laatste >= g[k - 1] && !klinker(codes.codes[static_cast<std::size_t>(laatste)])) --laatste;
+        int eerste = g[k];
+        while (eerste < g[k + 1] && !klinker(codes.codes[static_cast<std::size_t>(eerste)])) ++eerste;
+        if (laatste < g[k - 1] || eerste >= g[k + 1]) {
+            t.grepen[m++] = g[k];
+            continue;
+        }
+        if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste)) continue;
+        t.grepen[m++] = static_cast<std::uint8_t>(kies_grens(codes, t, laatste + 1, eerste));
+    }
+    t.grepen[m++] = g.back();
+    return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
+}
+
+}  // namespace kwistelaar
