@@ -60,13 +60,15 @@ constexpr lettercode ch = laatste_eenheid;
 // leaves one consonant behind: ven-ster, dis-tri-bu-tie, kunst-stof,
 // land-schap. With only two consonants one always stays behind (kas-ten,
 // sys-teem), unless the two are one of the sounds that are never split
-// (below). sj, tj and ts are missing on purpose: meis-je, ...
+// (below). Missing on purpose, as after a consonant they mostly join two
+// words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer), sl,
+// sm, sn, sw, sk (a linking s: ge-brui-kers-naam, lings-man), and sj, tj
+// (meis-je).
 
 // clang-format off
 constexpr std::string_view begingroepen[] = {
-    "bl", "br", "dr", "dw", "fl", "fr", "gl", "gr", "kl", "kn", "kr", "kw", "pl", "pr",
-    "sch", "schr", "sk", "skr", "sl", "sm", "sn", "sp", "spl", "spr", "st", "str", "sw",
-    "tr", "tw", "vl", "vr", "wr", "zw", "chr", "ph", "phr", "cl", "cr", "gn",
+    "bl", "br", "dr", "fl", "fr", "gl", "gr", "kl", "kr", "pl", "pr", "tr", "vl", "vr", "wr", "zw",
+    "sch", "schr", "sp", "spl", "spr", "st", "str", "chr", "ph", "phr", "cl", "cr",
 };
 // clang-format on
 
@@ -151,6 +153,7 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"mee", medeklinker},     // mee-stal is meest-al, above
     {"weg", medeklinker},     // weg-stu-ren
     {"tegen", medeklinker},   // tegen-strij-dig
+    {"trans", medeklinker},   // trans-port, trans-la-tie
 };
 // clang-format on
 
@@ -231,8 +234,7 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
 
 // Marks the prefixes at the start of the word, one after another (on-ge-,
 // on-ver-), each as long as it can be.
-void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t) {
-    int van = 1;
+void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
     for (int ronde = 0; ronde < 3; ++ronde) {
         int beste = 0;
         for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
@@ -256,6 +258,69 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
         if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 1;
         return;
     }
+}
+
+constexpr bool is_een_van(lettercode c, std::string_view letters) {
+    for (char l : letters) {
+        if (c == letter(l)) return true;
+    }
+    return false;
+}
+
+// The joints inside the word that its letters betray, and the prefixes after
+// them.
+void zoek_naden(const codewoord& w, typografie_toestand& t) {
+    const auto code = [&w](int k) { return w.code_op(k); };
+    for (int p = 2; p + 1 <= w.lengte; ++p) {
+        const lettercode c = code(p);
+        if (c == letter('s')) {
+            // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
+            // aar-dings-in-stal-la-tie), after d, f, t before a word that
+            // begins with a vowel (ar-beids-on-ge-schikt, rechts-af). Not
+            // before e, i, ie: those begin the endings (plaat-sen, ver-sie).
+            const lettercode voor = code(p - 1);
+            const lettercode na = code(p + 1);
+            bool naad = false;
+            if (voor == letter('g') && code(p - 2) == letter('n')) {
+                naad = kan_volgen(w, p + 1, klinker(na) ? klinker_ook : medeklinker);
+            } else if (is_een_van(voor, "dfgt") && klinker(na) && !is_een_van(na, "eiy") && na != code_van("ie")) {
+                naad = kan_volgen(w, p + 1, klinker_ook);
+            }
+            if (naad) {
+                t.naad[static_cast<std::size_t>(p + 1)] = 1;
+                zoek_voorvoegsels(w, t, p + 1);
+            }
+        } else if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
+                   is_een_van(code(p + 3), "tp")) {
+            // be- and ge- inside a compound, before st and sp, which the
+            // consonant rule would part: con-fi-gu-ra-tie-be-stand,
+            // aan-koop-ge-sprek; not al-ler-bes-te.
+            if (kan_volgen(w, p + 2, medeklinker)) t.naad[static_cast<std::size_t>(p + 2)] = 1;
+        }
+    }
+}
+
+// Diminutives: -tje after a vowel or l, n, r, w that ends a syllable
+// (rin-ge-tje, koe-tje, deel-tje, tuin-tje, vrouw-tje), -pje after a long
+// vowel and m (bloem-pje). After aa, ee, oo the t mostly ends the word the
+// -je is put to (beet-je, straat-je), and so does mp (lamp-je): the
+// consonant rule gives those.
+void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
+    int eind = w.lengte;
+    if (w.code_op(eind) == letter('s')) --eind;
+    if (w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j')) return;
+    const int x = eind - 2;
+    const lettercode c = w.code_op(x);
+    const lettercode v = w.code_op(x - 1);
+    bool naad = false;
+    if (c == letter('t')) {
+        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ou") ||
+               v == code_van("au") || v == code_van("eu") ||
+               (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)));
+    } else if (c == letter('p')) {
+        naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
+    }
+    if (naad && x > 2) t.naad[static_cast<std::size_t>(x)] = 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -336,7 +401,12 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
     const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
     if (n == 2) {
         if (c[0] == letter('s') && c[1] == ch) return van;  // sch opens a syllable: ge-schikt, lo-gi-sche
-        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]]) return van;
+        // th and ph of Greek words are one sound: me-tho-de, al-pha
+        if (c[1] == letter('h') && (c[0] == letter('t') || c[0] == letter('p'))) return van;
+        // After a short vowel written long the pair is two words' (wit-ruim-te
+        // is the exception that letters cannot tell); after a long vowel
+        // written double it is too (maat-re-gel).
+        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && w.code_op(van - 1) <= 26) return van;
         return van + 1;
     }
     for (int m = n - 1; m >= 2; --m) {
@@ -354,7 +424,9 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
     if (a == letter('e') && b == code_van("au")) return true;
     if (a == letter('i') && b == letter('o')) {
         const lettercode voor = w.code_op(k - 1);
-        return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n');
+        // Not before a vowel: na-ti-o-naal, func-ti-o-ne-ren stay as spoken.
+        return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
+               !klinker(w.code_op(k + 3));
     }
     if (a == letter('e') && b == letter('a')) {
         // team, teams: a short word of English, ending in m
@@ -390,8 +462,10 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     if (gesproken.soort != afloop::afgebroken) return gesproken;
 
     std::memcpy(t.naad.data(), t.groep.data(), codes.lengte + 2u);
-    zoek_voorvoegsels(codes, t);
+    zoek_voorvoegsels(codes, t, 1);
+    zoek_naden(codes, t);
     zoek_achtervoegsels(codes, t);
+    zoek_verkleinwoord(codes, t);
 
     const auto& g = gesproken.grepen;
     std::size_t m = 0;
