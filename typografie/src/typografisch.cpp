@@ -53,6 +53,14 @@ inline bool klinker(lettercode c) { return klinkers[c]; }
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
 
+constexpr bool is_een_van(lettercode c, std::string_view letters) {
+    for (char l : letters) {
+        if (c == letter(l)) return true;
+    }
+    return false;
+}
+
+
 // ---------------------------------------------------------------------------
 // Consonant groups that begin a Dutch syllable, two codes or more (ch and
 // every single consonant begin one anyway). A group between two vowels is
@@ -61,14 +69,14 @@ constexpr lettercode ch = laatste_eenheid;
 // land-schap. With only two consonants one always stays behind (kas-ten,
 // sys-teem), unless the two are one of the sounds that are never split
 // (below). Missing on purpose, as after a consonant they mostly join two
-// words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer), sl,
+// words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer),
 // sm, sn, sw, sk (a linking s: ge-brui-kers-naam, lings-man), and sj, tj
 // (meis-je).
 
 // clang-format off
 constexpr std::string_view begingroepen[] = {
     "bl", "br", "dr", "fl", "fr", "gl", "gr", "kl", "kr", "pl", "pr", "tr", "vl", "vr", "wr", "zw",
-    "sch", "schr", "sp", "spl", "spr", "st", "str", "chr", "ph", "phr", "cl", "cr",
+    "sch", "schr", "sl", "sp", "spl", "spr", "st", "str", "chr", "ph", "phr", "cl", "cr",
 };
 // clang-format on
 
@@ -120,40 +128,47 @@ enum soort : std::uint8_t {
 struct voorvoegsel {
     std::string_view letters;
     soort wanneer;
+    // Also inside a word, after a consonant and before a consonant: the first
+    // part of a compound ends before it (werk-om-ge-ving, zoek-op-dracht,
+    // af-le-ver-toe-stel).
+    bool binnen;
 };
 
 // clang-format off
 constexpr voorvoegsel voorvoegsels[] = {
-    {"be", medeklinker},      // be-stand, be-schrij-ven; be-ëdigd has its diaeresis
-    {"ge", medeklinker},      // ge-schikt, ge-stalte
-    {"ver", klinker_ook},     // ver-eis-ten, ver-an-de-ren
-    {"ont", klinker_ook},     // ont-wik-ke-ling, ont-eer
-    {"her", bijwoord},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
-    {"er", bijwoord},         // er-op, er-uit
-    {"on", klinker_ook},      // on-eens, on-af, on-ge-schikt
-    {"over", bijwoord},       // over-een-komst, over-al
-    {"onder", bijwoord},      // onder-aan
-    {"van", bijwoord},        // van-af, van-uit
-    {"hier", bijwoord},       // hier-on-der
-    {"daar", bijwoord},       // daar-om
-    {"waar", bijwoord},       // waar-uit
-    {"mis", klinker_ook},     // mis-schien, mis-slaan
-    {"al", bijwoord},         // al-om
-    {"als", bijwoord},        // als-of
-    {"meest", bijwoord},      // meest-al
-    {"voor", bijwoord},       // voor-al, voor-uit
-    {"door", bijwoord},       // door-een
-    {"op", medeklinker},      // op-ruimen, op-bren-gen; not o-pe-ra
-    {"een", medeklinker},     // over-een-komst, ver-een-vou-di-gen
-    {"uit", klinker_ook},     // uit-een, uit-strek-ken
-    {"aan", medeklinker},     // aan-sprak
-    {"in", medeklinker},      // in-stem-ming
-    {"af", medeklinker},      // af-spraak
-    {"toe", medeklinker},     // toe-stem-ming
-    {"mee", medeklinker},     // mee-stal is meest-al, above
-    {"weg", medeklinker},     // weg-stu-ren
-    {"tegen", medeklinker},   // tegen-strij-dig
-    {"trans", medeklinker},   // trans-port, trans-la-tie
+    {"be", medeklinker, true},      // be-stand, be-schrij-ven; be-ëdigd has its diaeresis
+    {"ge", medeklinker, true},      // ge-schikt, ge-stalte
+    {"ver", klinker_ook, true},     // ver-eis-ten, ver-an-de-ren
+    {"ont", klinker_ook, true},     // ont-wik-ke-ling, ont-eer
+    {"her", bijwoord, false},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
+    {"er", bijwoord, false},         // er-op, er-uit
+    {"on", klinker_ook, false},      // on-eens, on-af, on-ge-schikt
+    {"over", bijwoord, true},       // over-een-komst, over-al
+    {"onder", bijwoord, true},
+    {"achter", bijwoord, true},      // achter-uit, achter-af
+    {"van", bijwoord, false},        // van-af, van-uit
+    {"hier", bijwoord, false},       // hier-on-der
+    {"daar", bijwoord, false},       // daar-om
+    {"waar", bijwoord, false},       // waar-uit
+    {"mis", klinker_ook, false},     // mis-schien, mis-slaan
+    {"al", bijwoord, false},         // al-om
+    {"als", bijwoord, false},        // als-of
+    {"meest", bijwoord, false},      // meest-al
+    {"voor", bijwoord, true},       // voor-al, voor-uit
+    {"door", bijwoord, true},       // door-een
+    {"op", medeklinker, true},      // op-ruimen, op-bren-gen; not o-pe-ra
+    {"een", medeklinker, false},     // over-een-komst, ver-een-vou-di-gen
+    {"uit", klinker_ook, true},     // uit-een, uit-strek-ken
+    {"aan", bijwoord, true},     // aan-sprak, aan-een
+    {"in", medeklinker, false},      // in-stem-ming
+    {"af", medeklinker, true},      // af-spraak
+    {"toe", medeklinker, true},     // toe-stem-ming
+    {"mee", medeklinker, false},     // mee-stal is meest-al, above
+    {"weg", medeklinker, false},     // weg-stu-ren
+    {"tegen", medeklinker, false},   // tegen-strij-dig
+    {"trans", klinker_ook, false},   // trans-port, trans-ac-tie
+    {"om", medeklinker, true},
+    {"bij", medeklinker, true},      // bij-stand, bij-voor-beeld       // om-ge-ving, om-schrij-ving; not o-me-ga
 };
 // clang-format on
 
@@ -175,12 +190,14 @@ constexpr std::string_view uitgangen[] = {
 constexpr std::string_view achtervoegsels[] = {
     "lijk", "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
     "loos", "loze", "heid", "heden", "baar", "bare", "schap", "schappen", "zaam", "zame",
+    "rijk", "rijke", "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
 template <std::size_t n>
 struct deeltabel {
     std::array<codes_van_deel, n> delen{};
     std::array<std::uint8_t, n> soorten{};
+    std::array<bool, n> binnen{};
 };
 
 template <auto& bron>
@@ -190,6 +207,7 @@ constexpr auto maak_tabel() {
         if constexpr (requires { bron[i].letters; }) {
             t.delen[i] = codeer_deel(bron[i].letters);
             t.soorten[i] = bron[i].wanneer;
+            t.binnen[i] = bron[i].binnen;
         } else {
             t.delen[i] = codeer_deel(bron[i]);
         }
@@ -228,6 +246,12 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van)) {
         return false;
     }
+    // el is an ending only straight after the prefix (meng-sel); ge-stel is a prefix.
+    if (klinker_op == van && w.code_op(van) == letter('e') && w.code_op(van + 1) == letter('l') &&
+        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), "sd")) ||
+         (van + 3 == w.lengte && w.code_op(van + 2) == letter('e') && w.code_op(van + 3) == letter('n')))) {
+        return false;
+    }
     return std::none_of(uitgang_tabel.delen.begin(), uitgang_tabel.delen.end(),
                         [&](const codes_van_deel& d) { return is_precies(w, klinker_op, d); });
 }
@@ -260,11 +284,28 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
     }
 }
 
-constexpr bool is_een_van(lettercode c, std::string_view letters) {
-    for (char l : letters) {
-        if (c == letter(l)) return true;
+// A prefix inside the word at p, after a consonant: the longest that a
+// consonant group opening a syllable follows. One that begins with a vowel
+// moves the consonant before it back (werk-om-ge-ving), so it asks for a
+// first part that ends like a word: two consonants, or one after a long
+// vowel (zoek-op-dracht; not ad-op-tant). After c no Dutch word ends: con-tro-le.
+void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
+    if (w.code_op(p - 1) == letter('c')) return;
+    const bool begint_met_klinker = klinker(w.code_op(p));
+    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid) return;
+    int beste = 0;
+    for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
+        const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+        if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) continue;
+        // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+        // on-, over- and the like only before a consonant (not pers-on-eel).
+        const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+        const auto wanneer = begint_met_klinker && soort != bijwoord ? std::uint8_t{medeklinker} : soort;
+        if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
     }
-    return false;
+    if (beste == 0) return;
+    t.naad[static_cast<std::size_t>(p)] = 1;
+    t.naad[static_cast<std::size_t>(p + beste)] = 1;
 }
 
 // The joints inside the word that its letters betray, and the prefixes after
@@ -281,7 +322,8 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             const lettercode voor = code(p - 1);
             const lettercode na = code(p + 1);
             bool naad = false;
-            if (voor == letter('g') && code(p - 2) == letter('n')) {
+            const bool heids = voor == letter('d') && code(p - 2) == code_van("ei") && code(p - 3) == letter('h');
+            if ((voor == letter('g') && code(p - 2) == letter('n')) || heids) {
                 naad = kan_volgen(w, p + 1, klinker(na) ? klinker_ook : medeklinker);
             } else if (is_een_van(voor, "dfgt") && klinker(na) && !is_een_van(na, "eiy") && na != code_van("ie")) {
                 naad = kan_volgen(w, p + 1, klinker_ook);
@@ -290,7 +332,9 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
                 t.naad[static_cast<std::size_t>(p + 1)] = 1;
                 zoek_voorvoegsels(w, t, p + 1);
             }
-        } else if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
+        }
+        if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
+        if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
                    is_een_van(code(p + 3), "tp")) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
@@ -316,7 +360,10 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     if (c == letter('t')) {
         naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ou") ||
                v == code_van("au") || v == code_van("eu") ||
-               (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)));
+               (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
+                !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
+    } else if (c == letter('k')) {
+        naad = v == letter('n') && w.code_op(x - 2) == letter('i');  // ko-nin-kje, the -ing made small; bank-je
     } else if (c == letter('p')) {
         naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
     }
@@ -392,21 +439,28 @@ void codeer_in_stukken(std::string_view tekst, codewoord& uit, typografie_toesta
 // Where the break between two vowels goes: van is the first code after the
 // one vowel, tot the other vowel.
 
+constexpr int geen_grens = 0;
+
 int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
     for (int k = tot; k >= van; --k) {
         if (t.naad[static_cast<std::size_t>(k)]) return k;
     }
     const int n = tot - van;
+    // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
+    if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
     if (n <= 1) return van;
     const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
     if (n == 2) {
         if (c[0] == letter('s') && c[1] == ch) return van;  // sch opens a syllable: ge-schikt, lo-gi-sche
         // th and ph of Greek words are one sound: me-tho-de, al-pha
         if (c[1] == letter('h') && (c[0] == letter('t') || c[0] == letter('p'))) return van;
-        // After a short vowel written long the pair is two words' (wit-ruim-te
-        // is the exception that letters cannot tell); after a long vowel
-        // written double it is too (maat-re-gel).
-        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && w.code_op(van - 1) <= 26) return van;
+        // After a long vowel written double the pair mostly joins two words
+        // (maat-re-gel, boot-reis); elsewhere it opens the syllable
+        // (ma-tras, tie-pro-ces, bij-dra-ge). wit-ruim-te is the exception
+        // that letters cannot tell.
+        const lettercode v = w.code_op(van - 1);
+        const bool dubbel = v == code_van("aa") || v == code_van("ee") || v == code_van("oo") || v == code_van("uu");
+        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && !dubbel) return van;
         return van + 1;
     }
     for (int m = n - 1; m >= 2; --m) {
@@ -428,6 +482,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
                !klinker(w.code_op(k + 3));
     }
+    // oi of French words, not the ooi and oei that coding keeps apart: toi-let, ex-ploi-tant
+    if (a == letter('o') && b == letter('i') && !klinker(w.code_op(k + 2)) && k + 1 < w.lengte) return true;
     if (a == letter('e') && b == letter('a')) {
         // team, teams: a short word of English, ending in m
         return w.code_op(k + 2) == letter('m') && (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
@@ -480,7 +536,8 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
             continue;
         }
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste)) continue;
-        t.grepen[m++] = static_cast<std::uint8_t>(kies_grens(codes, t, laatste + 1, eerste));
+        const int grens = kies_grens(codes, t, laatste + 1, eerste);
+        if (grens != geen_grens) t.grepen[m++] = static_cast<std::uint8_t>(grens);
     }
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
