@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace kwistelaar {
 
@@ -78,6 +79,8 @@ constexpr std::string_view begingroepen[] = {
     "bl", "br", "dr", "fl", "fr", "gl", "gr", "kl", "kr", "pl", "pr", "tr", "vl", "vr", "wr", "zw",
     "sch", "schr", "sl", "sp", "spl", "spr", "st", "str", "chr", "ph", "phr", "cl", "cr",
 };
+// What may begin a word after a prefix as well: be-kwaam, ge-knoopt, ge-sne-den, ge-smeed.
+constexpr std::string_view woordbeginnen[] = {"dw", "tw", "kw", "kn", "sm", "sn", "sw", "sk", "skr"};
 // clang-format on
 
 constexpr std::uint32_t sleutel(const lettercode* c, int n) {
@@ -86,20 +89,31 @@ constexpr std::uint32_t sleutel(const lettercode* c, int n) {
     return s | static_cast<std::uint32_t>(n) << 28;
 }
 
-constexpr auto begingroep_sleutels = [] {
-    std::array<std::uint32_t, std::size(begingroepen)> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const codes_van_deel d = codeer_deel(begingroepen[i]);
-        t[i] = sleutel(d.codes.data(), d.lengte);
-    }
+template <auto&... lijsten>
+constexpr auto sleutels_van() {
+    std::array<std::uint32_t, (std::size(lijsten) + ...)> t{};
+    std::size_t i = 0;
+    auto voeg_toe = [&](const auto& lijst) {
+        for (std::string_view groep : lijst) {
+            const codes_van_deel d = codeer_deel(groep);
+            t[i++] = sleutel(d.codes.data(), d.lengte);
+        }
+    };
+    (voeg_toe(lijsten), ...);
     std::sort(t.begin(), t.end());
     return t;
-}();
+}
 
-bool is_begingroep(const lettercode* c, int n) {
+constexpr auto begingroep_sleutels = sleutels_van<begingroepen>();
+constexpr auto woordbegin_sleutels = sleutels_van<begingroepen, woordbeginnen>();
+
+// Whether the n codes at c begin a syllable; with woordbegin, a word.
+bool is_begingroep(const lettercode* c, int n, bool woordbegin = false) {
     if (n == 1) return !klinker(c[0]);
     if (n > 3) return false;
-    return std::binary_search(begingroep_sleutels.begin(), begingroep_sleutels.end(), sleutel(c, n));
+    const auto& t = woordbegin ? std::span<const std::uint32_t>(woordbegin_sleutels)
+                               : std::span<const std::uint32_t>(begingroep_sleutels);
+    return std::binary_search(t.begin(), t.end(), sleutel(c, n));
 }
 
 // A stop or f followed by l or r, after a vowel: in loanwords the pair opens
@@ -163,7 +177,7 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"in", medeklinker, false},      // in-stem-ming
     {"af", medeklinker, true},      // af-spraak
     {"toe", medeklinker, true},     // toe-stem-ming
-    {"mee", medeklinker, false},     // mee-stal is meest-al, above
+    {"te", medeklinker, true},       // te-vre-den, ar-beids-te-vre-den-heid
     {"weg", medeklinker, false},     // weg-stu-ren
     {"tegen", medeklinker, false},   // tegen-strij-dig
     {"trans", klinker_ook, false},   // trans-port, trans-ac-tie
@@ -243,7 +257,7 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
                                                 [&](const codes_van_deel& d) { return begint_met(w, van, d); })) {
             return false;
         }
-    } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van)) {
+    } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
         return false;
     }
     // el is an ending only straight after the prefix (meng-sel); ge-stel is a prefix.
@@ -292,7 +306,11 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
 void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     if (w.code_op(p - 1) == letter('c')) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
-    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid) return;
+    // or a syllable of e before n, r, l, which ends a word far more often than
+    // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
+    const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") &&
+                          !klinker(w.code_op(p - 3)) && p > 3;
+    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos) return;
     int beste = 0;
     for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = voorvoegsel_tabel.delen[i];
@@ -334,6 +352,12 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             }
         }
         if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
+        if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
+            // A word that ends in ie (-tie, -gie, -mie) before one that begins
+            // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
+            // pries-ter, whose rest is an ending.
+            if (kan_volgen(w, p, medeklinker)) t.naad[static_cast<std::size_t>(p)] = 1;
+        }
         if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
                    is_een_van(code(p + 3), "tp")) {
             // be- and ge- inside a compound, before st and sp, which the
@@ -358,8 +382,10 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     const lettercode v = w.code_op(x - 1);
     bool naad = false;
     if (c == letter('t')) {
-        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ou") ||
-               v == code_van("au") || v == code_van("eu") ||
+        const lettercode vv = w.code_op(x - 2);
+        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
+               v == code_van("ei") || v == code_van("ui") || v == code_van("au") || v == code_van("eu") ||
+               (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
                (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
                 !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
     } else if (c == letter('k')) {
@@ -409,15 +435,15 @@ constexpr vouwing vouw = [] {
 }();
 
 // Codes the folded text, in pieces split before every letter with a
-// diaeresis, into one codewoord whose eerste_teken count from the start of
+// diaeresis and before ook_voor, into one codewoord whose eerste_teken count from the start of
 // the whole text.
-void codeer_in_stukken(std::string_view tekst, codewoord& uit, typografie_toestand& t) {
+void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& uit, typografie_toestand& t) {
     uit.lengte = 0;
     uit.nodig = 0;
     std::size_t begin = 0;
     while (begin < tekst.size()) {
         std::size_t eind = begin + 1;
-        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])]) ++eind;
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])] && eind != ook_voor) ++eind;
         // t.tekst still holds the unfolded letter at a diaeresis, read above;
         // the piece is coded from the folded copy.
         std::array<char, max_tekens> stuk;
@@ -482,6 +508,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
                !klinker(w.code_op(k + 3));
     }
+    // ay, ey, oy of English words: sprays, ab-beys
+    if (b == letter('y') && !klinker(w.code_op(k + 2))) return true;
     // oi of French words, not the ooi and oei that coding keeps apart: toi-let, ex-ploi-tant
     if (a == letter('o') && b == letter('i') && !klinker(w.code_op(k + 2)) && k + 1 < w.lengte) return true;
     if (a == letter('e') && b == letter('a')) {
@@ -505,10 +533,18 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         trema |= vouw.trema[b];
         t.tekst[i] = trema ? tekst[i] : vouw.naar[b];
     }
+    // -eum of Latin words is two syllables, though eu is one unit: mu-se-um, ju-bi-le-um.
+    std::size_t eum = max_tekens;
+    {
+        const std::size_t e = n >= 5 && (t.tekst[n - 1] | 0x20) == 's' ? n - 1 : n;
+        if (e >= 4 && (t.tekst[e - 3] | 0x20) == 'e' && (t.tekst[e - 2] | 0x20) == 'u' && (t.tekst[e - 1] | 0x20) == 'm') {
+            eum = e - 2;
+        }
+    }
     std::memset(t.groep.data(), 0, t.groep.size());
-    if (trema) {
-        for (std::size_t i = 0; i < n; ++i) t.tekst[i] = tekst[i];
-        codeer_in_stukken(std::string_view(t.tekst.data(), n), codes, t);
+    if (trema || eum != max_tekens) {
+        for (std::size_t i = 0; i < n; ++i) t.tekst[i] = trema ? tekst[i] : t.tekst[i];
+        codeer_in_stukken(std::string_view(t.tekst.data(), n), eum, codes, t);
     } else {
         codeer_woord(std::string_view(t.tekst.data(), n), codes);
     }
