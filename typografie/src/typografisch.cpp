@@ -177,11 +177,12 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"in", medeklinker, false},      // in-stem-ming
     {"af", medeklinker, true},      // af-spraak
     {"toe", medeklinker, true},     // toe-stem-ming
-    {"te", medeklinker, true},       // te-vre-den, ar-beids-te-vre-den-heid
+    {"te", medeklinker, false},      // te-vre-den
     {"weg", medeklinker, false},     // weg-stu-ren
     {"tegen", medeklinker, false},   // tegen-strij-dig
-    {"trans", klinker_ook, false},   // trans-port, trans-ac-tie
+    {"trans", klinker_ook, true},   // trans-port, trans-ac-tie
     {"om", medeklinker, true},
+    {"aarts", medeklinker, false},   // aarts-pries-ter, aarts-bis-schop
     {"bij", medeklinker, true},      // bij-stand, bij-voor-beeld       // om-ge-ving, om-schrij-ving; not o-me-ga
 };
 // clang-format on
@@ -253,10 +254,11 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     if (klinker_op > w.lengte) return false;
     if (klinker_op == van) {
         if (wanneer == medeklinker) return false;
-        if (wanneer == bijwoord && std::none_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(),
-                                                [&](const codes_van_deel& d) { return begint_met(w, van, d); })) {
-            return false;
-        }
+        // in before g is the ending -ing: af-zon-de-rings-cel
+        const bool bijwoord_volgt = std::any_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(), [&](const codes_van_deel& d) {
+            return begint_met(w, van, d) && !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
+        });
+        if (wanneer == bijwoord && !bijwoord_volgt) return false;
     } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
         return false;
     }
@@ -352,6 +354,10 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             }
         }
         if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
+        if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') && code(p - 2) == letter('e')) {
+            // The tens after en: een-en-twin-tig, acht-en-der-tig has no such trouble
+            t.naad[static_cast<std::size_t>(p)] = 1;
+        }
         if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
