@@ -312,7 +312,13 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
     const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") &&
                           !klinker(w.code_op(p - 3)) && p > 3;
-    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos) return;
+    const bool na_s = is_een_van(w.code_op(p - 1), "st");
+    // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
+    if (begint_met_klinker && is_een_van(w.code_op(p - 1), "lr") && !klinker(w.code_op(p - 2)) &&
+        !is_een_van(w.code_op(p - 2), "lr")) {
+        return;
+    }
+    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s) return;
     int beste = 0;
     for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = voorvoegsel_tabel.delen[i];
@@ -355,17 +361,18 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
         }
         if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
         if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') && code(p - 2) == letter('e')) {
-            // The tens after en: een-en-twin-tig, acht-en-der-tig has no such trouble
+            // The tens after en: een-en-twin-tig, vijf-en-twin-tig
             t.naad[static_cast<std::size_t>(p)] = 1;
+            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) t.naad[static_cast<std::size_t>(p - 2)] = 1;
         }
-        if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
+        if (c == letter('s') && code(p - 1) == code_van("ie") && is_een_van(code(p - 2), "tgm") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
             // pries-ter, whose rest is an ending.
             if (kan_volgen(w, p, medeklinker)) t.naad[static_cast<std::size_t>(p)] = 1;
         }
         if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
-                   is_een_van(code(p + 3), "tp")) {
+            !klinker(code(p + 3))) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
             // aan-koop-ge-sprek; not al-ler-bes-te.
@@ -390,7 +397,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     if (c == letter('t')) {
         const lettercode vv = w.code_op(x - 2);
         naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
-               v == code_van("ei") || v == code_van("ui") || v == code_van("au") || v == code_van("eu") ||
+               v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
                (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
                (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
                 !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
@@ -514,6 +521,24 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
                !klinker(w.code_op(k + 3));
     }
+    // io at the end of a word of Latin or Greek: ra-dio, stu-dio, au-dio (not pi-o-nier)
+    if (a == letter('i') && b == letter('o') && (k + 1 == w.lengte || (k + 2 == w.lengte && w.code_op(k + 2) == letter('s')))) {
+        return true;
+    }
+    // French ouill, euill: bouil-lon, por-te-feuil-le
+    if ((a == code_van("ou") || a == code_van("eu")) && b == letter('i') && w.code_op(k + 2) == letter('l') &&
+        w.code_op(k + 3) == letter('l')) {
+        return true;
+    }
+    // English oa and ea before one consonant that ends the word: coach, board, deal, steak, break
+    if ((a == letter('o') || a == letter('e')) && b == letter('a')) {
+        const lettercode na = w.code_op(k + 2);
+        int eind = k + 3;
+        if (w.code_op(eind) == letter('d') && na == letter('r')) ++eind;  // board
+        if (w.code_op(eind) == letter('s')) ++eind;
+        if (!klinker(na) && na != 0 && eind == w.lengte + 1 && is_een_van(na, a == letter('o') ? "rt" : "klmt")) return true;
+        if (a == letter('o') && na == ch) return true;
+    }
     // ay, ey, oy of English words: sprays, ab-beys
     if (b == letter('y') && !klinker(w.code_op(k + 2))) return true;
     // oi of French words, not the ooi and oei that coding keeps apart: toi-let, ex-ploi-tant
@@ -579,7 +604,14 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         }
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste)) continue;
         const int grens = kies_grens(codes, t, laatste + 1, eerste);
-        if (grens != geen_grens) t.grepen[m++] = static_cast<std::uint8_t>(grens);
+        if (grens == geen_grens) continue;
+        // A part of a compound keeps its first letter, as a word keeps its
+        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
+        const std::uint8_t vorige = t.grepen[m - 1];
+        if (m > 1 && t.naad[vorige] && grens == vorige + 1 && codes.codes[vorige] <= 26 && !t.naad[static_cast<std::size_t>(grens)]) {
+            continue;
+        }
+        t.grepen[m++] = static_cast<std::uint8_t>(grens);
     }
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
