@@ -150,9 +150,9 @@ class Telling:
     def regel(self):
         def pct(a, b):
             return 100.0 * a / b if b else 0.0
-        return (f"{self.woorden:>9} {pct(self.gelijk, self.woorden):6.1f} % gelijk  "
-                f"{pct(self.vreemd, self.breuken):5.1f} % breuken niet in de patronen  "
-                f"{pct(self.gemist, self.patroon):5.1f} % van de patronen gemist")
+        return (f"{self.woorden:>9} {pct(self.gelijk, self.woorden):6.2f} % gelijk  "
+                f"{pct(self.vreemd, self.breuken):5.2f} % breuken niet in de patronen  "
+                f"{pct(self.gemist, self.patroon):5.2f} % van de patronen gemist")
 
 
 def schrijf(woord, plaatsen):

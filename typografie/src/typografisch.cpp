@@ -365,7 +365,7 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             t.naad[static_cast<std::size_t>(p)] = 1;
             if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) t.naad[static_cast<std::size_t>(p - 2)] = 1;
         }
-        if (c == letter('s') && code(p - 1) == code_van("ie") && is_een_van(code(p - 2), "tgm") && !klinker(code(p + 1))) {
+        if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
             // pries-ter, whose rest is an ending.
@@ -396,7 +396,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     bool naad = false;
     if (c == letter('t')) {
         const lettercode vv = w.code_op(x - 2);
-        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
+        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") || v == code_van("ee") ||
                v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
                (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
                (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
@@ -478,6 +478,17 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
 // Where the break between two vowels goes: van is the first code after the
 // one vowel, tot the other vowel.
 
+constexpr auto toonloos_begin = [] {
+    std::array<std::array<bool, 64>, 64> t{};
+    for (std::string_view paar : {"sl", "sn", "kn", "kw", "vr", "sp", "zw"}) t[letter(paar[0])][letter(paar[1])] = true;
+    return t;
+}();
+
+bool na_toonloos(const codewoord& w, int van) {
+    const lettercode v = w.code_op(van - 1);
+    return v == letter('e') || v == code_van("ie");
+}
+
 constexpr int geen_grens = 0;
 
 int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
@@ -500,8 +511,14 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         const lettercode v = w.code_op(van - 1);
         const bool dubbel = v == code_van("aa") || v == code_van("ee") || v == code_van("oo") || v == code_van("uu");
         if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && !dubbel) return van;
+        // After an e or ie that ends a syllable, mostly of a prefix or of the
+        // first part of a compound, the groups that seldom stand inside a
+        // Dutch word open the next one: be-sluit, ge-sne-den, ge-kwetst,
+        // ac-tie-vriend, be-spre-ken (st stays kas-ten, bes-te).
+        if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
         return van + 1;
     }
+    if (n == 3 && na_toonloos(w, van) && c[0] == letter('s') && is_begingroep(c, 3)) return van;  // be-stra-fen, ge-sprek
     for (int m = n - 1; m >= 2; --m) {
         if (is_begingroep(c + n - m, m)) return tot - m;
     }
