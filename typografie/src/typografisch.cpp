@@ -13,7 +13,7 @@ namespace {
 // codes a word, so that they are held against the codes themselves: "ver"
 // then never matches the v and ee of "veer".
 
-constexpr int langste_deel = 8;
+constexpr int langste_deel = 12;
 
 struct codes_van_deel {
     std::array<lettercode, langste_deel> codes{};
@@ -192,6 +192,54 @@ constexpr std::string_view bijwoorden[] = {
     "aan", "af", "achter", "al", "in", "om", "op", "over", "onder", "uit", "of", "een", "elkaar", "ook",
 };
 
+// Second parts of compounds that begin with a vowel, so that no consonant
+// rule finds the joint before them: the consonant that ends the first part
+// stays with it (aard-gas-au-to, aan-koop-ad-vies, ach-ter-an-ker). Each is
+// common as the end of a compound and rare as the middle of a plain word;
+// oord and uur are not (woor-den, ar-chi-tec-tuur).
+// clang-format off
+constexpr std::string_view tweede_delen[] = {
+    "auto",       // aard-gas-au-to
+    "advies",     // aan-koop-ad-vies
+    "adres",      // af-le-ver-adres
+    "akte",       // aan-koop-ak-te
+    "analyse",    // adem-ana-ly-se
+    "apparaat",   // af-lees-ap-pa-raat
+    "artikel",    // bad-ar-ti-kel
+    "arts",       // tand-arts
+    "avond",      // ar-ties-ten-avond
+    "agenda",     // beurs-agen-da
+    "anker",      // ach-ter-an-ker
+    "eind",       // ach-ter-eind
+    "einde",      // week-einde
+    "eigenaar",   // huis-ei-ge-naar
+    "eiland",     // af-val-ei-land
+    "effect",     // be-han-del-ef-fect
+    "emissie",    // aan-de-len-emis-sie
+    "energie",    // kern-ener-gie
+    "eter",       // aas-eter
+    "examen",     // arts-exa-men
+    "element",    // boog-ele-ment
+    "ervaring",   // werk-er-va-ring
+    "index",      // koers-in-dex
+    "informatie", // ar-ti-kel-in-for-ma-tie
+    "instelling", // ap-pa-raat-in-stel-ling
+    "industrie",  // af-val-in-du-strie
+    "inrichting", // ar-men-in-rich-ting
+    "inkomen",    // gezins-in-ko-men
+    "inkoop",     // aan-de-len-in-koop
+    "oefening",   // adem-oe-fe-ning
+    "olie",       // aard-olie
+    "oogst",      // aard-ap-pel-oogst
+    "oorlog",     // we-reld-oor-log
+    "orkest",     // bal-let-or-kest
+    "organisatie",// rech-ten-or-ga-ni-sa-tie
+    "unit",       // af-zuig-unit
+    "opening",    // aars-ope-ning (op- would give op-e-ning)
+    "operatie",   // af-slan-kings-ope-ra-tie
+};
+// clang-format on
+
 // What follows a would-be prefix when it is no prefix but an ending of the
 // word (be-ste, ve-ren, he-ring, o-ve-rig); the group that opens the syllable
 // is left off first.
@@ -233,6 +281,7 @@ constexpr auto maak_tabel() {
 constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
 constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
+constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` begin with the part.
@@ -285,7 +334,7 @@ void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
         }
         if (beste == 0) return;
         van += beste;
-        t.naad[static_cast<std::size_t>(van)] = 1;
+        t.naad[static_cast<std::size_t>(van)] = 2;
     }
 }
 
@@ -295,7 +344,7 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
         if (van < 3 || !is_precies(w, van, d)) continue;
         bool stam_heeft_klinker = false;
         for (int k = 1; k < van; ++k) stam_heeft_klinker |= klinker(w.codes[static_cast<std::size_t>(k)]);
-        if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 1;
+        if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 2;
         return;
     }
 }
@@ -329,9 +378,25 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
         const auto wanneer = begint_met_klinker && soort != bijwoord ? std::uint8_t{medeklinker} : soort;
         if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
     }
+    bool einde = false;
+    if (begint_met_klinker && p > 2) {
+        for (const codes_van_deel& d : tweede_deel_tabel.delen) {
+            if (d.lengte <= beste || !begint_met(w, p, d)) continue;
+            const int na = p + d.lengte;
+            // At the end, with an ending of its own (-s, -en, -e), or before another part.
+            const int rest = w.lengte + 1 - na;
+            const lettercode r = w.code_op(na);
+            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, "sne")) ||
+                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), "ns"));
+            if (uitgang || kan_volgen(w, na, medeklinker)) {
+                beste = d.lengte;
+                einde = uitgang;
+            }
+        }
+    }
     if (beste == 0) return;
     t.naad[static_cast<std::size_t>(p)] = 1;
-    t.naad[static_cast<std::size_t>(p + beste)] = 1;
+    if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
 }
 
 // The joints inside the word that its letters betray, and the prefixes after
@@ -376,7 +441,7 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
             // aan-koop-ge-sprek; not al-ler-bes-te.
-            if (kan_volgen(w, p + 2, medeklinker)) t.naad[static_cast<std::size_t>(p + 2)] = 1;
+            if (kan_volgen(w, p + 2, medeklinker)) t.naad[static_cast<std::size_t>(p + 2)] = 2;
         }
     }
 }
@@ -406,7 +471,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     } else if (c == letter('p')) {
         naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
     }
-    if (naad && x > 2) t.naad[static_cast<std::size_t>(x)] = 1;
+    if (naad && x > 2) t.naad[static_cast<std::size_t>(x)] = 2;
 }
 
 // ---------------------------------------------------------------------------
@@ -462,7 +527,7 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         std::array<char, max_tekens> stuk;
         for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(t.tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.groep[uit.lengte + 1u] = 1;
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.groep[uit.lengte + 1u] = 2;
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -625,7 +690,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
         const std::uint8_t vorige = t.grepen[m - 1];
-        if (m > 1 && t.naad[vorige] && grens == vorige + 1 && codes.codes[vorige] <= 26 && !t.naad[static_cast<std::size_t>(grens)]) {
+        if (m > 1 && t.naad[vorige] == 1 && grens == vorige + 1 && codes.codes[vorige] <= 26 && !t.naad[static_cast<std::size_t>(grens)]) {
             continue;
         }
         t.grepen[m++] = static_cast<std::uint8_t>(grens);

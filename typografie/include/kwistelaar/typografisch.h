@@ -23,7 +23,8 @@ struct typografie_toestand {
     // One piece of the text between two letters with a diaeresis.
     codewoord stuk;
     // Per code position: a word part begins here, so a break falls here if
-    // it falls between these two vowels at all.
+    // it falls between these two vowels at all; 1 where a part of a compound
+    // begins, 2 after a prefix, before a suffix and at a diaeresis.
     std::array<std::uint8_t, max_codes + 2> naad{};
     // Per code position: a vowel group begins here (after a diaeresis), so
     // the units on either side never join.
