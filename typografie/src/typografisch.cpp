@@ -545,7 +545,7 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
 
 constexpr auto toonloos_begin = [] {
     std::array<std::array<bool, 64>, 64> t{};
-    for (std::string_view paar : {"sl", "sn", "kn", "kw", "vr", "sp", "zw"}) t[letter(paar[0])][letter(paar[1])] = true;
+    for (std::string_view paar : {"sl", "sn", "kn", "kw", "vr", "zw"}) t[letter(paar[0])][letter(paar[1])] = true;
     return t;
 }();
 
@@ -579,7 +579,7 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         // After an e or ie that ends a syllable, mostly of a prefix or of the
         // first part of a compound, the groups that seldom stand inside a
         // Dutch word open the next one: be-sluit, ge-sne-den, ge-kwetst,
-        // ac-tie-vriend, be-spre-ken (st stays kas-ten, bes-te).
+        // ac-tie-vriend (st and sp stay kas-ten, bes-te, res-pect).
         if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
         return van + 1;
     }
