@@ -196,7 +196,8 @@ constexpr std::string_view bijwoorden[] = {
 // rule finds the joint before them: the consonant that ends the first part
 // stays with it (aard-gas-au-to, aan-koop-ad-vies, ach-ter-an-ker). Each is
 // common as the end of a compound and rare as the middle of a plain word;
-// oord and uur are not (woor-den, ar-chi-tec-tuur).
+// oord, uur, eter and olie are not (woor-den, ar-chi-tec-tuur, aan-be-ter,
+// af-dek-fo-lie).
 // clang-format off
 constexpr std::string_view tweede_delen[] = {
     "auto",       // aard-gas-au-to
@@ -217,7 +218,6 @@ constexpr std::string_view tweede_delen[] = {
     "effect",     // be-han-del-ef-fect
     "emissie",    // aan-de-len-emis-sie
     "energie",    // kern-ener-gie
-    "eter",       // aas-eter
     "examen",     // arts-exa-men
     "element",    // boog-ele-ment
     "ervaring",   // werk-er-va-ring
@@ -229,7 +229,6 @@ constexpr std::string_view tweede_delen[] = {
     "inkomen",    // gezins-in-ko-men
     "inkoop",     // aan-de-len-in-koop
     "oefening",   // adem-oe-fe-ning
-    "olie",       // aard-olie
     "oogst",      // aard-ap-pel-oogst
     "oorlog",     // we-reld-oor-log
     "orkest",     // bal-let-or-kest
