@@ -61,7 +61,6 @@ constexpr bool is_een_van(lettercode c, std::string_view letters) {
     return false;
 }
 
-
 // ---------------------------------------------------------------------------
 // Consonant groups that begin a Dutch syllable, two codes or more (ch and
 // every single consonant begin one anyway). A group between two vowels is
@@ -233,6 +232,7 @@ constexpr std::string_view tweede_delen[] = {
     "oorlog",     // we-reld-oor-log
     "orkest",     // bal-let-or-kest
     "organisatie",// rech-ten-or-ga-ni-sa-tie
+    "orde",       // volg-or-de, rust-or-de
     "unit",       // af-zuig-unit
     "opening",    // aars-ope-ning (op- would give op-e-ning)
     "operatie",   // af-slan-kings-ope-ra-tie
@@ -243,16 +243,16 @@ constexpr std::string_view tweede_delen[] = {
 // word (be-ste, ve-ren, he-ring, o-ve-rig); the group that opens the syllable
 // is left off first.
 constexpr std::string_view uitgangen[] = {
-    "e",  "en",  "er",  "ers", "es",  "ere",   "eren",  "erd",  "ing", "ingen",
+    "e",  "en",  "er",   "ers", "es",   "ere",   "eren", "erd",  "ing",  "ingen",
     "ig", "ige", "igen", "end", "ende", "enden", "ens",  "ings", "iger", "igst",
 };
 
 // Suffixes that carry the break before them even where the consonants would
 // split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
 constexpr std::string_view achtervoegsels[] = {
-    "lijk", "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
-    "loos", "loze", "heid", "heden", "baar", "bare", "schap", "schappen", "zaam", "zame",
-    "rijk", "rijke", "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
+    "lijk",       "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger",
+    "achtigheid", "loos",  "loze",   "heid",  "heden",    "baar",   "bare",    "schap",
+    "schappen",   "zaam",  "zame",   "rijk",  "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
 template <std::size_t n>
@@ -303,9 +303,11 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     if (klinker_op == van) {
         if (wanneer == medeklinker) return false;
         // in before g is the ending -ing: af-zon-de-rings-cel
-        const bool bijwoord_volgt = std::any_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(), [&](const codes_van_deel& d) {
-            return begint_met(w, van, d) && !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
-        });
+        const bool bijwoord_volgt =
+            std::any_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(), [&](const codes_van_deel& d) {
+                return begint_met(w, van, d) &&
+                       !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
+            });
         if (wanneer == bijwoord && !bijwoord_volgt) return false;
     } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
         return false;
@@ -327,7 +329,8 @@ void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
         int beste = 0;
         for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
             const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-            if (d.lengte > beste && begint_met(w, van, d) && kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
+            if (d.lengte > beste && begint_met(w, van, d) &&
+                kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
                 beste = d.lengte;
             }
         }
@@ -358,15 +361,16 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
-    const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") &&
-                          !klinker(w.code_op(p - 3)) && p > 3;
+    const bool toonloos =
+        w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") && !klinker(w.code_op(p - 3)) && p > 3;
     const bool na_s = is_een_van(w.code_op(p - 1), "st");
     // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
     if (begint_met_klinker && is_een_van(w.code_op(p - 1), "lr") && !klinker(w.code_op(p - 2)) &&
         !is_een_van(w.code_op(p - 2), "lr")) {
         return;
     }
-    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s) return;
+    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s)
+        return;
     int beste = 0;
     for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = voorvoegsel_tabel.delen[i];
@@ -424,7 +428,8 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             }
         }
         if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
-        if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') && code(p - 2) == letter('e')) {
+        if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') &&
+            code(p - 2) == letter('e')) {
             // The tens after en: een-en-twin-tig, vijf-en-twin-tig
             t.naad[static_cast<std::size_t>(p)] = 1;
             if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) t.naad[static_cast<std::size_t>(p - 2)] = 1;
@@ -460,7 +465,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     bool naad = false;
     if (c == letter('t')) {
         const lettercode vv = w.code_op(x - 2);
-        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") || v == code_van("ee") ||
+        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
                v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
                (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
                (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
@@ -520,7 +525,8 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
     std::size_t begin = 0;
     while (begin < tekst.size()) {
         std::size_t eind = begin + 1;
-        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])] && eind != ook_voor) ++eind;
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])] && eind != ook_voor)
+            ++eind;
         // t.tekst still holds the unfolded letter at a diaeresis, read above;
         // the piece is coded from the folded copy.
         std::array<char, max_tekens> stuk;
@@ -531,7 +537,8 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
             uit.codes[uit.lengte] = t.stuk.codes[static_cast<std::size_t>(k)];
-            uit.eerste_teken[uit.lengte] = static_cast<std::uint8_t>(t.stuk.eerste_teken[static_cast<std::size_t>(k)] + begin);
+            uit.eerste_teken[uit.lengte] =
+                static_cast<std::uint8_t>(t.stuk.eerste_teken[static_cast<std::size_t>(k)] + begin);
         }
         begin = eind;
     }
@@ -582,7 +589,8 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
         return van + 1;
     }
-    if (n == 3 && na_toonloos(w, van) && c[0] == letter('s') && is_begingroep(c, 3)) return van;  // be-stra-fen, ge-sprek
+    if (n == 3 && na_toonloos(w, van) && c[0] == letter('s') && is_begingroep(c, 3))
+        return van;  // be-stra-fen, ge-sprek
     for (int m = n - 1; m >= 2; --m) {
         if (is_begingroep(c + n - m, m)) return tot - m;
     }
@@ -596,15 +604,16 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
     const lettercode a = w.codes[static_cast<std::size_t>(k)];
     const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
     if (a == letter('e') && b == code_van("au")) return true;
+    // io at the end of a word of Latin or Greek: ra-dio, stu-dio, au-dio (not pi-o-nier)
+    if (a == letter('i') && b == letter('o') &&
+        (k + 1 == w.lengte || (k + 2 == w.lengte && w.code_op(k + 2) == letter('s')))) {
+        return true;
+    }
     if (a == letter('i') && b == letter('o')) {
         const lettercode voor = w.code_op(k - 1);
         // Not before a vowel: na-ti-o-naal, func-ti-o-ne-ren stay as spoken.
         return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
                !klinker(w.code_op(k + 3));
-    }
-    // io at the end of a word of Latin or Greek: ra-dio, stu-dio, au-dio (not pi-o-nier)
-    if (a == letter('i') && b == letter('o') && (k + 1 == w.lengte || (k + 2 == w.lengte && w.code_op(k + 2) == letter('s')))) {
-        return true;
     }
     // French ouill, euill: bouil-lon, por-te-feuil-le
     if ((a == code_van("ou") || a == code_van("eu")) && b == letter('i') && w.code_op(k + 2) == letter('l') &&
@@ -617,7 +626,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         int eind = k + 3;
         if (w.code_op(eind) == letter('d') && na == letter('r')) ++eind;  // board
         if (w.code_op(eind) == letter('s')) ++eind;
-        if (!klinker(na) && na != 0 && eind == w.lengte + 1 && is_een_van(na, a == letter('o') ? "rt" : "klmt")) return true;
+        if (!klinker(na) && na != 0 && eind == w.lengte + 1 && is_een_van(na, a == letter('o') ? "rt" : "klmt"))
+            return true;
         if (a == letter('o') && na == ch) return true;
     }
     // ay, ey, oy of English words: sprays, ab-beys
@@ -626,7 +636,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
     if (a == letter('o') && b == letter('i') && !klinker(w.code_op(k + 2)) && k + 1 < w.lengte) return true;
     if (a == letter('e') && b == letter('a')) {
         // team, teams: a short word of English, ending in m
-        return w.code_op(k + 2) == letter('m') && (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
+        return w.code_op(k + 2) == letter('m') &&
+               (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
     }
     if (a == letter('a') && b == letter('o')) {
         const std::size_t teken = w.eerste_teken[static_cast<std::size_t>(k)];
@@ -649,7 +660,8 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     std::size_t eum = max_tekens;
     {
         const std::size_t e = n >= 5 && (t.tekst[n - 1] | 0x20) == 's' ? n - 1 : n;
-        if (e >= 4 && (t.tekst[e - 3] | 0x20) == 'e' && (t.tekst[e - 2] | 0x20) == 'u' && (t.tekst[e - 1] | 0x20) == 'm') {
+        if (e >= 4 && (t.tekst[e - 3] | 0x20) == 'e' && (t.tekst[e - 2] | 0x20) == 'u' &&
+            (t.tekst[e - 1] | 0x20) == 'm') {
             eum = e - 2;
         }
     }
@@ -683,13 +695,15 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
             t.grepen[m++] = g[k];
             continue;
         }
-        if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste)) continue;
+        if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
+            continue;
         const int grens = kies_grens(codes, t, laatste + 1, eerste);
         if (grens == geen_grens) continue;
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
         const std::uint8_t vorige = t.grepen[m - 1];
-        if (m > 1 && t.naad[vorige] == 1 && grens == vorige + 1 && codes.codes[vorige] <= 26 && !t.naad[static_cast<std::size_t>(grens)]) {
+        if (m > 1 && t.naad[vorige] == 1 && grens == vorige + 1 && codes.codes[vorige] <= 26 &&
+            !t.naad[static_cast<std::size_t>(grens)]) {
             continue;
         }
         t.grepen[m++] = static_cast<std::uint8_t>(grens);
