@@ -3,7 +3,7 @@
 // contract it shares with deel_woord. Words are Windows-1252, as the
 // converter hands them over; the division is written back into the text
 // with "-", accents and capitals kept.
-#include "kwistelaar/typografisch.h"
+#include "typografie/typografisch.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "kwistelaar/omzetten.h"
+#include "tekst/omzetten.h"
 
 namespace kwistelaar {
 namespace {

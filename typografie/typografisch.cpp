@@ -1,4 +1,4 @@
-#include "kwistelaar/typografisch.h"
+#include "typografie/typografisch.h"
 
 #include <algorithm>
 #include <cstring>

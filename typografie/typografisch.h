@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/lettercodes.h"
-#include "kwistelaar/snel.h"
+#include "engine/deling.h"
+#include "engine/lettercodes.h"
+#include "engine/snel.h"
 
 namespace kwistelaar {
 
