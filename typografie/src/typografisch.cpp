@@ -1,6 +1,7 @@
 #include "kwistelaar/typografisch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 
@@ -54,11 +55,15 @@ inline bool klinker(lettercode c) { return klinkers[c]; }
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
 
+constexpr std::uint32_t masker_van(std::string_view letters) {
+    std::uint32_t m = 0;
+    for (char l : letters) m |= std::uint32_t{1} << letter(l);
+    return m;
+}
+
+// Whether c is one of the letters a-z given.
 constexpr bool is_een_van(lettercode c, std::string_view letters) {
-    for (char l : letters) {
-        if (c == letter(l)) return true;
-    }
-    return false;
+    return c <= 26 && ((masker_van(letters) >> c) & 1u) != 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -255,11 +260,21 @@ constexpr std::string_view achtervoegsels[] = {
     "schappen",   "zaam",  "zame",   "rijk",  "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
+// A table of word parts, with per code the parts whose first, second and
+// last code it is, one bit each: a word is held against the few parts whose
+// first two codes it has, not against all of them.
 template <std::size_t n>
 struct deeltabel {
+    static_assert(n <= 64);
     std::array<codes_van_deel, n> delen{};
     std::array<std::uint8_t, n> soorten{};
     std::array<bool, n> binnen{};
+    std::array<std::uint64_t, 256> eerste{};
+    std::array<std::uint64_t, 256> tweede{};
+    std::array<std::uint64_t, 256> laatste{};
+
+    // The parts that may begin at position p.
+    std::uint64_t vanaf(const codewoord& w, int p) const { return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)]; }
 };
 
 template <auto& bron>
@@ -273,8 +288,25 @@ constexpr auto maak_tabel() {
         } else {
             t.delen[i] = codeer_deel(bron[i]);
         }
+        const codes_van_deel& d = t.delen[i];
+        t.eerste[d.codes[0]] |= std::uint64_t{1} << i;
+        if (d.lengte == 1) {
+            for (auto& tweede : t.tweede) tweede |= std::uint64_t{1} << i;  // e: whatever comes after
+        } else {
+            t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
+        }
+        t.laatste[d.codes[d.lengte - 1u]] |= std::uint64_t{1} << i;
     }
     return t;
+}
+
+// Calls f(i) for every bit i set.
+template <class F>
+inline void voor_elk(std::uint64_t bits, F f) {
+    while (bits != 0) {
+        f(static_cast<std::size_t>(std::countr_zero(bits)));
+        bits &= bits - 1;
+    }
 }
 
 constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
@@ -303,11 +335,12 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     if (klinker_op == van) {
         if (wanneer == medeklinker) return false;
         // in before g is the ending -ing: af-zon-de-rings-cel
-        const bool bijwoord_volgt =
-            std::any_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(), [&](const codes_van_deel& d) {
-                return begint_met(w, van, d) &&
-                       !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
-            });
+        bool bijwoord_volgt = false;
+        voor_elk(bijwoord_tabel.vanaf(w, van), [&](std::size_t i) {
+            const codes_van_deel& d = bijwoord_tabel.delen[i];
+            bijwoord_volgt |= begint_met(w, van, d) &&
+                              !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
+        });
         if (wanneer == bijwoord && !bijwoord_volgt) return false;
     } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
         return false;
@@ -318,8 +351,10 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
          (van + 3 == w.lengte && w.code_op(van + 2) == letter('e') && w.code_op(van + 3) == letter('n')))) {
         return false;
     }
-    return std::none_of(uitgang_tabel.delen.begin(), uitgang_tabel.delen.end(),
-                        [&](const codes_van_deel& d) { return is_precies(w, klinker_op, d); });
+    bool uitgang = false;
+    voor_elk(uitgang_tabel.vanaf(w, klinker_op) & uitgang_tabel.laatste[w.codes[w.lengte]],
+             [&](std::size_t i) { uitgang |= is_precies(w, klinker_op, uitgang_tabel.delen[i]); });
+    return !uitgang;
 }
 
 // Marks the prefixes at the start of the word, one after another (on-ge-,
@@ -327,13 +362,13 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
 void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
     for (int ronde = 0; ronde < 3; ++ronde) {
         int beste = 0;
-        for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
+        voor_elk(voorvoegsel_tabel.vanaf(w, van), [&](std::size_t i) {
             const codes_van_deel& d = voorvoegsel_tabel.delen[i];
             if (d.lengte > beste && begint_met(w, van, d) &&
                 kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
                 beste = d.lengte;
             }
-        }
+        });
         if (beste == 0) return;
         van += beste;
         t.naad[static_cast<std::size_t>(van)] = 2;
@@ -341,7 +376,10 @@ void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
 }
 
 void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
-    for (const codes_van_deel& d : achtervoegsel_tabel.delen) {
+    std::uint64_t bits = achtervoegsel_tabel.laatste[w.code_op(w.lengte)];
+    while (bits != 0) {
+        const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
         const int van = w.lengte - d.lengte + 1;
         if (van < 3 || !is_precies(w, van, d)) continue;
         bool stam_heeft_klinker = false;
@@ -357,7 +395,9 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
 // first part that ends like a word: two consonants, or one after a long
 // vowel (zoek-op-dracht; not ad-op-tant). After c no Dutch word ends: con-tro-le.
 void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
-    if (w.code_op(p - 1) == letter('c')) return;
+    const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
+    const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
+    if ((voor | tweede) == 0 || w.code_op(p - 1) == letter('c')) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
@@ -372,18 +412,21 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s)
         return;
     int beste = 0;
-    for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
+    voor_elk(voor, [&](std::size_t i) {
         const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-        if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) continue;
+        if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
         // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
         // on-, over- and the like only before a consonant (not pers-on-eel).
         const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
         const auto wanneer = begint_met_klinker && soort != bijwoord ? std::uint8_t{medeklinker} : soort;
         if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
-    }
+    });
     bool einde = false;
     if (begint_met_klinker && p > 2) {
-        for (const codes_van_deel& d : tweede_deel_tabel.delen) {
+        std::uint64_t bits = tweede;
+        while (bits != 0) {
+            const codes_van_deel& d = tweede_deel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+            bits &= bits - 1;
             if (d.lengte <= beste || !begint_met(w, p, d)) continue;
             const int na = p + d.lengte;
             // At the end, with an ending of its own (-s, -en, -e), or before another part.
@@ -525,14 +568,15 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
     std::size_t begin = 0;
     while (begin < tekst.size()) {
         std::size_t eind = begin + 1;
-        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])] && eind != ook_voor)
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(tekst[eind])] && eind != ook_voor) {
             ++eind;
-        // t.tekst still holds the unfolded letter at a diaeresis, read above;
-        // the piece is coded from the folded copy.
+        }
+        // The text still holds the letter with its diaeresis, read above; the
+        // piece is coded with it folded.
         std::array<char, max_tekens> stuk;
-        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(t.tekst[i])];
+        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.groep[uit.lengte + 1u] = 2;
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.naad[uit.lengte + 1u] = 2;
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -650,34 +694,40 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    t.naad.fill(0);
+    // Most words are plain ASCII, which is coded as it stands.
+    unsigned hoog = 0;
+    for (std::size_t i = 0; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    std::string_view te_coderen = tekst.substr(0, n);
     bool trema = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(tekst[i]);
-        trema |= vouw.trema[b];
-        t.tekst[i] = trema ? tekst[i] : vouw.naar[b];
+    if ((hoog & 0x80u) != 0) {
+        // Letters with a diaeresis stay as they are here, for the pieces to be cut before them.
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(tekst[i]);
+            trema |= vouw.trema[b];
+            t.tekst[i] = vouw.trema[b] ? tekst[i] : vouw.naar[b];
+        }
+        te_coderen = std::string_view(t.tekst.data(), n);
     }
     // -eum of Latin words is two syllables, though eu is one unit: mu-se-um, ju-bi-le-um.
     std::size_t eum = max_tekens;
     {
-        const std::size_t e = n >= 5 && (t.tekst[n - 1] | 0x20) == 's' ? n - 1 : n;
-        if (e >= 4 && (t.tekst[e - 3] | 0x20) == 'e' && (t.tekst[e - 2] | 0x20) == 'u' &&
-            (t.tekst[e - 1] | 0x20) == 'm') {
+        const std::size_t e = n >= 5 && (te_coderen[n - 1] | 0x20) == 's' ? n - 1 : n;
+        if (e >= 4 && (te_coderen[e - 3] | 0x20) == 'e' && (te_coderen[e - 2] | 0x20) == 'u' &&
+            (te_coderen[e - 1] | 0x20) == 'm') {
             eum = e - 2;
         }
     }
-    std::memset(t.groep.data(), 0, t.groep.size());
     if (trema || eum != max_tekens) {
-        for (std::size_t i = 0; i < n; ++i) t.tekst[i] = trema ? tekst[i] : t.tekst[i];
-        codeer_in_stukken(std::string_view(t.tekst.data(), n), eum, codes, t);
+        codeer_in_stukken(te_coderen, eum, codes, t);
     } else {
-        codeer_woord(std::string_view(t.tekst.data(), n), codes);
+        codeer_woord(te_coderen, codes);
     }
     if (tekst.size() > max_tekens) codes.nodig = max_codes + 1;
 
     const deling gesproken = deel_woord(codes, t.snel);
     if (gesproken.soort != afloop::afgebroken) return gesproken;
 
-    std::memcpy(t.naad.data(), t.groep.data(), codes.lengte + 2u);
     zoek_voorvoegsels(codes, t, 1);
     zoek_naden(codes, t);
     zoek_achtervoegsels(codes, t);
