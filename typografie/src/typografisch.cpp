@@ -111,9 +111,23 @@ constexpr auto sleutels_van() {
 constexpr auto begingroep_sleutels = sleutels_van<begingroepen>();
 constexpr auto woordbegin_sleutels = sleutels_van<begingroepen, woordbeginnen>();
 
+// Per pair of codes: 1 when the pair begins a syllable, 2 when it begins a
+// word; the groups of three are few and looked up in their lists.
+constexpr auto begin_paren = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::uint32_t s : begingroep_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 1;
+    }
+    for (std::uint32_t s : woordbegin_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 2;
+    }
+    return t;
+}();
+
 // Whether the n codes at c begin a syllable; with woordbegin, a word.
 bool is_begingroep(const lettercode* c, int n, bool woordbegin = false) {
     if (n == 1) return !klinker(c[0]);
+    if (n == 2) return c[0] < 64 && c[1] < 64 && (begin_paren[c[0]][c[1]] & (woordbegin ? 2 : 1)) != 0;
     if (n > 3) return false;
     const auto& t = woordbegin ? std::span<const std::uint32_t>(woordbegin_sleutels)
                                : std::span<const std::uint32_t>(begingroep_sleutels);
@@ -318,7 +332,11 @@ constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 // Whether the codes from `van` begin with the part.
 inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
     if (van + d.lengte - 1 > w.lengte) return false;
-    return std::memcmp(&w.codes[static_cast<std::size_t>(van)], d.codes.data(), d.lengte) == 0;
+    // A loop: the parts are a few codes long, too short for a call of memcmp.
+    for (int i = 0; i < d.lengte; ++i) {
+        if (w.codes[static_cast<std::size_t>(van + i)] != d.codes[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
 }
 
 // Whether the codes from `van` to the end are exactly the part.
