@@ -463,12 +463,23 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
 }
 
+// The codes at which one of the joints below may begin; most codes begin none.
+constexpr auto kan_naad_beginnen = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
+               is_een_van(static_cast<lettercode>(c), "sbgt");
+    }
+    return t;
+}();
+
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
 void zoek_naden(const codewoord& w, typografie_toestand& t) {
     const auto code = [&w](int k) { return w.code_op(k); };
     for (int p = 2; p + 1 <= w.lengte; ++p) {
         const lettercode c = code(p);
+        if (!kan_naad_beginnen[c]) continue;
         if (c == letter('s')) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
@@ -714,11 +725,18 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
     t.naad.fill(0);
     // Most words are plain ASCII, which is coded as it stands.
-    unsigned hoog = 0;
-    for (std::size_t i = 0; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    std::uint64_t hoog = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, tekst.data() + i, 8);
+        hoog |= acht;
+    }
+    for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    hoog &= 0x8080808080808080u;
     std::string_view te_coderen = tekst.substr(0, n);
     bool trema = false;
-    if ((hoog & 0x80u) != 0) {
+    if (hoog != 0) {
         // Letters with a diaeresis stay as they are here, for the pieces to be cut before them.
         for (std::size_t i = 0; i < n; ++i) {
             const auto b = static_cast<unsigned char>(tekst[i]);
@@ -744,25 +762,43 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     if (tekst.size() > max_tekens) codes.nodig = max_codes + 1;
 
     const deling gesproken = deel_woord(codes, t.snel);
-    if (gesproken.soort != afloop::afgebroken) return gesproken;
+    // One syllable has no boundary to move.
+    if (gesproken.soort != afloop::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
 
     zoek_voorvoegsels(codes, t, 1);
     zoek_naden(codes, t);
     zoek_achtervoegsels(codes, t);
     zoek_verkleinwoord(codes, t);
 
+    // The vowels as bits by position, so that the last vowel before a
+    // boundary and the first after it are found without a loop.
+    __extension__ using bits128 = unsigned __int128;
+    bits128 klinkers_op = 0;
+    for (int p = 1; p <= codes.lengte; ++p) {
+        klinkers_op |= static_cast<bits128>(klinker(codes.codes[static_cast<std::size_t>(p)])) << p;
+    }
+    const auto hoogste = [](bits128 b) {  // b is not 0
+        const auto hoog = static_cast<std::uint64_t>(b >> 64);
+        return hoog != 0 ? 127 - std::countl_zero(hoog) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
+    };
+    const auto laagste = [](bits128 b) {  // b is not 0
+        const auto laag = static_cast<std::uint64_t>(b);
+        return laag != 0 ? std::countr_zero(laag) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
+    };
+    const auto vanaf = [](int p) { return ~((static_cast<bits128>(1) << p) - 1); };  // the bits p and up
+
     const auto& g = gesproken.grepen;
     std::size_t m = 0;
     t.grepen[m++] = g[0];
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        int laatste = g[k] - 1;
-        while (laatste >= g[k - 1] && !klinker(codes.codes[static_cast<std::size_t>(laatste)])) --laatste;
-        int eerste = g[k];
-        while (eerste < g[k + 1] && !klinker(codes.codes[static_cast<std::size_t>(eerste)])) ++eerste;
-        if (laatste < g[k - 1] || eerste >= g[k + 1]) {
+        const bits128 ervoor = klinkers_op & vanaf(g[k - 1]) & ~vanaf(g[k]);
+        const bits128 erna = klinkers_op & vanaf(g[k]) & ~vanaf(g[k + 1]);
+        if (ervoor == 0 || erna == 0) {
             t.grepen[m++] = g[k];
             continue;
         }
+        const int laatste = hoogste(ervoor);
+        const int eerste = laagste(erna);
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
             continue;
         const int grens = kies_grens(codes, t, laatste + 1, eerste);
