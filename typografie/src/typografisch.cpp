@@ -175,9 +175,9 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"her", bijwoord, false},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
     {"er", bijwoord, false},         // er-op, er-uit
     {"on", klinker_ook, false},      // on-eens, on-af, on-ge-schikt
-    {"over", bijwoord, true},       // over-een-komst, over-al
-    {"onder", bijwoord, true},
-    {"achter", bijwoord, true},      // achter-uit, achter-af
+    {"over", klinker_ook, true},       // over-een-komst, over-al
+    {"onder", klinker_ook, true},
+    {"achter", klinker_ook, true},      // achter-uit, achter-af
     {"van", bijwoord, false},        // van-af, van-uit
     {"hier", bijwoord, false},       // hier-on-der
     {"daar", bijwoord, false},       // daar-om
@@ -186,12 +186,12 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"al", bijwoord, false},         // al-om
     {"als", bijwoord, false},        // als-of
     {"meest", bijwoord, false},      // meest-al
-    {"voor", bijwoord, true},       // voor-al, voor-uit
-    {"door", bijwoord, true},       // door-een
+    {"voor", klinker_ook, true},       // voor-al, voor-uit
+    {"door", klinker_ook, true},       // door-een
     {"op", medeklinker, true},      // op-ruimen, op-bren-gen; not o-pe-ra
     {"een", medeklinker, false},     // over-een-komst, ver-een-vou-di-gen
     {"uit", klinker_ook, true},     // uit-een, uit-strek-ken
-    {"aan", bijwoord, true},     // aan-sprak, aan-een
+    {"aan", klinker_ook, true},     // aan-sprak, aan-een
     {"in", medeklinker, false},      // in-stem-ming
     {"af", medeklinker, true},      // af-spraak
     {"toe", medeklinker, true},     // toe-stem-ming
@@ -434,9 +434,11 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
         const codes_van_deel& d = voorvoegsel_tabel.delen[i];
         if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
         // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
-        // on-, over- and the like only before a consonant (not pers-on-eel).
+        // on-, over- and the like only before a consonant or an adverb (not
+        // pers-on-eel; ders-over-een-komst).
         const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
-        const auto wanneer = begint_met_klinker && soort != bijwoord ? std::uint8_t{medeklinker} : soort;
+        std::uint8_t wanneer = soort;
+        if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
         if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
     });
     bool einde = false;
