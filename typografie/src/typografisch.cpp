@@ -664,7 +664,10 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
         return van + 1;
     }
-    if (n == 3 && na_toonloos(w, van) && c[0] == letter('s') && is_begingroep(c, 3))
+    // The same after a long vowel or a diphthong, after which a group of three
+    // seldom stands inside one word: aard-bei-straat, vrij-sprak.
+    if (n == 3 && (na_toonloos(w, van) || w.code_op(van - 1) >= eerste_eenheid) && c[0] == letter('s') &&
+        is_begingroep(c, 3))
         return van;  // be-stra-fen, ge-sprek
     for (int m = n - 1; m >= 2; --m) {
         if (is_begingroep(c + n - m, m)) return tot - m;
