@@ -188,7 +188,7 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"meest", bijwoord, false},      // meest-al
     {"voor", klinker_ook, true},       // voor-al, voor-uit
     {"door", klinker_ook, true},       // door-een
-    {"op", medeklinker, true},      // op-ruimen, op-bren-gen; not o-pe-ra
+    {"op", bijwoord, true},      // op-ruimen, op-een; not o-pe-ra
     {"een", medeklinker, false},     // over-een-komst, ver-een-vou-di-gen
     {"uit", klinker_ook, true},     // uit-een, uit-strek-ken
     {"aan", klinker_ook, true},     // aan-sprak, aan-een
@@ -670,6 +670,8 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         is_begingroep(c, 3))
         return van;  // be-stra-fen, ge-sprek
     for (int m = n - 1; m >= 2; --m) {
+        // ng is one sound, and gl after it begins the next word: mai-ling-lijst
+        if (c[n - m] == letter('g') && c[n - m + 1] == letter('l') && c[n - m - 1] == letter('n')) continue;
         if (is_begingroep(c + n - m, m)) return tot - m;
     }
     return tot - 1;
