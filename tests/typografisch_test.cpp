@@ -184,7 +184,7 @@ TEST(Typografisch, AccentenEnTrema) {
          "er",
          "cre-\xEB"
          "er"},
-        {"ide\xEB"
+        {"zee\xEB" "n", "zee-\xEB" "n"},
          "en",
          "i-de-\xEB"
          "en"},
