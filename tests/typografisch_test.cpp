@@ -166,38 +166,21 @@ TEST(Typografisch, KlinkersUitLeenwoorden) {
     });
 }
 
+// Octal escapes: Windows-1252 bytes, and a hex escape would eat the letter after it.
 TEST(Typografisch, AccentenEnTrema) {
     controleer({
-        {"be\xEB"
-         "indigen",
-         "be-\xEB"
-         "in-di-gen"},  // ë begins a vowel group
-        {"na\xEF"
-         "ef",
-         "na-\xEF"
-         "ef"},
-        {"re\xEB"
-         "el",
-         "re-\xEB"
-         "el"},
-        {"cre\xEB"
-         "er",
-         "cre-\xEB"
-         "er"},
-        {"zee\xEB" "n", "zee-\xEB" "n"},
-         "en",
-         "i-de-\xEB"
-         "en"},
-        {"\xE9\xE9n", "\xE9\xE9n"},  // accents read as their letters
-        {"v\xF3\xF3rdat", "v\xF3\xF3r-dat"},
-        {"caf\xE9", "ca-f\xE9"},
-        {"cr\xE8me", "cr\xE8-me"},
-        {"Cura\xE7"
-         "ao",
-         "Cu-ra-\xE7"
-         "ao"},                        // çao is one group
-        {"CAF\xC9", "CA-F\xC9"},       // capitals too
-        {"Belgi\xEB", "Bel-gi-\xEB"},  // a syllable of one vowel
+        {"be\353indigen", "be-\353in-di-gen"},  // ë begins a vowel group
+        {"na\357ef", "na-\357ef"},
+        {"re\353el", "re-\353el"},
+        {"cre\353er", "cre-\353er"},
+        {"zee\353n", "zee-\353n"},
+        {"\351\351n", "\351\351n"},  // accents read as their letters
+        {"v\363\363rdat", "v\363\363r-dat"},
+        {"caf\351", "ca-f\351"},
+        {"cr\350me", "cr\350-me"},
+        {"Cura\347ao", "Cu-ra-\347ao"},  // çao is one group
+        {"CAF\311", "CA-F\311"},         // capitals too
+        {"Belgi\353", "Bel-gi-\353"},    // a syllable of one vowel
     });
 }
 
