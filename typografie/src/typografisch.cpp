@@ -256,6 +256,44 @@ constexpr std::string_view tweede_delen[] = {
     "opening",    // aars-ope-ning (op- would give op-e-ning)
     "operatie",   // af-slan-kings-ope-ra-tie
 };
+
+// More of them; a table holds 64.
+constexpr std::string_view meer_tweede_delen[] = {
+    "appel",      // aard-ap-pel
+    "actie",      // aan-vals-ac-tie
+    "activiteit", // alu-mi-ni-um-ac-ti-vi-teit
+    "arbeid",     // be-roeps-ar-beid
+    "ijzer",      // balk-ij-zer
+    "eenheid",    // aan-drijf-een-heid
+    "offer",      // af-go-den-of-fer
+    "akkoord",    // ar-beids-markt-ak-koord
+    "order",      // aan-koop-or-der
+    "orgaan",     // ad-vies-or-gaan
+    "organen",    // ad-vies-or-ga-nen
+    "akker",      // baan-ak-ker
+    "explosie",   // atoom-ex-plo-sie
+    "economie",   // aan-bod-eco-no-mie
+    "ouder",      // adop-tief-ou-der
+    "oven",       // af-val-oven
+    "object",     // au-dit-ob-ject
+    "ambtenaar",  // ar-chief-amb-te-naar
+    "expert",     // be-las-tings-ex-pert
+    "intentie",   // aan-koop-in-ten-tie
+    "export",     // af-val-ex-port
+    "evenement",  // at-le-tiek-eve-ne-ment
+    "editie",     // avond-edi-tie
+    "orgel",      // ba-rok-or-gel
+    "instrument", // aan-wijs-in-stru-ment
+    "instituut",  // beeld-in-sti-tuut
+    "inhoud",     // ar-beids-in-houd
+    "interview",  // af-scheids-in-ter-view
+    "infectie",   // blaas-in-fec-tie
+    "indeling",   // ar-beids-in-de-ling
+    "inspectie",  // ar-beids-in-spec-tie
+    "instantie",  // ad-vies-in-stan-tie
+    "oog",        // ade-laars-oog
+    "ogen",       // ade-laars-ogen
+};
 // clang-format on
 
 // What follows a would-be prefix when it is no prefix but an ending of the
@@ -327,6 +365,7 @@ constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
 constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
+constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` begin with the part.
@@ -411,11 +450,13 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
 // consonant group opening a syllable follows. One that begins with a vowel
 // moves the consonant before it back (werk-om-ge-ving), so it asks for a
 // first part that ends like a word: two consonants, or one after a long
-// vowel (zoek-op-dracht; not ad-op-tant). After c no Dutch word ends: con-tro-le.
+// vowel (zoek-op-dracht; not ad-op-tant).
 void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
-    if ((voor | tweede) == 0 || w.code_op(p - 1) == letter('c')) return;
+    const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
+    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
+    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), "chjqvz")) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
@@ -427,27 +468,27 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
         !is_een_van(w.code_op(p - 2), "lr")) {
         return;
     }
-    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s)
-        return;
+    // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
+    const bool zwak =
+        begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
     int beste = 0;
-    voor_elk(voor, [&](std::size_t i) {
-        const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-        if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
-        // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
-        // on-, over- and the like only before a consonant or an adverb (not
-        // pers-on-eel; ders-over-een-komst).
-        const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
-        std::uint8_t wanneer = soort;
-        if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
-        if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
-    });
+    if (!zwak)
+        voor_elk(voor, [&](std::size_t i) {
+            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+            if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
+            // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+            // on-, over- and the like only before a consonant or an adverb (not
+            // pers-on-eel; ders-over-een-komst).
+            const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+            std::uint8_t wanneer = soort;
+            if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
+            if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
+        });
     bool einde = false;
-    if (begint_met_klinker && p > 2) {
-        std::uint64_t bits = tweede;
-        while (bits != 0) {
-            const codes_van_deel& d = tweede_deel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
-            bits &= bits - 1;
-            if (d.lengte <= beste || !begint_met(w, p, d)) continue;
+    const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
+        voor_elk(bits, [&](std::size_t i) {
+            const codes_van_deel& d = tabel.delen[i];
+            if (d.lengte <= beste || (zwak && d.lengte < 4) || !begint_met(w, p, d)) return;
             const int na = p + d.lengte;
             // At the end, with an ending of its own (-s, -en, -e), or before another part.
             const int rest = w.lengte + 1 - na;
@@ -458,7 +499,11 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
                 beste = d.lengte;
                 einde = uitgang;
             }
-        }
+        });
+    };
+    if (begint_met_klinker && p > 2) {
+        tweede_delen_vanaf(tweede_deel_tabel, tweede);
+        tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
     if (beste == 0) return;
     t.naad[static_cast<std::size_t>(p)] = 1;
@@ -470,7 +515,7 @@ constexpr auto kan_naad_beginnen = [] {
     std::array<bool, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) {
         t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
-               is_een_van(static_cast<lettercode>(c), "sbgt");
+               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), "sbgt");
     }
     return t;
 }();
