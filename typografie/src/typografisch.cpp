@@ -257,7 +257,7 @@ constexpr std::string_view tweede_delen[] = {
     "operatie",   // af-slan-kings-ope-ra-tie
 };
 
-// More of them; a table holds 64.
+// More of them; a table holds 64. oog and ogen are too short (aan-de-len-ver-mo-gen).
 constexpr std::string_view meer_tweede_delen[] = {
     "appel",      // aard-ap-pel
     "actie",      // aan-vals-ac-tie
@@ -291,8 +291,6 @@ constexpr std::string_view meer_tweede_delen[] = {
     "indeling",   // ar-beids-in-de-ling
     "inspectie",  // ar-beids-in-spec-tie
     "instantie",  // ad-vies-in-stan-tie
-    "oog",        // ade-laars-oog
-    "ogen",       // ade-laars-ogen
 };
 // clang-format on
 
@@ -308,7 +306,7 @@ constexpr std::string_view uitgangen[] = {
 // split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
 constexpr std::string_view achtervoegsels[] = {
     "lijk",       "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger",
-    "achtigheid", "loos",  "loze",   "heid",  "heden",    "baar",   "bare",    "schap",
+    "achtigheid", "loos",  "loze", "lozen", "loosheid",   "heid",  "heden",    "baar",   "bare",    "schap",
     "schappen",   "zaam",  "zame",   "rijk",  "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
@@ -488,7 +486,7 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
         voor_elk(bits, [&](std::size_t i) {
             const codes_van_deel& d = tabel.delen[i];
-            if (d.lengte <= beste || (zwak && d.lengte < 4) || !begint_met(w, p, d)) return;
+            if (d.lengte <= beste || (zwak && d.lengte < 5) || !begint_met(w, p, d)) return;
             const int na = p + d.lengte;
             // At the end, with an ending of its own (-s, -en, -e), or before another part.
             const int rest = w.lengte + 1 - na;
