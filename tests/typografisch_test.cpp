@@ -130,7 +130,11 @@ TEST(Typografisch, Samenstellingen) {
         {"aandeelhoudersovereenkomst", "aan-deel-hou-ders-over-een-komst"},  // no lone o
         {"werkomgeving", "werk-om-ge-ving"},                                 // a prefix inside the word
         {"zoekopdracht", "zoek-op-dracht"},
-        {"aardgasauto", "aard-gas-au-to"},  // a second part that begins with a vowel
+        {"aardgasauto", "aard-gas-au-to"},              // a second part that begins with a vowel
+        {"afdrukapparaat", "af-druk-ap-pa-raat"},       // a long part after any consonant
+        {"redactie", "re-dac-tie"},                     // a short one only after a word's end
+        {"aandelenvermogen", "aan-de-len-ver-mo-gen"},  // oog is no part
+        {"werklozen", "werk-lo-zen"},                   // -loos
         {"volgorde", "volg-or-de"},
         {"configuratiebestand", "con-fi-gu-ra-tie-be-stand"},  // be- inside a compound
         {"actiestrategie", "ac-tie-stra-te-gie"},
