@@ -55,16 +55,14 @@ inline bool klinker(lettercode c) { return klinkers[c]; }
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
 
-constexpr std::uint32_t masker_van(std::string_view letters) {
+consteval std::uint32_t masker_van(std::string_view letters) {
     std::uint32_t m = 0;
     for (char l : letters) m |= std::uint32_t{1} << letter(l);
     return m;
 }
 
-// Whether c is one of the letters a-z given.
-constexpr bool is_een_van(lettercode c, std::string_view letters) {
-    return c <= 26 && ((masker_van(letters) >> c) & 1u) != 0;
-}
+// Whether c is one of the letters a-z in the mask, made by masker_van at compile time.
+constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 && ((masker >> c) & 1u) != 0; }
 
 // ---------------------------------------------------------------------------
 // Consonant groups that begin a Dutch syllable, two codes or more (ch and
@@ -305,9 +303,9 @@ constexpr std::string_view uitgangen[] = {
 // Suffixes that carry the break before them even where the consonants would
 // split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
 constexpr std::string_view achtervoegsels[] = {
-    "lijk",       "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger",
-    "achtigheid", "loos",  "loze", "lozen", "loosheid",   "heid",  "heden",    "baar",   "bare",    "schap",
-    "schappen",   "zaam",  "zame",   "rijk",  "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
+    "lijk",     "lijke", "lijker", "lijks",    "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
+    "loos",     "loze",  "lozen",  "loosheid", "heid",     "heden",  "baar",    "bare",     "schap",
+    "schappen", "zaam",  "zame",   "rijk",     "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
 // A table of word parts, with per code the parts whose first, second and
@@ -402,7 +400,7 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     }
     // el is an ending only straight after the prefix (meng-sel); ge-stel is a prefix.
     if (klinker_op == van && w.code_op(van) == letter('e') && w.code_op(van + 1) == letter('l') &&
-        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), "sd")) ||
+        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), masker_van("sd"))) ||
          (van + 3 == w.lengte && w.code_op(van + 2) == letter('e') && w.code_op(van + 3) == letter('n')))) {
         return false;
     }
@@ -454,16 +452,16 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
     // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
-    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), "chjqvz")) return;
+    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), masker_van("chjqvz"))) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
-    const bool toonloos =
-        w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") && !klinker(w.code_op(p - 3)) && p > 3;
-    const bool na_s = is_een_van(w.code_op(p - 1), "st");
+    const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), masker_van("nrl")) &&
+                          !klinker(w.code_op(p - 3)) && p > 3;
+    const bool na_s = is_een_van(w.code_op(p - 1), masker_van("st"));
     // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
-    if (begint_met_klinker && is_een_van(w.code_op(p - 1), "lr") && !klinker(w.code_op(p - 2)) &&
-        !is_een_van(w.code_op(p - 2), "lr")) {
+    if (begint_met_klinker && is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
+        !is_een_van(w.code_op(p - 2), masker_van("lr"))) {
         return;
     }
     // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
@@ -491,8 +489,8 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
             // At the end, with an ending of its own (-s, -en, -e), or before another part.
             const int rest = w.lengte + 1 - na;
             const lettercode r = w.code_op(na);
-            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, "sne")) ||
-                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), "ns"));
+            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, masker_van("sne"))) ||
+                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), masker_van("ns")));
             if (uitgang || kan_volgen(w, na, medeklinker)) {
                 beste = d.lengte;
                 einde = uitgang;
@@ -513,7 +511,7 @@ constexpr auto kan_naad_beginnen = [] {
     std::array<bool, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) {
         t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
-               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), "sbgt");
+               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), masker_van("sbgt"));
     }
     return t;
 }();
@@ -536,7 +534,8 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             const bool heids = voor == letter('d') && code(p - 2) == code_van("ei") && code(p - 3) == letter('h');
             if ((voor == letter('g') && code(p - 2) == letter('n')) || heids) {
                 naad = kan_volgen(w, p + 1, klinker(na) ? klinker_ook : medeklinker);
-            } else if (is_een_van(voor, "dfgt") && klinker(na) && !is_een_van(na, "eiy") && na != code_van("ie")) {
+            } else if (is_een_van(voor, masker_van("dfgt")) && klinker(na) && !is_een_van(na, masker_van("eiy")) &&
+                       na != code_van("ie")) {
                 naad = kan_volgen(w, p + 1, klinker_ook);
             }
             if (naad) {
@@ -585,7 +584,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
         naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
                v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
                (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
-               (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
+               (is_een_van(v, masker_van("lnrw")) && klinker(w.code_op(x - 2)) &&
                 !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
     } else if (c == letter('k')) {
         naad = v == letter('n') && w.code_op(x - 2) == letter('i');  // ko-nin-kje, the -ing made small; bank-je
@@ -749,7 +748,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         int eind = k + 3;
         if (w.code_op(eind) == letter('d') && na == letter('r')) ++eind;  // board
         if (w.code_op(eind) == letter('s')) ++eind;
-        if (!klinker(na) && na != 0 && eind == w.lengte + 1 && is_een_van(na, a == letter('o') ? "rt" : "klmt"))
+        if (!klinker(na) && na != 0 && eind == w.lengte + 1 &&
+            (a == letter('o') ? is_een_van(na, masker_van("rt")) : is_een_van(na, masker_van("klmt"))))
             return true;
         if (a == letter('o') && na == ch) return true;
     }
