@@ -74,7 +74,8 @@ constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 &
 // (below). Missing on purpose, as after a consonant they mostly join two
 // words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer),
 // sm, sn, sw, sk (a linking s: ge-brui-kers-naam, lings-man), and sj, tj
-// (meis-je).
+// (meis-je). The hyphenation patterns keep s with tr after a short vowel
+// (in-du-strie, re-gi-stra-tie); spelling parts it, as here (in-dus-trie).
 
 // clang-format off
 constexpr std::string_view begingroepen[] = {
@@ -721,7 +722,8 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
 
 // Vowels of loanwords that the spoken syllables part and spelling keeps as
 // one: ni-veau, bu-reau (eau), sta-tion, vi-sion (ion after t or s), team,
-// Cu-ra-çao. k is the first of the two vowels.
+// Cu-ra-çao. k is the first of the two vowels. The hyphenation patterns part
+// ion (sta-ti-on); readers of Dutch text do not want it parted.
 bool een_klank(std::string_view tekst, const codewoord& w, int k) {
     const lettercode a = w.codes[static_cast<std::size_t>(k)];
     const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
