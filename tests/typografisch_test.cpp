@@ -48,14 +48,14 @@ void controleer(std::initializer_list<geval> gevallen) {
 // the last ones open a syllable together as spelling has it.
 TEST(Typografisch, MedeklinkersTussenKlinkers) {
     controleer({
-        {"kasten", "kas-ten"},    // longest onset would give ka-sten
-        {"systeem", "sys-teem"},  //
+        {"kasten", "kas-ten"},  // longest onset would give ka-sten
+        {"systeem", "sys-teem"},
         {"venster", "ven-ster"},  // st after a consonant opens the syllable
         {"distributie", "dis-tri-bu-tie"},
-        {"lachen", "la-chen"},         // ch is one sound
-        {"zingen", "zin-gen"},         //
-        {"kunststof", "kunst-stof"},   // no syllable holds tst
-        {"landschap", "land-schap"},   //
+        {"lachen", "la-chen"},  // ch is one sound
+        {"zingen", "zin-gen"},
+        {"kunststof", "kunst-stof"},  // no syllable holds tst
+        {"landschap", "land-schap"},
         {"logische", "lo-gi-sche"},    // sch is not parted
         {"matras", "ma-tras"},         // stop and r after a single vowel
         {"maatregel", "maat-re-gel"},  // but not after one written double
@@ -63,7 +63,7 @@ TEST(Typografisch, MedeklinkersTussenKlinkers) {
         {"examen", "exa-men"},         // x is two sounds and stays whole
         {"netwerk", "net-werk"},       // tw after a vowel is parted
         {"antwoord", "ant-woord"},     // and after a consonant too
-        {"geschikt", "ge-schikt"},     //
+        {"geschikt", "ge-schikt"},
     });
 }
 
@@ -96,8 +96,8 @@ TEST(Typografisch, Voorvoegsels) {
 
 TEST(Typografisch, Achtervoegsels) {
     controleer({
-        {"menslijk", "mens-lijk"},       // not men-slijk
-        {"menselijk", "men-se-lijk"},    //
+        {"menslijk", "mens-lijk"},  // not men-slijk
+        {"menselijk", "men-se-lijk"},
         {"roodachtig", "rood-ach-tig"},  // not roo-dach-tig
         {"krachtig", "krach-tig"},       // no stem before -achtig
         {"belangrijk", "be-lang-rijk"},  // not be-lan-grijk
@@ -107,18 +107,18 @@ TEST(Typografisch, Achtervoegsels) {
 TEST(Typografisch, Verkleinwoorden) {
     controleer({
         {"meisje", "meis-je"},
-        {"beetje", "beet-je"},       // after ee the t is the stem's
-        {"straatje", "straat-je"},   //
-        {"deeltje", "deel-tje"},     // -tje after l, n, r, w
-        {"tuintje", "tuin-tje"},     //
-        {"vrouwtje", "vrouw-tje"},   //
-        {"kaartje", "kaart-je"},     // but kaart ends in t
-        {"koetje", "koe-tje"},       //
+        {"beetje", "beet-je"},  // after ee the t is the stem's
+        {"straatje", "straat-je"},
+        {"deeltje", "deel-tje"},  // -tje after l, n, r, w
+        {"tuintje", "tuin-tje"},
+        {"vrouwtje", "vrouw-tje"},
+        {"kaartje", "kaart-je"},  // but kaart ends in t
+        {"koetje", "koe-tje"},
         {"ringetje", "rin-ge-tje"},  // -etje
         {"bloempje", "bloem-pje"},   // -pje after a long vowel and m
         {"lampje", "lamp-je"},       // lamp ends in p
         {"koninkje", "ko-nin-kje"},  // -ing made small
-        {"bankje", "bank-je"},       //
+        {"bankje", "bank-je"},
     });
 }
 
@@ -129,19 +129,23 @@ TEST(Typografisch, Samenstellingen) {
         {"gebruikersnaam", "ge-brui-kers-naam"},                             // sn after a consonant is parted
         {"aandeelhoudersovereenkomst", "aan-deel-hou-ders-over-een-komst"},  // no lone o
         {"werkomgeving", "werk-om-ge-ving"},                                 // a prefix inside the word
-        {"zoekopdracht", "zoek-op-dracht"},                                  //
-        {"aardgasauto", "aard-gas-au-to"},                                   // a second part that begins with a vowel
-        {"volgorde", "volg-or-de"},                                          //
-        {"configuratiebestand", "con-fi-gu-ra-tie-be-stand"},                // be- inside a compound
-        {"actiestrategie", "ac-tie-stra-te-gie"},                            //
-        {"achtentwintig", "acht-en-twin-tig"},                               //
-        {"controle", "con-tro-le"},                                          // no word ends in c
-        {"personeel", "per-so-neel"},         // on- only before a consonant inside a word
-        {"koningin", "ko-nin-gin"},           // in- is no part inside a word
-        {"adoptant", "a-dop-tant"},           // op- after one consonant and a short vowel
-        {"woorden", "woor-den"},              //
-        {"architectuur", "ar-chi-tec-tuur"},  //
-        {"priester", "pries-ter"},            // st-er is an ending
+        {"zoekopdracht", "zoek-op-dracht"},
+        {"aardgasauto", "aard-gas-au-to"},              // a second part that begins with a vowel
+        {"afdrukapparaat", "af-druk-ap-pa-raat"},       // a long part after any consonant
+        {"redactie", "re-dac-tie"},                     // a short one only after a word's end
+        {"aandelenvermogen", "aan-de-len-ver-mo-gen"},  // oog is no part
+        {"werklozen", "werk-lo-zen"},                   // -loos
+        {"volgorde", "volg-or-de"},
+        {"configuratiebestand", "con-fi-gu-ra-tie-be-stand"},  // be- inside a compound
+        {"actiestrategie", "ac-tie-stra-te-gie"},
+        {"achtentwintig", "acht-en-twin-tig"},
+        {"controle", "con-tro-le"},    // no word ends in c
+        {"personeel", "per-so-neel"},  // on- only before a consonant inside a word
+        {"koningin", "ko-nin-gin"},    // in- is no part inside a word
+        {"adoptant", "a-dop-tant"},    // op- after one consonant and a short vowel
+        {"woorden", "woor-den"},
+        {"architectuur", "ar-chi-tec-tuur"},
+        {"priester", "pries-ter"},  // st-er is an ending
     });
 }
 
@@ -166,38 +170,21 @@ TEST(Typografisch, KlinkersUitLeenwoorden) {
     });
 }
 
+// Octal escapes: Windows-1252 bytes, and a hex escape would eat the letter after it.
 TEST(Typografisch, AccentenEnTrema) {
     controleer({
-        {"be\xEB"
-         "indigen",
-         "be-\xEB"
-         "in-di-gen"},  // ë begins a vowel group
-        {"na\xEF"
-         "ef",
-         "na-\xEF"
-         "ef"},
-        {"re\xEB"
-         "el",
-         "re-\xEB"
-         "el"},
-        {"cre\xEB"
-         "er",
-         "cre-\xEB"
-         "er"},
-        {"ide\xEB"
-         "en",
-         "i-de-\xEB"
-         "en"},
-        {"\xE9\xE9n", "\xE9\xE9n"},  // accents read as their letters
-        {"v\xF3\xF3rdat", "v\xF3\xF3r-dat"},
-        {"caf\xE9", "ca-f\xE9"},
-        {"cr\xE8me", "cr\xE8-me"},
-        {"Cura\xE7"
-         "ao",
-         "Cu-ra-\xE7"
-         "ao"},                        // çao is one group
-        {"CAF\xC9", "CA-F\xC9"},       // capitals too
-        {"Belgi\xEB", "Bel-gi-\xEB"},  // a syllable of one vowel
+        {"be\353indigen", "be-\353in-di-gen"},  // ë begins a vowel group
+        {"na\357ef", "na-\357ef"},
+        {"re\353el", "re-\353el"},
+        {"cre\353er", "cre-\353er"},
+        {"zee\353n", "zee-\353n"},
+        {"\351\351n", "\351\351n"},  // accents read as their letters
+        {"v\363\363rdat", "v\363\363r-dat"},
+        {"caf\351", "ca-f\351"},
+        {"cr\350me", "cr\350-me"},
+        {"Cura\347ao", "Cu-ra-\347ao"},  // çao is one group
+        {"CAF\311", "CA-F\311"},         // capitals too
+        {"Belgi\353", "Bel-gi-\353"},    // a syllable of one vowel
     });
 }
 

@@ -1,6 +1,7 @@
 #include "typografie/typografisch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 
@@ -54,12 +55,14 @@ inline bool klinker(lettercode c) { return klinkers[c]; }
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
 
-constexpr bool is_een_van(lettercode c, std::string_view letters) {
-    for (char l : letters) {
-        if (c == letter(l)) return true;
-    }
-    return false;
+consteval std::uint32_t masker_van(std::string_view letters) {
+    std::uint32_t m = 0;
+    for (char l : letters) m |= std::uint32_t{1} << letter(l);
+    return m;
 }
+
+// Whether c is one of the letters a-z in the mask, made by masker_van at compile time.
+constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 && ((masker >> c) & 1u) != 0; }
 
 // ---------------------------------------------------------------------------
 // Consonant groups that begin a Dutch syllable, two codes or more (ch and
@@ -71,7 +74,8 @@ constexpr bool is_een_van(lettercode c, std::string_view letters) {
 // (below). Missing on purpose, as after a consonant they mostly join two
 // words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer),
 // sm, sn, sw, sk (a linking s: ge-brui-kers-naam, lings-man), and sj, tj
-// (meis-je).
+// (meis-je). The hyphenation patterns keep s with tr after a short vowel
+// (in-du-strie, re-gi-stra-tie); spelling parts it, as here (in-dus-trie).
 
 // clang-format off
 constexpr std::string_view begingroepen[] = {
@@ -106,9 +110,23 @@ constexpr auto sleutels_van() {
 constexpr auto begingroep_sleutels = sleutels_van<begingroepen>();
 constexpr auto woordbegin_sleutels = sleutels_van<begingroepen, woordbeginnen>();
 
+// Per pair of codes: 1 when the pair begins a syllable, 2 when it begins a
+// word; the groups of three are few and looked up in their lists.
+constexpr auto begin_paren = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::uint32_t s : begingroep_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 1;
+    }
+    for (std::uint32_t s : woordbegin_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 2;
+    }
+    return t;
+}();
+
 // Whether the n codes at c begin a syllable; with woordbegin, a word.
 bool is_begingroep(const lettercode* c, int n, bool woordbegin = false) {
     if (n == 1) return !klinker(c[0]);
+    if (n == 2) return c[0] < 64 && c[1] < 64 && (begin_paren[c[0]][c[1]] & (woordbegin ? 2 : 1)) != 0;
     if (n > 3) return false;
     const auto& t = woordbegin ? std::span<const std::uint32_t>(woordbegin_sleutels)
                                : std::span<const std::uint32_t>(begingroep_sleutels);
@@ -156,9 +174,9 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"her", bijwoord, false},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
     {"er", bijwoord, false},         // er-op, er-uit
     {"on", klinker_ook, false},      // on-eens, on-af, on-ge-schikt
-    {"over", bijwoord, true},       // over-een-komst, over-al
-    {"onder", bijwoord, true},
-    {"achter", bijwoord, true},      // achter-uit, achter-af
+    {"over", klinker_ook, true},       // over-een-komst, over-al
+    {"onder", klinker_ook, true},
+    {"achter", klinker_ook, true},      // achter-uit, achter-af
     {"van", bijwoord, false},        // van-af, van-uit
     {"hier", bijwoord, false},       // hier-on-der
     {"daar", bijwoord, false},       // daar-om
@@ -167,12 +185,12 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"al", bijwoord, false},         // al-om
     {"als", bijwoord, false},        // als-of
     {"meest", bijwoord, false},      // meest-al
-    {"voor", bijwoord, true},       // voor-al, voor-uit
-    {"door", bijwoord, true},       // door-een
-    {"op", medeklinker, true},      // op-ruimen, op-bren-gen; not o-pe-ra
+    {"voor", klinker_ook, true},       // voor-al, voor-uit
+    {"door", klinker_ook, true},       // door-een
+    {"op", bijwoord, true},      // op-ruimen, op-een; not o-pe-ra
     {"een", medeklinker, false},     // over-een-komst, ver-een-vou-di-gen
     {"uit", klinker_ook, true},     // uit-een, uit-strek-ken
-    {"aan", bijwoord, true},     // aan-sprak, aan-een
+    {"aan", klinker_ook, true},     // aan-sprak, aan-een
     {"in", medeklinker, false},      // in-stem-ming
     {"af", medeklinker, true},      // af-spraak
     {"toe", medeklinker, true},     // toe-stem-ming
@@ -237,6 +255,42 @@ constexpr std::string_view tweede_delen[] = {
     "opening",    // aars-ope-ning (op- would give op-e-ning)
     "operatie",   // af-slan-kings-ope-ra-tie
 };
+
+// More of them; a table holds 64. oog and ogen are too short (aan-de-len-ver-mo-gen).
+constexpr std::string_view meer_tweede_delen[] = {
+    "appel",      // aard-ap-pel
+    "actie",      // aan-vals-ac-tie
+    "activiteit", // alu-mi-ni-um-ac-ti-vi-teit
+    "arbeid",     // be-roeps-ar-beid
+    "ijzer",      // balk-ij-zer
+    "eenheid",    // aan-drijf-een-heid
+    "offer",      // af-go-den-of-fer
+    "akkoord",    // ar-beids-markt-ak-koord
+    "order",      // aan-koop-or-der
+    "orgaan",     // ad-vies-or-gaan
+    "organen",    // ad-vies-or-ga-nen
+    "akker",      // baan-ak-ker
+    "explosie",   // atoom-ex-plo-sie
+    "economie",   // aan-bod-eco-no-mie
+    "ouder",      // adop-tief-ou-der
+    "oven",       // af-val-oven
+    "object",     // au-dit-ob-ject
+    "ambtenaar",  // ar-chief-amb-te-naar
+    "expert",     // be-las-tings-ex-pert
+    "intentie",   // aan-koop-in-ten-tie
+    "export",     // af-val-ex-port
+    "evenement",  // at-le-tiek-eve-ne-ment
+    "editie",     // avond-edi-tie
+    "orgel",      // ba-rok-or-gel
+    "instrument", // aan-wijs-in-stru-ment
+    "instituut",  // beeld-in-sti-tuut
+    "inhoud",     // ar-beids-in-houd
+    "interview",  // af-scheids-in-ter-view
+    "infectie",   // blaas-in-fec-tie
+    "indeling",   // ar-beids-in-de-ling
+    "inspectie",  // ar-beids-in-spec-tie
+    "instantie",  // ad-vies-in-stan-tie
+};
 // clang-format on
 
 // What follows a would-be prefix when it is no prefix but an ending of the
@@ -250,16 +304,26 @@ constexpr std::string_view uitgangen[] = {
 // Suffixes that carry the break before them even where the consonants would
 // split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
 constexpr std::string_view achtervoegsels[] = {
-    "lijk",       "lijke", "lijker", "lijks", "lijkheid", "achtig", "achtige", "achtiger",
-    "achtigheid", "loos",  "loze",   "heid",  "heden",    "baar",   "bare",    "schap",
-    "schappen",   "zaam",  "zame",   "rijk",  "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
+    "lijk",     "lijke", "lijker", "lijks",    "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
+    "loos",     "loze",  "lozen",  "loosheid", "heid",     "heden",  "baar",    "bare",     "schap",
+    "schappen", "zaam",  "zame",   "rijk",     "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
 };
 
+// A table of word parts, with per code the parts whose first, second and
+// last code it is, one bit each: a word is held against the few parts whose
+// first two codes it has, not against all of them.
 template <std::size_t n>
 struct deeltabel {
+    static_assert(n <= 64);
     std::array<codes_van_deel, n> delen{};
     std::array<std::uint8_t, n> soorten{};
     std::array<bool, n> binnen{};
+    std::array<std::uint64_t, 256> eerste{};
+    std::array<std::uint64_t, 256> tweede{};
+    std::array<std::uint64_t, 256> laatste{};
+
+    // The parts that may begin at position p.
+    std::uint64_t vanaf(const codewoord& w, int p) const { return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)]; }
 };
 
 template <auto& bron>
@@ -273,20 +337,42 @@ constexpr auto maak_tabel() {
         } else {
             t.delen[i] = codeer_deel(bron[i]);
         }
+        const codes_van_deel& d = t.delen[i];
+        t.eerste[d.codes[0]] |= std::uint64_t{1} << i;
+        if (d.lengte == 1) {
+            for (auto& tweede : t.tweede) tweede |= std::uint64_t{1} << i;  // e: whatever comes after
+        } else {
+            t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
+        }
+        t.laatste[d.codes[d.lengte - 1u]] |= std::uint64_t{1} << i;
     }
     return t;
+}
+
+// Calls f(i) for every bit i set.
+template <class F>
+inline void voor_elk(std::uint64_t bits, F f) {
+    while (bits != 0) {
+        f(static_cast<std::size_t>(std::countr_zero(bits)));
+        bits &= bits - 1;
+    }
 }
 
 constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
 constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
+constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` begin with the part.
 inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
     if (van + d.lengte - 1 > w.lengte) return false;
-    return std::memcmp(&w.codes[static_cast<std::size_t>(van)], d.codes.data(), d.lengte) == 0;
+    // A loop: the parts are a few codes long, too short for a call of memcmp.
+    for (int i = 0; i < d.lengte; ++i) {
+        if (w.codes[static_cast<std::size_t>(van + i)] != d.codes[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
 }
 
 // Whether the codes from `van` to the end are exactly the part.
@@ -303,23 +389,26 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
     if (klinker_op == van) {
         if (wanneer == medeklinker) return false;
         // in before g is the ending -ing: af-zon-de-rings-cel
-        const bool bijwoord_volgt =
-            std::any_of(bijwoord_tabel.delen.begin(), bijwoord_tabel.delen.end(), [&](const codes_van_deel& d) {
-                return begint_met(w, van, d) &&
-                       !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
-            });
+        bool bijwoord_volgt = false;
+        voor_elk(bijwoord_tabel.vanaf(w, van), [&](std::size_t i) {
+            const codes_van_deel& d = bijwoord_tabel.delen[i];
+            bijwoord_volgt |= begint_met(w, van, d) &&
+                              !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
+        });
         if (wanneer == bijwoord && !bijwoord_volgt) return false;
     } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
         return false;
     }
     // el is an ending only straight after the prefix (meng-sel); ge-stel is a prefix.
     if (klinker_op == van && w.code_op(van) == letter('e') && w.code_op(van + 1) == letter('l') &&
-        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), "sd")) ||
+        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), masker_van("sd"))) ||
          (van + 3 == w.lengte && w.code_op(van + 2) == letter('e') && w.code_op(van + 3) == letter('n')))) {
         return false;
     }
-    return std::none_of(uitgang_tabel.delen.begin(), uitgang_tabel.delen.end(),
-                        [&](const codes_van_deel& d) { return is_precies(w, klinker_op, d); });
+    bool uitgang = false;
+    voor_elk(uitgang_tabel.vanaf(w, klinker_op) & uitgang_tabel.laatste[w.codes[w.lengte]],
+             [&](std::size_t i) { uitgang |= is_precies(w, klinker_op, uitgang_tabel.delen[i]); });
+    return !uitgang;
 }
 
 // Marks the prefixes at the start of the word, one after another (on-ge-,
@@ -327,13 +416,13 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
 void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
     for (int ronde = 0; ronde < 3; ++ronde) {
         int beste = 0;
-        for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
+        voor_elk(voorvoegsel_tabel.vanaf(w, van), [&](std::size_t i) {
             const codes_van_deel& d = voorvoegsel_tabel.delen[i];
             if (d.lengte > beste && begint_met(w, van, d) &&
                 kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
                 beste = d.lengte;
             }
-        }
+        });
         if (beste == 0) return;
         van += beste;
         t.naad[static_cast<std::size_t>(van)] = 2;
@@ -341,7 +430,10 @@ void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
 }
 
 void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
-    for (const codes_van_deel& d : achtervoegsel_tabel.delen) {
+    std::uint64_t bits = achtervoegsel_tabel.laatste[w.code_op(w.lengte)];
+    while (bits != 0) {
+        const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
         const int van = w.lengte - d.lengte + 1;
         if (van < 3 || !is_precies(w, van, d)) continue;
         bool stam_heeft_klinker = false;
@@ -355,52 +447,75 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
 // consonant group opening a syllable follows. One that begins with a vowel
 // moves the consonant before it back (werk-om-ge-ving), so it asks for a
 // first part that ends like a word: two consonants, or one after a long
-// vowel (zoek-op-dracht; not ad-op-tant). After c no Dutch word ends: con-tro-le.
+// vowel (zoek-op-dracht; not ad-op-tant).
 void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
-    if (w.code_op(p - 1) == letter('c')) return;
+    const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
+    const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
+    const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
+    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
+    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), masker_van("chjqvz"))) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
-    const bool toonloos =
-        w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), "nrl") && !klinker(w.code_op(p - 3)) && p > 3;
-    const bool na_s = is_een_van(w.code_op(p - 1), "st");
+    const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), masker_van("nrl")) &&
+                          !klinker(w.code_op(p - 3)) && p > 3;
+    const bool na_s = is_een_van(w.code_op(p - 1), masker_van("st"));
     // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
-    if (begint_met_klinker && is_een_van(w.code_op(p - 1), "lr") && !klinker(w.code_op(p - 2)) &&
-        !is_een_van(w.code_op(p - 2), "lr")) {
+    if (begint_met_klinker && is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
+        !is_een_van(w.code_op(p - 2), masker_van("lr"))) {
         return;
     }
-    if (begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s)
-        return;
+    // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
+    const bool zwak =
+        begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
     int beste = 0;
-    for (std::size_t i = 0; i < voorvoegsel_tabel.delen.size(); ++i) {
-        const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-        if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) continue;
-        // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
-        // on-, over- and the like only before a consonant (not pers-on-eel).
-        const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
-        const auto wanneer = begint_met_klinker && soort != bijwoord ? std::uint8_t{medeklinker} : soort;
-        if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
-    }
+    if (!zwak)
+        voor_elk(voor, [&](std::size_t i) {
+            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+            if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
+            // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+            // on-, over- and the like only before a consonant or an adverb (not
+            // pers-on-eel; ders-over-een-komst).
+            const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+            std::uint8_t wanneer = soort;
+            if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
+            if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
+        });
     bool einde = false;
-    if (begint_met_klinker && p > 2) {
-        for (const codes_van_deel& d : tweede_deel_tabel.delen) {
-            if (d.lengte <= beste || !begint_met(w, p, d)) continue;
+    const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
+        voor_elk(bits, [&](std::size_t i) {
+            const codes_van_deel& d = tabel.delen[i];
+            if (d.lengte <= beste || (zwak && d.lengte < 5) || !begint_met(w, p, d)) return;
             const int na = p + d.lengte;
             // At the end, with an ending of its own (-s, -en, -e), or before another part.
             const int rest = w.lengte + 1 - na;
             const lettercode r = w.code_op(na);
-            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, "sne")) ||
-                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), "ns"));
+            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, masker_van("sne"))) ||
+                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), masker_van("ns")));
             if (uitgang || kan_volgen(w, na, medeklinker)) {
                 beste = d.lengte;
                 einde = uitgang;
             }
-        }
+        });
+    };
+    if (begint_met_klinker && p > 2) {
+        tweede_delen_vanaf(tweede_deel_tabel, tweede);
+        tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
     if (beste == 0) return;
     t.naad[static_cast<std::size_t>(p)] = 1;
     if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
 }
+
+// The codes at which one of the joints below may begin; most codes begin none.
+constexpr auto kan_naad_beginnen = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
+               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), masker_van("sbgt"));
+    }
+    return t;
+}();
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
@@ -408,6 +523,7 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
     const auto code = [&w](int k) { return w.code_op(k); };
     for (int p = 2; p + 1 <= w.lengte; ++p) {
         const lettercode c = code(p);
+        if (!kan_naad_beginnen[c]) continue;
         if (c == letter('s')) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
@@ -419,7 +535,8 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
             const bool heids = voor == letter('d') && code(p - 2) == code_van("ei") && code(p - 3) == letter('h');
             if ((voor == letter('g') && code(p - 2) == letter('n')) || heids) {
                 naad = kan_volgen(w, p + 1, klinker(na) ? klinker_ook : medeklinker);
-            } else if (is_een_van(voor, "dfgt") && klinker(na) && !is_een_van(na, "eiy") && na != code_van("ie")) {
+            } else if (is_een_van(voor, masker_van("dfgt")) && klinker(na) && !is_een_van(na, masker_van("eiy")) &&
+                       na != code_van("ie")) {
                 naad = kan_volgen(w, p + 1, klinker_ook);
             }
             if (naad) {
@@ -468,7 +585,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
         naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
                v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
                (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
-               (is_een_van(v, "lnrw") && klinker(w.code_op(x - 2)) &&
+               (is_een_van(v, masker_van("lnrw")) && klinker(w.code_op(x - 2)) &&
                 !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
     } else if (c == letter('k')) {
         naad = v == letter('n') && w.code_op(x - 2) == letter('i');  // ko-nin-kje, the -ing made small; bank-je
@@ -525,14 +642,15 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
     std::size_t begin = 0;
     while (begin < tekst.size()) {
         std::size_t eind = begin + 1;
-        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(t.tekst[eind])] && eind != ook_voor)
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(tekst[eind])] && eind != ook_voor) {
             ++eind;
-        // t.tekst still holds the unfolded letter at a diaeresis, read above;
-        // the piece is coded from the folded copy.
+        }
+        // The text still holds the letter with its diaeresis, read above; the
+        // piece is coded with it folded.
         std::array<char, max_tekens> stuk;
-        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(t.tekst[i])];
+        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.groep[uit.lengte + 1u] = 2;
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.naad[uit.lengte + 1u] = 2;
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -589,9 +707,14 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
         if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
         return van + 1;
     }
-    if (n == 3 && na_toonloos(w, van) && c[0] == letter('s') && is_begingroep(c, 3))
+    // The same after a long vowel or a diphthong, after which a group of three
+    // seldom stands inside one word: aard-bei-straat, vrij-sprak.
+    if (n == 3 && (na_toonloos(w, van) || w.code_op(van - 1) >= eerste_eenheid) && c[0] == letter('s') &&
+        is_begingroep(c, 3))
         return van;  // be-stra-fen, ge-sprek
     for (int m = n - 1; m >= 2; --m) {
+        // ng is one sound, and gl after it begins the next word: mai-ling-lijst
+        if (c[n - m] == letter('g') && c[n - m + 1] == letter('l') && c[n - m - 1] == letter('n')) continue;
         if (is_begingroep(c + n - m, m)) return tot - m;
     }
     return tot - 1;
@@ -599,7 +722,8 @@ int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int to
 
 // Vowels of loanwords that the spoken syllables part and spelling keeps as
 // one: ni-veau, bu-reau (eau), sta-tion, vi-sion (ion after t or s), team,
-// Cu-ra-çao. k is the first of the two vowels.
+// Cu-ra-çao. k is the first of the two vowels. The hyphenation patterns part
+// ion (sta-ti-on); readers of Dutch text do not want it parted.
 bool een_klank(std::string_view tekst, const codewoord& w, int k) {
     const lettercode a = w.codes[static_cast<std::size_t>(k)];
     const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
@@ -626,7 +750,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
         int eind = k + 3;
         if (w.code_op(eind) == letter('d') && na == letter('r')) ++eind;  // board
         if (w.code_op(eind) == letter('s')) ++eind;
-        if (!klinker(na) && na != 0 && eind == w.lengte + 1 && is_een_van(na, a == letter('o') ? "rt" : "klmt"))
+        if (!klinker(na) && na != 0 && eind == w.lengte + 1 &&
+            (a == letter('o') ? is_een_van(na, masker_van("rt")) : is_een_van(na, masker_van("klmt"))))
             return true;
         if (a == letter('o') && na == ch) return true;
     }
@@ -650,51 +775,82 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    t.naad.fill(0);
+    // Most words are plain ASCII, which is coded as it stands.
+    std::uint64_t hoog = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, tekst.data() + i, 8);
+        hoog |= acht;
+    }
+    for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    hoog &= 0x8080808080808080u;
+    std::string_view te_coderen = tekst.substr(0, n);
     bool trema = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(tekst[i]);
-        trema |= vouw.trema[b];
-        t.tekst[i] = trema ? tekst[i] : vouw.naar[b];
+    if (hoog != 0) {
+        // Letters with a diaeresis stay as they are here, for the pieces to be cut before them.
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(tekst[i]);
+            trema |= vouw.trema[b];
+            t.tekst[i] = vouw.trema[b] ? tekst[i] : vouw.naar[b];
+        }
+        te_coderen = std::string_view(t.tekst.data(), n);
     }
     // -eum of Latin words is two syllables, though eu is one unit: mu-se-um, ju-bi-le-um.
     std::size_t eum = max_tekens;
     {
-        const std::size_t e = n >= 5 && (t.tekst[n - 1] | 0x20) == 's' ? n - 1 : n;
-        if (e >= 4 && (t.tekst[e - 3] | 0x20) == 'e' && (t.tekst[e - 2] | 0x20) == 'u' &&
-            (t.tekst[e - 1] | 0x20) == 'm') {
+        const std::size_t e = n >= 5 && (te_coderen[n - 1] | 0x20) == 's' ? n - 1 : n;
+        if (e >= 4 && (te_coderen[e - 3] | 0x20) == 'e' && (te_coderen[e - 2] | 0x20) == 'u' &&
+            (te_coderen[e - 1] | 0x20) == 'm') {
             eum = e - 2;
         }
     }
-    std::memset(t.groep.data(), 0, t.groep.size());
     if (trema || eum != max_tekens) {
-        for (std::size_t i = 0; i < n; ++i) t.tekst[i] = trema ? tekst[i] : t.tekst[i];
-        codeer_in_stukken(std::string_view(t.tekst.data(), n), eum, codes, t);
+        codeer_in_stukken(te_coderen, eum, codes, t);
     } else {
-        codeer_woord(std::string_view(t.tekst.data(), n), codes);
+        codeer_woord(te_coderen, codes);
     }
     if (tekst.size() > max_tekens) codes.nodig = max_codes + 1;
 
     const deling gesproken = deel_woord(codes, t.snel);
-    if (gesproken.soort != afloop::afgebroken) return gesproken;
+    // One syllable has no boundary to move.
+    if (gesproken.soort != afloop::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
 
-    std::memcpy(t.naad.data(), t.groep.data(), codes.lengte + 2u);
     zoek_voorvoegsels(codes, t, 1);
     zoek_naden(codes, t);
     zoek_achtervoegsels(codes, t);
     zoek_verkleinwoord(codes, t);
 
+    // The vowels as bits by position, so that the last vowel before a
+    // boundary and the first after it are found without a loop.
+    __extension__ using bits128 = unsigned __int128;
+    bits128 klinkers_op = 0;
+    for (int p = 1; p <= codes.lengte; ++p) {
+        klinkers_op |= static_cast<bits128>(klinker(codes.codes[static_cast<std::size_t>(p)])) << p;
+    }
+    const auto hoogste = [](bits128 b) {  // b is not 0
+        const auto hoog = static_cast<std::uint64_t>(b >> 64);
+        return hoog != 0 ? 127 - std::countl_zero(hoog) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
+    };
+    const auto laagste = [](bits128 b) {  // b is not 0
+        const auto laag = static_cast<std::uint64_t>(b);
+        return laag != 0 ? std::countr_zero(laag) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
+    };
+    const auto vanaf = [](int p) { return ~((static_cast<bits128>(1) << p) - 1); };  // the bits p and up
+
     const auto& g = gesproken.grepen;
     std::size_t m = 0;
     t.grepen[m++] = g[0];
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        int laatste = g[k] - 1;
-        while (laatste >= g[k - 1] && !klinker(codes.codes[static_cast<std::size_t>(laatste)])) --laatste;
-        int eerste = g[k];
-        while (eerste < g[k + 1] && !klinker(codes.codes[static_cast<std::size_t>(eerste)])) ++eerste;
-        if (laatste < g[k - 1] || eerste >= g[k + 1]) {
+        const bits128 ervoor = klinkers_op & vanaf(g[k - 1]) & ~vanaf(g[k]);
+        const bits128 erna = klinkers_op & vanaf(g[k]) & ~vanaf(g[k + 1]);
+        if (ervoor == 0 || erna == 0) {
             t.grepen[m++] = g[k];
             continue;
         }
+        const int laatste = hoogste(ervoor);
+        const int eerste = laagste(erna);
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
             continue;
         const int grens = kies_grens(codes, t, laatste + 1, eerste);

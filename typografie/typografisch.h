@@ -26,9 +26,6 @@ struct typografie_toestand {
     // it falls between these two vowels at all; 1 where a part of a compound
     // begins, 2 after a prefix, before a suffix and at a diaeresis.
     std::array<std::uint8_t, max_codes + 2> naad{};
-    // Per code position: a vowel group begins here (after a diaeresis), so
-    // the units on either side never join.
-    std::array<std::uint8_t, max_codes + 2> groep{};
     std::array<std::uint8_t, max_codes + 2> grepen{};
 };
 
