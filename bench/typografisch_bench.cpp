@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/deling.h"
-#include "kwistelaar/omzetten.h"
-#include "kwistelaar/typografisch.h"
+#include "engine/deling.h"
+#include "tekst/omzetten.h"
+#include "typografie/typografisch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 Divides Debian's Dutch word list (wdutch) and the Dutch prose of Debian's
 Dutch documentation (debian-faq-nl, debian-edu-doc-nl, aptitude-doc-nl,
 manpages-nl) with the syllable rules (afbreek), the typographic rules
-(typografisch_lijst) and the hyphen-nl patterns through Pyphen, all at
+(afbreek --rules=typografisch) and the hyphen-nl patterns through Pyphen, all at
 minimums 2/2, and reports per rule set: the share of words divided as the
 patterns do, of its breaks that the patterns lack, and of the patterns'
 breaks it misses; the prose split into word-list words and others. Then the
@@ -170,7 +170,7 @@ def main():
     if args.installeer:
         subprocess.run(["sh", os.path.join(os.path.dirname(__file__), "vereisten.sh"), *PAKKETTEN], check=True)
     afbreek = [os.path.join(args.bouw, "cli", "afbreek"), "--min-left=2", "--min-right=2"]
-    typografisch = [os.path.join(args.bouw, "typografie", "typografisch_lijst"), "--min-left=2", "--min-right=2"]
+    typografisch = afbreek + ["--rules=typografisch"]
 
     with open(WOORDENLIJST, encoding="utf-8") as f:
         lijst = [w for w in f.read().split("\n") if w.isalpha()]
