@@ -64,6 +64,11 @@ constexpr std::string_view hulptekst =
     "                         voor woorden, 2 voor tekst)\n"
     "      --caps             met --text ook woorden in hoofdletters of met een\n"
     "                         hoofdletter na een kleine letter afbreken\n"
+    "      --rules=REGELS     lettergrepen: gesproken lettergrepen (standaard\n"
+    "                         voor woorden); typografisch: zoals gedrukt\n"
+    "                         Nederlands afbreekt, met voor- en achtervoegsels\n"
+    "                         en samenstellingen eerst (standaard voor tekst en\n"
+    "                         HTML)\n"
     "      --exceptions=BESTAND\n"
     "                         eigen afbrekingen uit BESTAND (UTF-8): één woord\n"
     "                         per regel met een - op elke afbreekplaats, zoals\n"
@@ -318,7 +323,7 @@ int verkeerd_gebruik(std::FILE* fout) {
 }  // namespace
 
 int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right, html, caps, exceptions };
+    enum : int { min_left = 256, min_right, html, caps, exceptions, rules };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
         {"html", no_argument, nullptr, html},
@@ -327,6 +332,7 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         {"min-right", required_argument, nullptr, min_right},
         {"caps", no_argument, nullptr, caps},
         {"exceptions", required_argument, nullptr, exceptions},
+        {"rules", required_argument, nullptr, rules},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -351,6 +357,16 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
                 break;
             case caps: i.o.hoofdletters = true; break;
             case exceptions: i.uitzonderingsbestanden.push_back(optarg); break;
+            case rules:
+                if (std::strcmp(optarg, "lettergrepen") == 0) {
+                    i.o.regels = regelset::lettergrepen;
+                } else if (std::strcmp(optarg, "typografisch") == 0) {
+                    i.o.regels = regelset::typografisch;
+                } else {
+                    std::fprintf(fout, "afbreek: onbekende regels '%s': kies lettergrepen of typografisch\n", optarg);
+                    return verkeerd_gebruik(fout);
+                }
+                break;
             case 'h':
                 std::fwrite(hulptekst.data(), 1, hulptekst.size(), uit);
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;

@@ -24,6 +24,7 @@ woordregels regels_van(const opties& o, bool afkappen) {
     r.min_links = o.min_links.value_or(1);
     r.min_rechts = o.min_rechts.value_or(1);
     r.afkappen = afkappen;
+    r.regels = o.regels.value_or(regelset::lettergrepen);
     return r;
 }
 
@@ -50,6 +51,25 @@ void schrijf_grepen(const werkplaats& w, const woorddeling& d, const woordregels
     });
     schrijf_tot(codes.lengte + 1);
     uit.resize(static_cast<std::size_t>(p - uit.data()));
+}
+
+// A word divided by the typographic rules keeps its spelling: the text as
+// the engine read it, each character in lower case, accents and diaeresis
+// and all (ca-fé, zee-ën).
+void schrijf_spelling(const werkplaats& w, const woorddeling& d, const woordregels& r, std::string_view scheiding,
+                      std::string& uit) {
+    std::size_t vorige = 0;
+    auto schrijf_tot = [&](std::size_t tot) {
+        for (; vorige < tot; ++vorige) {
+            const klein_teken& k = klein_utf8[static_cast<unsigned char>(d.tekst[vorige])];
+            uit.append(k.bytes.data(), k.lengte);
+        }
+    };
+    voor_elke_breuk(w, d, r, [&](const breuk& b) {
+        schrijf_tot(w.codes.eerste_teken[static_cast<std::size_t>(b.positie)]);
+        uit += scheiding;
+    });
+    schrijf_tot(d.tekst.size());
 }
 
 // A word the list holds, as the list holds it: in lower case, accents and all.
@@ -91,6 +111,8 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     const std::string_view scheiding = o.scheiding.value_or("-");
     if (d.van == herkomst::uitzondering) {
         schrijf_uitzondering(w, d, r, scheiding, uit);
+    } else if (r.regels == regelset::typografisch) {
+        schrijf_spelling(w, d, r, scheiding, uit);
     } else {
         schrijf_grepen(w, d, r, scheiding, uit);
     }

@@ -209,4 +209,15 @@ std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit) {
     return zet(p != std::end(tekens_80_9f) ? p->byte : vraagteken);
 }
 
+const std::array<klein_teken, 256> klein_utf8 = [] {
+    std::array<klein_teken, 256> tabel{};
+    for (std::size_t b = 0; b < tabel.size(); ++b) {
+        const std::int32_t code_point = code_point_van(static_cast<char>(b));
+        if (code_point == geen_code_point) continue;
+        tabel[b].lengte = static_cast<std::uint8_t>(utf8proc_encode_char(
+            utf8proc_tolower(code_point), reinterpret_cast<utf8proc_uint8_t*>(tabel[b].bytes.data())));
+    }
+    return tabel;
+}();
+
 }  // namespace kwistelaar

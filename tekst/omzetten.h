@@ -89,4 +89,12 @@ std::size_t windows1252_van(std::int32_t code_point, std::array<char, 2>& uit);
 // the five bytes it leaves unused.
 std::int32_t code_point_van(char windows1252);
 
+// Each byte of Windows-1252 as the UTF-8 of its lower case; none (0 bytes)
+// for the five bytes it leaves unused.
+struct klein_teken {
+    std::uint8_t lengte;
+    std::array<char, 4> bytes;
+};
+extern const std::array<klein_teken, 256> klein_utf8;
+
 }  // namespace kwistelaar

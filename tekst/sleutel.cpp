@@ -16,23 +16,6 @@ constexpr std::int32_t eerste_combinerend = 0x300;
 
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-// Each byte of Windows-1252 as the UTF-8 of its lower case; none (0 bytes)
-// for '?', which stands for a character Windows-1252 lacks, and for the
-// bytes it leaves unused.
-struct klein_teken {
-    std::uint8_t lengte;
-    std::array<char, 4> bytes;
-};
-const std::array<klein_teken, 256> klein_utf8 = [] {
-    std::array<klein_teken, 256> tabel{};
-    for (std::size_t b = 0; b < tabel.size(); ++b) {
-        const std::int32_t code_point = code_point_van(static_cast<char>(b));
-        if (code_point == geen_code_point || b == '?') continue;
-        tabel[b].lengte = static_cast<std::uint8_t>(utf8proc_encode_char(
-            utf8proc_tolower(code_point), reinterpret_cast<utf8proc_uint8_t*>(tabel[b].bytes.data())));
-    }
-    return tabel;
-}();
 
 }  // namespace
 
@@ -99,8 +82,9 @@ uit_windows1252 sleutel_uit_windows1252(const omgezet_woord& t, sleutel& s) {
     }
     std::size_t lengte = 0;
     for (std::size_t k = 0; k < t.lengte; ++k) {
+        // '?' stands for a character Windows-1252 lacks.
         const klein_teken& kt = klein_utf8[static_cast<unsigned char>(t.tekst[k])];
-        if (kt.lengte == 0) return uit_windows1252::utf8_nodig;
+        if (kt.lengte == 0 || t.tekst[k] == '?') return uit_windows1252::utf8_nodig;
         s.byte[k] = static_cast<std::uint16_t>(lengte);
         std::memcpy(s.bytes.data() + lengte, kt.bytes.data(), kt.bytes.size());
         lengte += kt.lengte;

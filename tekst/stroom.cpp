@@ -178,6 +178,7 @@ stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters) {
     r_.lijst = o.uitzonderingen;
     r_.min_links = o.min_links.value_or(2);
     r_.min_rechts = o.min_rechts.value_or(2);
+    r_.regels = o.regels.value_or(regelset::typografisch);
 }
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {

@@ -28,7 +28,8 @@ woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats
         d.soort = afloop::afgebroken;
         return d;
     }
-    d.regels = deel_tekst(tekst.windows1252(), w);
+    d.tekst = tekst.windows1252();
+    d.regels = deel_tekst(d.tekst, r.regels, w);
     d.soort = d.regels.soort;
     return d;
 }

@@ -15,6 +15,7 @@
 #include "kwistelaar/afbreken.h"
 #include "tekst/omzetten.h"
 #include "tekst/uitzonderingen.h"
+#include "typografie/typografisch.h"
 
 namespace kwistelaar {
 
@@ -24,6 +25,7 @@ struct werkplaats {
     codewoord codes;
     snel_toestand s;
     sleutel k;  // the word as the exceptions know it, when there are any
+    typografie_toestand t;
 };
 
 // Each thread's own, set up at its first word.
@@ -37,6 +39,7 @@ struct woordregels {
     // Only the first 255 characters count, as for a word typed in the window
     // or given to afbreek; otherwise a longer word is te_lang.
     bool afkappen = false;
+    regelset regels = regelset::lettergrepen;
 };
 
 // Where a division came from: the word was plain ASCII and went straight to
@@ -51,11 +54,14 @@ struct woorddeling {
     uitzondering lijst;  // the entry's breaks, when van is uitzondering
     // The characters of a word of plain ASCII, which are its bytes.
     std::size_t karakters = 0;
+    // The engine's text of the word, which the positions of regels count.
+    std::string_view tekst;
 };
 
 // The seam where the rules are chosen: the engine's text of one word, as
 // codes, divided.
-[[gnu::always_inline]] inline deling deel_tekst(std::string_view windows1252, werkplaats& w) {
+[[gnu::always_inline]] inline deling deel_tekst(std::string_view windows1252, regelset regels, werkplaats& w) {
+    if (regels == regelset::typografisch) return deel_typografisch(windows1252, w.codes, w.t);
     codeer_woord(windows1252, w.codes);
     return deel_woord(w.codes, w.s);
 }
@@ -80,7 +86,8 @@ woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats
     }
     d.van = herkomst::ascii;
     d.karakters = utf8.size();
-    d.regels = deel_tekst(utf8, w);
+    d.tekst = utf8;
+    d.regels = deel_tekst(utf8, r.regels, w);
     d.soort = d.regels.soort;
     return d;
 }

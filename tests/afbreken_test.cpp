@@ -17,9 +17,12 @@ namespace {
 
 using test::gemengde_tekst;
 
+// The syllable rules, which these cases were written for: the typographic
+// rules have tests of their own.
 opties met_streepje() {
     opties o;
     o.scheiding = "-";
+    o.regels = regelset::lettergrepen;
     return o;
 }
 

@@ -16,9 +16,11 @@ namespace {
 
 const std::string zacht = "\u00AD";
 
+// The syllable rules, which these cases were written for.
 std::string met_streep(const std::string& document) {
     opties o;
     o.scheiding = "|";
+    o.regels = regelset::lettergrepen;
     return afbreken_html(document, o);
 }
 

@@ -38,6 +38,20 @@ namespace detail {
 struct uitzonderingslijst;  // the library's own
 }
 
+// The two ways to divide a word.
+enum class regelset : unsigned char {
+    // Spoken syllables: as many consonants before each vowel as can begin a
+    // Dutch syllable (ka-sten, ve-rei-sten). Right for counting syllables;
+    // what the window shows.
+    lettergrepen,
+    // Dutch typesetting's conventions, still by rule alone: prefixes,
+    // suffixes and the joints of compounds first, consonants between vowels
+    // split as the spelling splits them (kas-ten, ver-eis-ten), loanword
+    // vowels kept together (sta-tion), accented letters divided as their
+    // base letters (ca-fé).
+    typografisch,
+};
+
 struct opties {
     // Put at every break. Unset: "-" where schrijf_deling writes one word, the
     // soft hyphen U+00AD in running text, which shows only where a line is
@@ -58,6 +72,9 @@ struct opties {
     // none when null. The list must outlive the call or, for a tekstafbreker,
     // the tekstafbreker.
     const kwistelaar::uitzonderingen* uitzonderingen = nullptr;
+    // The rules that divide. Unset: lettergrepen for one word (afbreekpunten,
+    // schrijf_deling), typografisch in running text and HTML.
+    std::optional<regelset> regels;
 };
 
 // What reading a list of exceptions throws: the file could not be read

@@ -35,6 +35,11 @@ uitvoer voer(std::vector<std::string> argumenten, const std::string& invoer = ""
     std::FILE* fout = std::tmpfile();
     std::fwrite(invoer.data(), 1, invoer.size(), in);
     std::rewind(in);
+    // The cases were written for the syllable rules; those that choose the
+    // rules say so.
+    bool regels = false;
+    for (const auto& a : argumenten) regels = regels || a.rfind("--rules", 0) == 0;
+    if (!regels) argumenten.insert(argumenten.begin(), "--rules=lettergrepen");
     argumenten.insert(argumenten.begin(), "afbreek");
     std::vector<char*> argv;
     for (auto& a : argumenten) argv.push_back(a.data());
@@ -412,6 +417,18 @@ TEST(AfbreekUitzonderingen, FouteLijst) {
     EXPECT_EQ(u.fout, "afbreek: /bestaat/niet: kan niet worden gelezen: No such file or directory\n");
     EXPECT_EQ(voer({"--exceptions"}).fout,
               "afbreek: optie '--exceptions' vraagt een waarde\nProbeer 'afbreek --help' voor meer informatie.\n");
+}
+
+// Word mode keeps the syllable rules unless asked; the typographic rules
+// keep the word's spelling.
+TEST(Afbreek, Regels) {
+    EXPECT_EQ(voer({"--rules=typografisch", "systeem", "Café", "zeeën"}).uit, "sys-teem\nca-fé\nzee-ën\n");
+    EXPECT_EQ(voer({"--rules=lettergrepen", "systeem"}).uit, "sy-steem\n");
+    EXPECT_EQ(voer({"--rules=typografisch", "--text", "-s-"}, "Het systeem.\n").uit, "Het sys-teem.\n");
+    const uitvoer fout = voer({"--rules=woordenboek", "systeem"});
+    EXPECT_EQ(fout.status, status_fout);
+    EXPECT_EQ(fout.uit, "");
+    EXPECT_NE(fout.fout.find("onbekende regels 'woordenboek'"), std::string::npos) << fout.fout;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ int main() {
     kwistelaar::opties o;
     o.scheiding = "-";
     const std::string_view zin = "De assistent-leraar";
-    const std::string_view afgebroken = "De as-si-stent-le-raar";
+    const std::string_view afgebroken = "De as-sis-tent-le-raar";
     verwacht(kwistelaar::afbreken(zin, o) == afgebroken, "afbreken van een zin");
 
     // The class crosses the library's boundary too: construction, move and

@@ -1,0 +1,238 @@
+#!/usr/bin/python3
+"""How close both rule sets come to the office hyphenation patterns.
+
+Divides Debian's Dutch word list (wdutch) and the Dutch prose of Debian's
+Dutch documentation (debian-faq-nl, debian-edu-doc-nl, aptitude-doc-nl,
+manpages-nl) with the syllable rules (afbreek), the typographic rules
+(afbreek --rules=typografisch) and the hyphen-nl patterns through Pyphen, all at
+minimums 2/2, and reports per rule set: the share of words divided as the
+patterns do, of its breaks that the patterns lack, and of the patterns'
+breaks it misses; the prose split into word-list words and others. Then the
+most frequent disagreements.
+
+Run with Debian's python3 (it has pyphen), from the source tree, after a
+build in build/:
+    /usr/bin/python3 tools/kwaliteit.py [--bouw build] [--installeer] [--aantal 50]
+--installeer first installs the Debian packages it reads, through
+tools/vereisten.sh.
+"""
+import argparse
+import collections
+import glob
+import gzip
+import html.parser
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+
+PAKKETTEN = ["wdutch", "hyphen-nl", "python3-pyphen", "debian-faq-nl", "debian-edu-doc-nl", "aptitude-doc-nl",
+             "manpages-nl"]
+WOORDENLIJST = "/usr/share/dict/dutch"
+PATRONEN = "/usr/share/hyphen/hyph_nl_NL.dic"
+
+
+class TekstUitHtml(html.parser.HTMLParser):
+    """The text of a page, without what no reader sees as prose."""
+    OVERSLAAN = {"script", "style", "pre", "code", "kbd", "samp", "tt", "title"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.stukken = []
+        self.diepte = 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.OVERSLAAN:
+            self.diepte += 1
+
+    def handle_endtag(self, tag):
+        if tag in self.OVERSLAAN and self.diepte > 0:
+            self.diepte -= 1
+
+    def handle_data(self, data):
+        if self.diepte == 0:
+            self.stukken.append(data)
+
+
+def pakketbestanden(pakket, patroon):
+    uit = subprocess.run(["dpkg", "-L", pakket], capture_output=True, text=True).stdout.split("\n")
+    return sorted(p for p in uit if re.search(patroon, p) and os.path.isfile(p))
+
+
+def lees(pad):
+    opener = gzip.open if pad.endswith(".gz") else open
+    with opener(pad, "rt", encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def proza():
+    """The Dutch prose of the documentation packages, as one text per file."""
+    teksten = []
+    for pakket in ("debian-faq-nl", "debian-edu-doc-nl", "aptitude-doc-nl"):
+        for pad in pakketbestanden(pakket, r"\.html$"):
+            p = TekstUitHtml()
+            p.feed(lees(pad))
+            teksten.append(" ".join(p.stukken))
+    for pad in pakketbestanden("manpages-nl", r"/man/nl/.*\.gz$"):
+        regels = []
+        for regel in lees(pad).split("\n"):
+            if regel.startswith(".") or regel.startswith("'"):
+                # A request; the text of .B, .I and the like still counts.
+                m = re.match(r"\.(B|I|BI|IB|BR|RB|IR|RI|SH|SS|TP|IP)\s+(.*)", regel)
+                if not m:
+                    continue
+                regel = m.group(2)
+            regels.append(re.sub(r"\\f[BIRP]|\\\(..|\\.", " ", regel))
+        teksten.append("\n".join(regels))
+    return teksten
+
+
+WOORD = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)?")
+
+
+def woorden_in(tekst):
+    """The words of running text as afbreek --text would divide them: letters
+    only, not all capitals, no capital after a small letter."""
+    for m in WOORD.finditer(tekst):
+        w = m.group(0)
+        if "'" in w or "’" in w:
+            continue
+        if len(w) > 1 and (w.isupper() or re.search(r"[a-zà-ÿ][A-ZÀ-Þ]", w)):
+            continue
+        yield w
+
+
+def letters(woord):
+    """Lower-case base letters: what the three outputs have in common."""
+    d = unicodedata.normalize("NFD", woord.lower())
+    return "".join(c for c in d if not unicodedata.combining(c))
+
+
+def breuken(afgebroken):
+    """The break positions of a divided word, counted in base letters."""
+    plaatsen, n = set(), 0
+    for c in letters(afgebroken):
+        if c == "-":
+            plaatsen.add(n)
+        else:
+            n += 1
+    return frozenset(plaatsen)
+
+
+def deel_met(programma, woorden):
+    invoer = "".join(w + "\n" for w in woorden).encode("utf-8")
+    uit = subprocess.run(programma, input=invoer, capture_output=True).stdout.decode("utf-8")
+    regels = uit.split("\n")[: len(woorden)]
+    if len(regels) != len(woorden):
+        sys.exit(f"{programma[0]} gaf {len(regels)} regels voor {len(woorden)} woorden")
+    return {w: (frozenset() if " " in r else breuken(r)) for w, r in zip(woorden, regels)}
+
+
+def deel_met_patronen(woorden):
+    import pyphen
+    p = pyphen.Pyphen(filename=PATRONEN, left=2, right=2)
+    return {w: breuken(p.inserted(w.lower(), "-")) for w in woorden}
+
+
+class Telling:
+    def __init__(self):
+        self.woorden = self.gelijk = self.breuken = self.vreemd = self.patroon = self.gemist = 0
+
+    def tel(self, eigen, patroon, gewicht=1):
+        self.woorden += gewicht
+        self.gelijk += gewicht * (eigen == patroon)
+        self.breuken += gewicht * len(eigen)
+        self.vreemd += gewicht * len(eigen - patroon)
+        self.patroon += gewicht * len(patroon)
+        self.gemist += gewicht * len(patroon - eigen)
+
+    def regel(self):
+        def pct(a, b):
+            return 100.0 * a / b if b else 0.0
+        return (f"{self.woorden:>9} {pct(self.gelijk, self.woorden):6.2f} % gelijk  "
+                f"{pct(self.vreemd, self.breuken):5.2f} % breuken niet in de patronen  "
+                f"{pct(self.gemist, self.patroon):5.2f} % van de patronen gemist")
+
+
+def schrijf(woord, plaatsen):
+    w = letters(woord)
+    return "".join(("-" if i in plaatsen else "") + c for i, c in enumerate(w))
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    a.add_argument("--bouw", default="build")
+    a.add_argument("--installeer", action="store_true")
+    a.add_argument("--aantal", type=int, default=50)
+    a.add_argument("--alleen", choices=["lijst", "proza"], help="only one of the two measures")
+    args = a.parse_args()
+    if args.installeer:
+        subprocess.run(["sh", os.path.join(os.path.dirname(__file__), "vereisten.sh"), *PAKKETTEN], check=True)
+    afbreek = [os.path.join(args.bouw, "cli", "afbreek"), "--min-left=2", "--min-right=2"]
+    typografisch = afbreek + ["--rules=typografisch"]
+
+    with open(WOORDENLIJST, encoding="utf-8") as f:
+        lijst = [w for w in f.read().split("\n") if w.isalpha()]
+    in_lijst = set(lijst)
+    tokens = collections.Counter()
+    if args.alleen != "lijst":
+        for tekst in proza():
+            tokens.update(woorden_in(tekst))
+    alle = sorted(set(lijst if args.alleen != "proza" else []) | set(tokens))
+    print(f"woordenlijst: {len(lijst)} woorden; proza: {sum(tokens.values())} woorden, {len(tokens)} verschillende",
+          file=sys.stderr)
+
+    patronen = deel_met_patronen(alle)
+    stelsels = {"lettergrepen": deel_met(afbreek, alle), "typografisch": deel_met(typografisch, alle)}
+
+    def in_de_lijst(w):
+        return w in in_lijst or w.lower() in in_lijst
+
+    for naam, eigen in stelsels.items():
+        print(f"== {naam} (minimum 2/2) tegenover hyph_nl_NL")
+        if args.alleen != "proza":
+            t = Telling()
+            for w in lijst:
+                t.tel(eigen[w], patronen[w])
+            print("woordenlijst           ", t.regel())
+        if args.alleen != "lijst":
+            binnen, buiten = Telling(), Telling()
+            for w, n in tokens.items():
+                (binnen if in_de_lijst(w) else buiten).tel(eigen[w], patronen[w], n)
+            print("proza, lijstwoorden    ", binnen.regel())
+            print("proza, andere woorden  ", buiten.regel())
+
+    eigen = stelsels["typografisch"]
+    if args.alleen != "lijst":
+        print(f"\n== de {args.aantal} vaakste verschillen in het proza (typografisch / patronen / lettergrepen)")
+        verschil = [(n, w) for w, n in tokens.items() if eigen[w] != patronen[w]]
+        for n, w in sorted(verschil, key=lambda x: (-x[0], x[1]))[: args.aantal]:
+            lijstwoord = "" if in_de_lijst(w) else "  (niet in de lijst)"
+            print(f"{n:6}  {schrijf(w, eigen[w]):28} {schrijf(w, patronen[w]):28} "
+                  f"{schrijf(w, stelsels['lettergrepen'][w])}{lijstwoord}")
+    if args.alleen != "proza":
+        # The disagreements of the word list by the letters around them: the
+        # kinds of break the rules get wrong, most frequent first.
+        soorten = collections.Counter()
+        voorbeelden = {}
+        for w in lijst:
+            e, p = eigen[w], patronen[w]
+            if e == p:
+                continue
+            l = letters(w)
+            for i in e - p:
+                s = f"{l[max(0, i - 3):i]}|{l[i:i + 3]} (alleen wij)"
+                soorten[s] += 1
+                voorbeelden.setdefault(s, schrijf(w, e) + " / " + schrijf(w, p))
+            for i in p - e:
+                s = f"{l[max(0, i - 3):i]}|{l[i:i + 3]} (alleen patronen)"
+                soorten[s] += 1
+                voorbeelden.setdefault(s, schrijf(w, e) + " / " + schrijf(w, p))
+        print(f"\n== de {args.aantal} vaakste soorten verschil in de woordenlijst (typografisch / patronen)")
+        for s, n in soorten.most_common(args.aantal):
+            print(f"{n:6}  {s:28} {voorbeelden[s]}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,871 @@
+#include "typografie/typografisch.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
+
+namespace kwistelaar {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Word parts written as letters, coded at compile time the way codeer_woord
+// codes a word, so that they are held against the codes themselves: "ver"
+// then never matches the v and ee of "veer".
+
+constexpr int langste_deel = 12;
+
+struct codes_van_deel {
+    std::array<lettercode, langste_deel> codes{};
+    std::uint8_t lengte = 0;
+};
+
+constexpr codes_van_deel codeer_deel(std::string_view letters) {
+    codes_van_deel uit;
+    std::size_t p = 0;
+    while (p < letters.size()) {
+        std::size_t lengte = 1;
+        lettercode code = static_cast<lettercode>(letters[p] - 'a' + 1);
+        // The longest unit first, as the engine's coding has it (eeu before ee).
+        for (std::size_t i = 0; i < eenheden.size(); ++i) {
+            const std::string_view e = eenheden[i];
+            if (e.size() > lengte && letters.substr(p, e.size()) == e) {
+                lengte = e.size();
+                code = static_cast<lettercode>(eerste_eenheid + i);
+            }
+        }
+        if (uit.lengte == langste_deel) throw "woorddeel te lang";
+        uit.codes[uit.lengte++] = code;
+        p += lengte;
+    }
+    return uit;
+}
+
+constexpr bool is_klinker_code(lettercode c) {
+    return c == 1 || c == 5 || c == 9 || c == 15 || c == 21 || c == 25 || (c >= eerste_eenheid && c < laatste_eenheid);
+}
+constexpr auto klinkers = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = is_klinker_code(static_cast<lettercode>(c));
+    return t;
+}();
+inline bool klinker(lettercode c) { return klinkers[c]; }
+
+constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
+constexpr lettercode ch = laatste_eenheid;
+
+consteval std::uint32_t masker_van(std::string_view letters) {
+    std::uint32_t m = 0;
+    for (char l : letters) m |= std::uint32_t{1} << letter(l);
+    return m;
+}
+
+// Whether c is one of the letters a-z in the mask, made by masker_van at compile time.
+constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 && ((masker >> c) & 1u) != 0; }
+
+// ---------------------------------------------------------------------------
+// Consonant groups that begin a Dutch syllable, two codes or more (ch and
+// every single consonant begin one anyway). A group between two vowels is
+// split so that its last consonants form the longest of these that still
+// leaves one consonant behind: ven-ster, dis-tri-bu-tie, kunst-stof,
+// land-schap. With only two consonants one always stays behind (kas-ten,
+// sys-teem), unless the two are one of the sounds that are never split
+// (below). Missing on purpose, as after a consonant they mostly join two
+// words: dw, tw, kw, kn (hard-wa-re, ant-woord, werk-wij-ze, werk-ne-mer),
+// sm, sn, sw, sk (a linking s: ge-brui-kers-naam, lings-man), and sj, tj
+// (meis-je). The hyphenation patterns keep s with tr after a short vowel
+// (in-du-strie, re-gi-stra-tie); spelling parts it, as here (in-dus-trie).
+
+// clang-format off
+constexpr std::string_view begingroepen[] = {
+    "bl", "br", "dr", "fl", "fr", "gl", "gr", "kl", "kr", "pl", "pr", "tr", "vl", "vr", "wr", "zw",
+    "sch", "schr", "sl", "sp", "spl", "spr", "st", "str", "chr", "ph", "phr", "cl", "cr",
+};
+// What may begin a word after a prefix as well: be-kwaam, ge-knoopt, ge-sne-den, ge-smeed.
+constexpr std::string_view woordbeginnen[] = {"dw", "tw", "kw", "kn", "sm", "sn", "sw", "sk", "skr"};
+// clang-format on
+
+constexpr std::uint32_t sleutel(const lettercode* c, int n) {
+    std::uint32_t s = 0;
+    for (int i = 0; i < n; ++i) s = s << 8 | c[i];
+    return s | static_cast<std::uint32_t>(n) << 28;
+}
+
+template <auto&... lijsten>
+constexpr auto sleutels_van() {
+    std::array<std::uint32_t, (std::size(lijsten) + ...)> t{};
+    std::size_t i = 0;
+    auto voeg_toe = [&](const auto& lijst) {
+        for (std::string_view groep : lijst) {
+            const codes_van_deel d = codeer_deel(groep);
+            t[i++] = sleutel(d.codes.data(), d.lengte);
+        }
+    };
+    (voeg_toe(lijsten), ...);
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+constexpr auto begingroep_sleutels = sleutels_van<begingroepen>();
+constexpr auto woordbegin_sleutels = sleutels_van<begingroepen, woordbeginnen>();
+
+// Per pair of codes: 1 when the pair begins a syllable, 2 when it begins a
+// word; the groups of three are few and looked up in their lists.
+constexpr auto begin_paren = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::uint32_t s : begingroep_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 1;
+    }
+    for (std::uint32_t s : woordbegin_sleutels) {
+        if ((s >> 28) == 2) t[(s >> 8) & 0xFFu][s & 0xFFu] |= 2;
+    }
+    return t;
+}();
+
+// Whether the n codes at c begin a syllable; with woordbegin, a word.
+bool is_begingroep(const lettercode* c, int n, bool woordbegin = false) {
+    if (n == 1) return !klinker(c[0]);
+    if (n == 2) return c[0] < 64 && c[1] < 64 && (begin_paren[c[0]][c[1]] & (woordbegin ? 2 : 1)) != 0;
+    if (n > 3) return false;
+    const auto& t = woordbegin ? std::span<const std::uint32_t>(woordbegin_sleutels)
+                               : std::span<const std::uint32_t>(begingroep_sleutels);
+    return std::binary_search(t.begin(), t.end(), sleutel(c, n));
+}
+
+// A stop or f followed by l or r, after a vowel: in loanwords the pair opens
+// the next syllable (a-pril, ca-bri-o-let, pu-bliek, cy-clus, me-trum).
+constexpr auto vloeiend = [] {
+    std::array<std::array<bool, 64>, 64> t{};
+    for (char a : std::string_view("bcdfgkpt")) {
+        for (char b : std::string_view("lr")) t[letter(a)][letter(b)] = true;
+    }
+    t[letter('d')][letter('l')] = false;  // no Dutch syllable begins with dl or tl
+    t[letter('t')][letter('l')] = false;
+    return t;
+}();
+
+// ---------------------------------------------------------------------------
+// Prefixes. A prefix counts only where what follows it can stand as a word
+// of its own: it begins with a group that opens a syllable, and it is more
+// than an ending (be-ste, ve-ren, he-ring, be-ter are no prefixes).
+
+enum soort : std::uint8_t {
+    medeklinker = 0,  // only before a consonant (be-stand, ge-schikt)
+    klinker_ook = 1,  // before a vowel too (ver-an-de-ren, on-eens)
+    bijwoord = 2,     // before a vowel only when one of the adverbs follows (daar-om, van-af)
+};
+
+struct voorvoegsel {
+    std::string_view letters;
+    soort wanneer;
+    // Also inside a word, after a consonant and before a consonant: the first
+    // part of a compound ends before it (werk-om-ge-ving, zoek-op-dracht,
+    // af-le-ver-toe-stel).
+    bool binnen;
+};
+
+// clang-format off
+constexpr voorvoegsel voorvoegsels[] = {
+    {"be", medeklinker, true},      // be-stand, be-schrij-ven; be-ëdigd has its diaeresis
+    {"ge", medeklinker, true},      // ge-schikt, ge-stalte
+    {"ver", klinker_ook, true},     // ver-eis-ten, ver-an-de-ren
+    {"ont", klinker_ook, true},     // ont-wik-ke-ling, ont-eer
+    {"her", bijwoord, false},        // her-in-ne-ring, her-op-voe-ding; not he-ro-ïne
+    {"er", bijwoord, false},         // er-op, er-uit
+    {"on", klinker_ook, false},      // on-eens, on-af, on-ge-schikt
+    {"over", klinker_ook, true},       // over-een-komst, over-al
+    {"onder", klinker_ook, true},
+    {"achter", klinker_ook, true},      // achter-uit, achter-af
+    {"van", bijwoord, false},        // van-af, van-uit
+    {"hier", bijwoord, false},       // hier-on-der
+    {"daar", bijwoord, false},       // daar-om
+    {"waar", bijwoord, false},       // waar-uit
+    {"mis", klinker_ook, false},     // mis-schien, mis-slaan
+    {"al", bijwoord, false},         // al-om
+    {"als", bijwoord, false},        // als-of
+    {"meest", bijwoord, false},      // meest-al
+    {"voor", klinker_ook, true},       // voor-al, voor-uit
+    {"door", klinker_ook, true},       // door-een
+    {"op", bijwoord, true},      // op-ruimen, op-een; not o-pe-ra
+    {"een", medeklinker, false},     // over-een-komst, ver-een-vou-di-gen
+    {"uit", klinker_ook, true},     // uit-een, uit-strek-ken
+    {"aan", klinker_ook, true},     // aan-sprak, aan-een
+    {"in", medeklinker, false},      // in-stem-ming
+    {"af", medeklinker, true},      // af-spraak
+    {"toe", medeklinker, true},     // toe-stem-ming
+    {"te", medeklinker, false},      // te-vre-den
+    {"weg", medeklinker, false},     // weg-stu-ren
+    {"tegen", medeklinker, false},   // tegen-strij-dig
+    {"trans", klinker_ook, true},   // trans-port, trans-ac-tie
+    {"om", medeklinker, true},
+    {"aarts", medeklinker, false},   // aarts-pries-ter, aarts-bis-schop
+    {"bij", medeklinker, true},      // bij-stand, bij-voor-beeld       // om-ge-ving, om-schrij-ving; not o-me-ga
+};
+// clang-format on
+
+// The adverbs that may follow daar-, hier-, waar-, er-, van- and the others.
+constexpr std::string_view bijwoorden[] = {
+    "aan", "af", "achter", "al", "in", "om", "op", "over", "onder", "uit", "of", "een", "elkaar", "ook",
+};
+
+// Second parts of compounds that begin with a vowel, so that no consonant
+// rule finds the joint before them: the consonant that ends the first part
+// stays with it (aard-gas-au-to, aan-koop-ad-vies, ach-ter-an-ker). Each is
+// common as the end of a compound and rare as the middle of a plain word;
+// oord, uur, eter and olie are not (woor-den, ar-chi-tec-tuur, aan-be-ter,
+// af-dek-fo-lie).
+// clang-format off
+constexpr std::string_view tweede_delen[] = {
+    "auto",       // aard-gas-au-to
+    "advies",     // aan-koop-ad-vies
+    "adres",      // af-le-ver-adres
+    "akte",       // aan-koop-ak-te
+    "analyse",    // adem-ana-ly-se
+    "apparaat",   // af-lees-ap-pa-raat
+    "artikel",    // bad-ar-ti-kel
+    "arts",       // tand-arts
+    "avond",      // ar-ties-ten-avond
+    "agenda",     // beurs-agen-da
+    "anker",      // ach-ter-an-ker
+    "eind",       // ach-ter-eind
+    "einde",      // week-einde
+    "eigenaar",   // huis-ei-ge-naar
+    "eiland",     // af-val-ei-land
+    "effect",     // be-han-del-ef-fect
+    "emissie",    // aan-de-len-emis-sie
+    "energie",    // kern-ener-gie
+    "examen",     // arts-exa-men
+    "element",    // boog-ele-ment
+    "ervaring",   // werk-er-va-ring
+    "index",      // koers-in-dex
+    "informatie", // ar-ti-kel-in-for-ma-tie
+    "instelling", // ap-pa-raat-in-stel-ling
+    "industrie",  // af-val-in-du-strie
+    "inrichting", // ar-men-in-rich-ting
+    "inkomen",    // gezins-in-ko-men
+    "inkoop",     // aan-de-len-in-koop
+    "oefening",   // adem-oe-fe-ning
+    "oogst",      // aard-ap-pel-oogst
+    "oorlog",     // we-reld-oor-log
+    "orkest",     // bal-let-or-kest
+    "organisatie",// rech-ten-or-ga-ni-sa-tie
+    "orde",       // volg-or-de, rust-or-de
+    "unit",       // af-zuig-unit
+    "opening",    // aars-ope-ning (op- would give op-e-ning)
+    "operatie",   // af-slan-kings-ope-ra-tie
+};
+
+// More of them; a table holds 64. oog and ogen are too short (aan-de-len-ver-mo-gen).
+constexpr std::string_view meer_tweede_delen[] = {
+    "appel",      // aard-ap-pel
+    "actie",      // aan-vals-ac-tie
+    "activiteit", // alu-mi-ni-um-ac-ti-vi-teit
+    "arbeid",     // be-roeps-ar-beid
+    "ijzer",      // balk-ij-zer
+    "eenheid",    // aan-drijf-een-heid
+    "offer",      // af-go-den-of-fer
+    "akkoord",    // ar-beids-markt-ak-koord
+    "order",      // aan-koop-or-der
+    "orgaan",     // ad-vies-or-gaan
+    "organen",    // ad-vies-or-ga-nen
+    "akker",      // baan-ak-ker
+    "explosie",   // atoom-ex-plo-sie
+    "economie",   // aan-bod-eco-no-mie
+    "ouder",      // adop-tief-ou-der
+    "oven",       // af-val-oven
+    "object",     // au-dit-ob-ject
+    "ambtenaar",  // ar-chief-amb-te-naar
+    "expert",     // be-las-tings-ex-pert
+    "intentie",   // aan-koop-in-ten-tie
+    "export",     // af-val-ex-port
+    "evenement",  // at-le-tiek-eve-ne-ment
+    "editie",     // avond-edi-tie
+    "orgel",      // ba-rok-or-gel
+    "instrument", // aan-wijs-in-stru-ment
+    "instituut",  // beeld-in-sti-tuut
+    "inhoud",     // ar-beids-in-houd
+    "interview",  // af-scheids-in-ter-view
+    "infectie",   // blaas-in-fec-tie
+    "indeling",   // ar-beids-in-de-ling
+    "inspectie",  // ar-beids-in-spec-tie
+    "instantie",  // ad-vies-in-stan-tie
+};
+// clang-format on
+
+// What follows a would-be prefix when it is no prefix but an ending of the
+// word (be-ste, ve-ren, he-ring, o-ve-rig); the group that opens the syllable
+// is left off first.
+constexpr std::string_view uitgangen[] = {
+    "e",  "en",  "er",   "ers", "es",   "ere",   "eren", "erd",  "ing",  "ingen",
+    "ig", "ige", "igen", "end", "ende", "enden", "ens",  "ings", "iger", "igst",
+};
+
+// Suffixes that carry the break before them even where the consonants would
+// split elsewhere: mens-lijk (not men-slijk), rood-ach-tig (not roo-dach-tig).
+constexpr std::string_view achtervoegsels[] = {
+    "lijk",     "lijke", "lijker", "lijks",    "lijkheid", "achtig", "achtige", "achtiger", "achtigheid",
+    "loos",     "loze",  "lozen",  "loosheid", "heid",     "heden",  "baar",    "bare",     "schap",
+    "schappen", "zaam",  "zame",   "rijk",     "rijke",    "rijker", "rijkste",  // be-lang-rijk, not be-lan-grijk
+};
+
+// A table of word parts, with per code the parts whose first, second and
+// last code it is, one bit each: a word is held against the few parts whose
+// first two codes it has, not against all of them.
+template <std::size_t n>
+struct deeltabel {
+    static_assert(n <= 64);
+    std::array<codes_van_deel, n> delen{};
+    std::array<std::uint8_t, n> soorten{};
+    std::array<bool, n> binnen{};
+    std::array<std::uint64_t, 256> eerste{};
+    std::array<std::uint64_t, 256> tweede{};
+    std::array<std::uint64_t, 256> laatste{};
+
+    // The parts that may begin at position p.
+    std::uint64_t vanaf(const codewoord& w, int p) const { return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)]; }
+};
+
+template <auto& bron>
+constexpr auto maak_tabel() {
+    deeltabel<std::size(bron)> t;
+    for (std::size_t i = 0; i < std::size(bron); ++i) {
+        if constexpr (requires { bron[i].letters; }) {
+            t.delen[i] = codeer_deel(bron[i].letters);
+            t.soorten[i] = bron[i].wanneer;
+            t.binnen[i] = bron[i].binnen;
+        } else {
+            t.delen[i] = codeer_deel(bron[i]);
+        }
+        const codes_van_deel& d = t.delen[i];
+        t.eerste[d.codes[0]] |= std::uint64_t{1} << i;
+        if (d.lengte == 1) {
+            for (auto& tweede : t.tweede) tweede |= std::uint64_t{1} << i;  // e: whatever comes after
+        } else {
+            t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
+        }
+        t.laatste[d.codes[d.lengte - 1u]] |= std::uint64_t{1} << i;
+    }
+    return t;
+}
+
+// Calls f(i) for every bit i set.
+template <class F>
+inline void voor_elk(std::uint64_t bits, F f) {
+    while (bits != 0) {
+        f(static_cast<std::size_t>(std::countr_zero(bits)));
+        bits &= bits - 1;
+    }
+}
+
+constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
+constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
+constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
+constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
+constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
+constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
+
+// Whether the codes from `van` begin with the part.
+inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
+    if (van + d.lengte - 1 > w.lengte) return false;
+    // A loop: the parts are a few codes long, too short for a call of memcmp.
+    for (int i = 0; i < d.lengte; ++i) {
+        if (w.codes[static_cast<std::size_t>(van + i)] != d.codes[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
+}
+
+// Whether the codes from `van` to the end are exactly the part.
+inline bool is_precies(const codewoord& w, int van, const codes_van_deel& d) {
+    return van + d.lengte - 1 == w.lengte && begint_met(w, van, d);
+}
+
+// Whether what begins at `van` may follow a prefix of this kind.
+bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
+    if (van > w.lengte) return false;
+    int klinker_op = van;
+    while (klinker_op <= w.lengte && !klinker(w.codes[static_cast<std::size_t>(klinker_op)])) ++klinker_op;
+    if (klinker_op > w.lengte) return false;
+    if (klinker_op == van) {
+        if (wanneer == medeklinker) return false;
+        // in before g is the ending -ing: af-zon-de-rings-cel
+        bool bijwoord_volgt = false;
+        voor_elk(bijwoord_tabel.vanaf(w, van), [&](std::size_t i) {
+            const codes_van_deel& d = bijwoord_tabel.delen[i];
+            bijwoord_volgt |= begint_met(w, van, d) &&
+                              !(d.lengte == 2 && d.codes[1] == letter('n') && w.code_op(van + 2) == letter('g'));
+        });
+        if (wanneer == bijwoord && !bijwoord_volgt) return false;
+    } else if (!is_begingroep(&w.codes[static_cast<std::size_t>(van)], klinker_op - van, true)) {
+        return false;
+    }
+    // el is an ending only straight after the prefix (meng-sel); ge-stel is a prefix.
+    if (klinker_op == van && w.code_op(van) == letter('e') && w.code_op(van + 1) == letter('l') &&
+        (van + 1 == w.lengte || (van + 2 == w.lengte && is_een_van(w.code_op(van + 2), masker_van("sd"))) ||
+         (van + 3 == w.lengte && w.code_op(van + 2) == letter('e') && w.code_op(van + 3) == letter('n')))) {
+        return false;
+    }
+    bool uitgang = false;
+    voor_elk(uitgang_tabel.vanaf(w, klinker_op) & uitgang_tabel.laatste[w.codes[w.lengte]],
+             [&](std::size_t i) { uitgang |= is_precies(w, klinker_op, uitgang_tabel.delen[i]); });
+    return !uitgang;
+}
+
+// Marks the prefixes at the start of the word, one after another (on-ge-,
+// on-ver-), each as long as it can be.
+void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        int beste = 0;
+        voor_elk(voorvoegsel_tabel.vanaf(w, van), [&](std::size_t i) {
+            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+            if (d.lengte > beste && begint_met(w, van, d) &&
+                kan_volgen(w, van + d.lengte, voorvoegsel_tabel.soorten[i])) {
+                beste = d.lengte;
+            }
+        });
+        if (beste == 0) return;
+        van += beste;
+        t.naad[static_cast<std::size_t>(van)] = 2;
+    }
+}
+
+void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
+    std::uint64_t bits = achtervoegsel_tabel.laatste[w.code_op(w.lengte)];
+    while (bits != 0) {
+        const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
+        const int van = w.lengte - d.lengte + 1;
+        if (van < 3 || !is_precies(w, van, d)) continue;
+        bool stam_heeft_klinker = false;
+        for (int k = 1; k < van; ++k) stam_heeft_klinker |= klinker(w.codes[static_cast<std::size_t>(k)]);
+        if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 2;
+        return;
+    }
+}
+
+// A prefix inside the word at p, after a consonant: the longest that a
+// consonant group opening a syllable follows. One that begins with a vowel
+// moves the consonant before it back (werk-om-ge-ving), so it asks for a
+// first part that ends like a word: two consonants, or one after a long
+// vowel (zoek-op-dracht; not ad-op-tant).
+void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
+    const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
+    const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
+    const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
+    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
+    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), masker_van("chjqvz"))) return;
+    const bool begint_met_klinker = klinker(w.code_op(p));
+    // or a syllable of e before n, r, l, which ends a word far more often than
+    // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
+    const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), masker_van("nrl")) &&
+                          !klinker(w.code_op(p - 3)) && p > 3;
+    const bool na_s = is_een_van(w.code_op(p - 1), masker_van("st"));
+    // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
+    if (begint_met_klinker && is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
+        !is_een_van(w.code_op(p - 2), masker_van("lr"))) {
+        return;
+    }
+    // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
+    const bool zwak =
+        begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
+    int beste = 0;
+    if (!zwak)
+        voor_elk(voor, [&](std::size_t i) {
+            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
+            if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
+            // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+            // on-, over- and the like only before a consonant or an adverb (not
+            // pers-on-eel; ders-over-een-komst).
+            const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+            std::uint8_t wanneer = soort;
+            if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
+            if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
+        });
+    bool einde = false;
+    const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
+        voor_elk(bits, [&](std::size_t i) {
+            const codes_van_deel& d = tabel.delen[i];
+            if (d.lengte <= beste || (zwak && d.lengte < 5) || !begint_met(w, p, d)) return;
+            const int na = p + d.lengte;
+            // At the end, with an ending of its own (-s, -en, -e), or before another part.
+            const int rest = w.lengte + 1 - na;
+            const lettercode r = w.code_op(na);
+            const bool uitgang = rest == 0 || (rest == 1 && is_een_van(r, masker_van("sne"))) ||
+                                 (rest == 2 && r == letter('e') && is_een_van(w.code_op(na + 1), masker_van("ns")));
+            if (uitgang || kan_volgen(w, na, medeklinker)) {
+                beste = d.lengte;
+                einde = uitgang;
+            }
+        });
+    };
+    if (begint_met_klinker && p > 2) {
+        tweede_delen_vanaf(tweede_deel_tabel, tweede);
+        tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
+    }
+    if (beste == 0) return;
+    t.naad[static_cast<std::size_t>(p)] = 1;
+    if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
+}
+
+// The codes at which one of the joints below may begin; most codes begin none.
+constexpr auto kan_naad_beginnen = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
+               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), masker_van("sbgt"));
+    }
+    return t;
+}();
+
+// The joints inside the word that its letters betray, and the prefixes after
+// them.
+void zoek_naden(const codewoord& w, typografie_toestand& t) {
+    const auto code = [&w](int k) { return w.code_op(k); };
+    for (int p = 2; p + 1 <= w.lengte; ++p) {
+        const lettercode c = code(p);
+        if (!kan_naad_beginnen[c]) continue;
+        if (c == letter('s')) {
+            // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
+            // aar-dings-in-stal-la-tie), after d, f, t before a word that
+            // begins with a vowel (ar-beids-on-ge-schikt, rechts-af). Not
+            // before e, i, ie: those begin the endings (plaat-sen, ver-sie).
+            const lettercode voor = code(p - 1);
+            const lettercode na = code(p + 1);
+            bool naad = false;
+            const bool heids = voor == letter('d') && code(p - 2) == code_van("ei") && code(p - 3) == letter('h');
+            if ((voor == letter('g') && code(p - 2) == letter('n')) || heids) {
+                naad = kan_volgen(w, p + 1, klinker(na) ? klinker_ook : medeklinker);
+            } else if (is_een_van(voor, masker_van("dfgt")) && klinker(na) && !is_een_van(na, masker_van("eiy")) &&
+                       na != code_van("ie")) {
+                naad = kan_volgen(w, p + 1, klinker_ook);
+            }
+            if (naad) {
+                t.naad[static_cast<std::size_t>(p + 1)] = 1;
+                zoek_voorvoegsels(w, t, p + 1);
+            }
+        }
+        if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
+        if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') &&
+            code(p - 2) == letter('e')) {
+            // The tens after en: een-en-twin-tig, vijf-en-twin-tig
+            t.naad[static_cast<std::size_t>(p)] = 1;
+            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) t.naad[static_cast<std::size_t>(p - 2)] = 1;
+        }
+        if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
+            // A word that ends in ie (-tie, -gie, -mie) before one that begins
+            // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
+            // pries-ter, whose rest is an ending.
+            if (kan_volgen(w, p, medeklinker)) t.naad[static_cast<std::size_t>(p)] = 1;
+        }
+        if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
+            !klinker(code(p + 3))) {
+            // be- and ge- inside a compound, before st and sp, which the
+            // consonant rule would part: con-fi-gu-ra-tie-be-stand,
+            // aan-koop-ge-sprek; not al-ler-bes-te.
+            if (kan_volgen(w, p + 2, medeklinker)) t.naad[static_cast<std::size_t>(p + 2)] = 2;
+        }
+    }
+}
+
+// Diminutives: -tje after a vowel or l, n, r, w that ends a syllable
+// (rin-ge-tje, koe-tje, deel-tje, tuin-tje, vrouw-tje), -pje after a long
+// vowel and m (bloem-pje). After aa, ee, oo the t mostly ends the word the
+// -je is put to (beet-je, straat-je), and so does mp (lamp-je): the
+// consonant rule gives those.
+void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
+    int eind = w.lengte;
+    if (w.code_op(eind) == letter('s')) --eind;
+    if (w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j')) return;
+    const int x = eind - 2;
+    const lettercode c = w.code_op(x);
+    const lettercode v = w.code_op(x - 1);
+    bool naad = false;
+    if (c == letter('t')) {
+        const lettercode vv = w.code_op(x - 2);
+        naad = v == letter('e') || v == code_van("oe") || v == code_van("ie") || v == code_van("ij") ||
+               v == code_van("ei") || v == code_van("au") || v == code_van("eu") ||
+               (v == letter('i') && (vv == code_van("aa") || vv == code_van("oo") || vv == code_van("oe"))) ||
+               (is_een_van(v, masker_van("lnrw")) && klinker(w.code_op(x - 2)) &&
+                !(v == letter('r') && w.code_op(x - 2) == code_van("aa")));  // kaart-je, taart-je
+    } else if (c == letter('k')) {
+        naad = v == letter('n') && w.code_op(x - 2) == letter('i');  // ko-nin-kje, the -ing made small; bank-je
+    } else if (c == letter('p')) {
+        naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
+    }
+    if (naad && x > 2) t.naad[static_cast<std::size_t>(x)] = 2;
+}
+
+// ---------------------------------------------------------------------------
+// Accents. Each accented letter is read as its base letter (é as e, ç as c),
+// so that één, vóór, ca-fé and crè-me divide; the text keeps its accents, as
+// only the copy that is coded loses them. A diaeresis starts a new vowel
+// group: the letter is coded as its base letter, apart from the letters
+// before it (be-ëin-di-gen, na-ief, re-eel).
+
+struct vouwing {
+    std::array<char, 256> naar{};
+    std::array<bool, 256> trema{};
+};
+
+constexpr vouwing vouw = [] {
+    vouwing v;
+    for (std::size_t c = 0; c < 256; ++c) v.naar[c] = static_cast<char>(c);
+    auto zet = [&v](std::string_view bytes, char basis, bool trema) {
+        for (char b : bytes) {
+            v.naar[static_cast<unsigned char>(b)] = basis;
+            v.trema[static_cast<unsigned char>(b)] = trema;
+        }
+    };
+    // Windows-1252, capitals and small letters.
+    zet("\xC0\xC1\xC2\xC3\xC5\xE0\xE1\xE2\xE3\xE5", 'a', false);
+    zet("\xC4\xE4", 'a', true);
+    zet("\xC7\xE7", 'c', false);
+    zet("\xC8\xC9\xCA\xE8\xE9\xEA", 'e', false);
+    zet("\xCB\xEB", 'e', true);
+    zet("\xCC\xCD\xCE\xEC\xED\xEE", 'i', false);
+    zet("\xCF\xEF", 'i', true);
+    zet("\xD1\xF1", 'n', false);
+    zet("\xD2\xD3\xD4\xD5\xF2\xF3\xF4\xF5", 'o', false);
+    zet("\xD6\xF6", 'o', true);
+    zet("\xD9\xDA\xDB\xF9\xFA\xFB", 'u', false);
+    zet("\xDC\xFC", 'u', true);
+    zet("\xDD\xFD\xFF", 'y', false);
+    return v;
+}();
+
+// Codes the folded text, in pieces split before every letter with a
+// diaeresis and before ook_voor, into one codewoord whose eerste_teken count from the start of
+// the whole text.
+void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& uit, typografie_toestand& t) {
+    uit.lengte = 0;
+    uit.nodig = 0;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        std::size_t eind = begin + 1;
+        while (eind < tekst.size() && !vouw.trema[static_cast<unsigned char>(tekst[eind])] && eind != ook_voor) {
+            ++eind;
+        }
+        // The text still holds the letter with its diaeresis, read above; the
+        // piece is coded with it folded.
+        std::array<char, max_tekens> stuk;
+        for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
+        codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.naad[uit.lengte + 1u] = 2;
+        uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
+        for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
+            ++uit.lengte;
+            uit.codes[uit.lengte] = t.stuk.codes[static_cast<std::size_t>(k)];
+            uit.eerste_teken[uit.lengte] =
+                static_cast<std::uint8_t>(t.stuk.eerste_teken[static_cast<std::size_t>(k)] + begin);
+        }
+        begin = eind;
+    }
+    uit.eerste_teken[uit.lengte + 1u] = static_cast<std::uint8_t>(tekst.size());
+}
+
+// ---------------------------------------------------------------------------
+// Where the break between two vowels goes: van is the first code after the
+// one vowel, tot the other vowel.
+
+constexpr auto toonloos_begin = [] {
+    std::array<std::array<bool, 64>, 64> t{};
+    for (std::string_view paar : {"sl", "sn", "kn", "kw", "vr", "zw"}) t[letter(paar[0])][letter(paar[1])] = true;
+    return t;
+}();
+
+bool na_toonloos(const codewoord& w, int van) {
+    const lettercode v = w.code_op(van - 1);
+    return v == letter('e') || v == code_van("ie");
+}
+
+constexpr int geen_grens = 0;
+
+int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
+    for (int k = tot; k >= van; --k) {
+        if (t.naad[static_cast<std::size_t>(k)]) return k;
+    }
+    const int n = tot - van;
+    // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
+    if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
+    if (n <= 1) return van;
+    const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
+    if (n == 2) {
+        if (c[0] == letter('s') && c[1] == ch) return van;  // sch opens a syllable: ge-schikt, lo-gi-sche
+        // th and ph of Greek words are one sound: me-tho-de, al-pha
+        if (c[1] == letter('h') && (c[0] == letter('t') || c[0] == letter('p'))) return van;
+        // After a long vowel written double the pair mostly joins two words
+        // (maat-re-gel, boot-reis); elsewhere it opens the syllable
+        // (ma-tras, tie-pro-ces, bij-dra-ge). wit-ruim-te is the exception
+        // that letters cannot tell.
+        const lettercode v = w.code_op(van - 1);
+        const bool dubbel = v == code_van("aa") || v == code_van("ee") || v == code_van("oo") || v == code_van("uu");
+        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && !dubbel) return van;
+        // After an e or ie that ends a syllable, mostly of a prefix or of the
+        // first part of a compound, the groups that seldom stand inside a
+        // Dutch word open the next one: be-sluit, ge-sne-den, ge-kwetst,
+        // ac-tie-vriend (st and sp stay kas-ten, bes-te, res-pect).
+        if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
+        return van + 1;
+    }
+    // The same after a long vowel or a diphthong, after which a group of three
+    // seldom stands inside one word: aard-bei-straat, vrij-sprak.
+    if (n == 3 && (na_toonloos(w, van) || w.code_op(van - 1) >= eerste_eenheid) && c[0] == letter('s') &&
+        is_begingroep(c, 3))
+        return van;  // be-stra-fen, ge-sprek
+    for (int m = n - 1; m >= 2; --m) {
+        // ng is one sound, and gl after it begins the next word: mai-ling-lijst
+        if (c[n - m] == letter('g') && c[n - m + 1] == letter('l') && c[n - m - 1] == letter('n')) continue;
+        if (is_begingroep(c + n - m, m)) return tot - m;
+    }
+    return tot - 1;
+}
+
+// Vowels of loanwords that the spoken syllables part and spelling keeps as
+// one: ni-veau, bu-reau (eau), sta-tion, vi-sion (ion after t or s), team,
+// Cu-ra-çao. k is the first of the two vowels. The hyphenation patterns part
+// ion (sta-ti-on); readers of Dutch text do not want it parted.
+bool een_klank(std::string_view tekst, const codewoord& w, int k) {
+    const lettercode a = w.codes[static_cast<std::size_t>(k)];
+    const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
+    if (a == letter('e') && b == code_van("au")) return true;
+    // io at the end of a word of Latin or Greek: ra-dio, stu-dio, au-dio (not pi-o-nier)
+    if (a == letter('i') && b == letter('o') &&
+        (k + 1 == w.lengte || (k + 2 == w.lengte && w.code_op(k + 2) == letter('s')))) {
+        return true;
+    }
+    if (a == letter('i') && b == letter('o')) {
+        const lettercode voor = w.code_op(k - 1);
+        // Not before a vowel: na-ti-o-naal, func-ti-o-ne-ren stay as spoken.
+        return (voor == letter('t') || voor == letter('s')) && w.code_op(k + 2) == letter('n') &&
+               !klinker(w.code_op(k + 3));
+    }
+    // French ouill, euill: bouil-lon, por-te-feuil-le
+    if ((a == code_van("ou") || a == code_van("eu")) && b == letter('i') && w.code_op(k + 2) == letter('l') &&
+        w.code_op(k + 3) == letter('l')) {
+        return true;
+    }
+    // English oa and ea before one consonant that ends the word: coach, board, deal, steak, break
+    if ((a == letter('o') || a == letter('e')) && b == letter('a')) {
+        const lettercode na = w.code_op(k + 2);
+        int eind = k + 3;
+        if (w.code_op(eind) == letter('d') && na == letter('r')) ++eind;  // board
+        if (w.code_op(eind) == letter('s')) ++eind;
+        if (!klinker(na) && na != 0 && eind == w.lengte + 1 &&
+            (a == letter('o') ? is_een_van(na, masker_van("rt")) : is_een_van(na, masker_van("klmt"))))
+            return true;
+        if (a == letter('o') && na == ch) return true;
+    }
+    // ay, ey, oy of English words: sprays, ab-beys
+    if (b == letter('y') && !klinker(w.code_op(k + 2))) return true;
+    // oi of French words, not the ooi and oei that coding keeps apart: toi-let, ex-ploi-tant
+    if (a == letter('o') && b == letter('i') && !klinker(w.code_op(k + 2)) && k + 1 < w.lengte) return true;
+    if (a == letter('e') && b == letter('a')) {
+        // team, teams: a short word of English, ending in m
+        return w.code_op(k + 2) == letter('m') &&
+               (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
+    }
+    if (a == letter('a') && b == letter('o')) {
+        const std::size_t teken = w.eerste_teken[static_cast<std::size_t>(k)];
+        return teken > 0 && (tekst[teken - 1] == '\xE7' || tekst[teken - 1] == '\xC7');
+    }
+    return false;
+}
+
+}  // namespace
+
+deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
+    const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
+    t.naad.fill(0);
+    // Most words are plain ASCII, which is coded as it stands.
+    std::uint64_t hoog = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, tekst.data() + i, 8);
+        hoog |= acht;
+    }
+    for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    hoog &= 0x8080808080808080u;
+    std::string_view te_coderen = tekst.substr(0, n);
+    bool trema = false;
+    if (hoog != 0) {
+        // Letters with a diaeresis stay as they are here, for the pieces to be cut before them.
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(tekst[i]);
+            trema |= vouw.trema[b];
+            t.tekst[i] = vouw.trema[b] ? tekst[i] : vouw.naar[b];
+        }
+        te_coderen = std::string_view(t.tekst.data(), n);
+    }
+    // -eum of Latin words is two syllables, though eu is one unit: mu-se-um, ju-bi-le-um.
+    std::size_t eum = max_tekens;
+    {
+        const std::size_t e = n >= 5 && (te_coderen[n - 1] | 0x20) == 's' ? n - 1 : n;
+        if (e >= 4 && (te_coderen[e - 3] | 0x20) == 'e' && (te_coderen[e - 2] | 0x20) == 'u' &&
+            (te_coderen[e - 1] | 0x20) == 'm') {
+            eum = e - 2;
+        }
+    }
+    if (trema || eum != max_tekens) {
+        codeer_in_stukken(te_coderen, eum, codes, t);
+    } else {
+        codeer_woord(te_coderen, codes);
+    }
+    if (tekst.size() > max_tekens) codes.nodig = max_codes + 1;
+
+    const deling gesproken = deel_woord(codes, t.snel);
+    // One syllable has no boundary to move.
+    if (gesproken.soort != afloop::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
+
+    zoek_voorvoegsels(codes, t, 1);
+    zoek_naden(codes, t);
+    zoek_achtervoegsels(codes, t);
+    zoek_verkleinwoord(codes, t);
+
+    // The vowels as bits by position, so that the last vowel before a
+    // boundary and the first after it are found without a loop.
+    __extension__ using bits128 = unsigned __int128;
+    bits128 klinkers_op = 0;
+    for (int p = 1; p <= codes.lengte; ++p) {
+        klinkers_op |= static_cast<bits128>(klinker(codes.codes[static_cast<std::size_t>(p)])) << p;
+    }
+    const auto hoogste = [](bits128 b) {  // b is not 0
+        const auto hoog = static_cast<std::uint64_t>(b >> 64);
+        return hoog != 0 ? 127 - std::countl_zero(hoog) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
+    };
+    const auto laagste = [](bits128 b) {  // b is not 0
+        const auto laag = static_cast<std::uint64_t>(b);
+        return laag != 0 ? std::countr_zero(laag) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
+    };
+    const auto vanaf = [](int p) { return ~((static_cast<bits128>(1) << p) - 1); };  // the bits p and up
+
+    const auto& g = gesproken.grepen;
+    std::size_t m = 0;
+    t.grepen[m++] = g[0];
+    for (std::size_t k = 1; k + 1 < g.size(); ++k) {
+        const bits128 ervoor = klinkers_op & vanaf(g[k - 1]) & ~vanaf(g[k]);
+        const bits128 erna = klinkers_op & vanaf(g[k]) & ~vanaf(g[k + 1]);
+        if (ervoor == 0 || erna == 0) {
+            t.grepen[m++] = g[k];
+            continue;
+        }
+        const int laatste = hoogste(ervoor);
+        const int eerste = laagste(erna);
+        if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
+            continue;
+        const int grens = kies_grens(codes, t, laatste + 1, eerste);
+        if (grens == geen_grens) continue;
+        // A part of a compound keeps its first letter, as a word keeps its
+        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
+        const std::uint8_t vorige = t.grepen[m - 1];
+        if (m > 1 && t.naad[vorige] == 1 && grens == vorige + 1 && codes.codes[vorige] <= 26 &&
+            !t.naad[static_cast<std::size_t>(grens)]) {
+            continue;
+        }
+        t.grepen[m++] = static_cast<std::uint8_t>(grens);
+    }
+    t.grepen[m++] = g.back();
+    return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
+}
+
+}  // namespace kwistelaar

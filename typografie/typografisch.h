@@ -1,0 +1,41 @@
+// Words divided as Dutch typesetting divides them: at the joints of prefixes,
+// suffixes and compounds, and with the consonants between two vowels split as
+// the spelling splits them (kas-ten, ven-ster) rather than as they are spoken
+// (ka-sten). The spoken syllables of deel_woord stay underneath: this only
+// moves their boundaries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/deling.h"
+#include "engine/lettercodes.h"
+#include "engine/snel.h"
+
+namespace kwistelaar {
+
+// Fixed-size scratch, one per thread; nothing is cleared between words.
+struct typografie_toestand {
+    snel_toestand snel;
+    // The text with accents taken off, as it is coded.
+    std::array<char, max_tekens> tekst{};
+    // One piece of the text between two letters with a diaeresis.
+    codewoord stuk;
+    // Per code position: a word part begins here, so a break falls here if
+    // it falls between these two vowels at all; 1 where a part of a compound
+    // begins, 2 after a prefix, before a suffix and at a diaeresis.
+    std::array<std::uint8_t, max_codes + 2> naad{};
+    std::array<std::uint8_t, max_codes + 2> grepen{};
+};
+
+// Divides one word, given as the engine's Windows-1252 text (capitals and
+// accented letters allowed), by the typographic rules. Fills `codes` as
+// codeer_woord does, so that codes.eerste_teken maps every code position back
+// to the character in `tekst`, and returns the syllable starts as deel_woord
+// does: afgebroken with the starts and then the end, te_lang or onregelmatig.
+// The positions live in `t` until its next word. Allocates nothing and throws
+// nothing.
+deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t);
+
+}  // namespace kwistelaar
