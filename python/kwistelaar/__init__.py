@@ -81,9 +81,9 @@ def _lees_uitzonderingen(exceptions):
     return "\n".join(regels), "<exceptions>"
 
 
-def _herstel(left, right, tekst, bron, hoofdletters=False):
+def _herstel(left, right, tekst, bron, hoofdletters=False, regels=None):
     a = Afbreker.__new__(Afbreker)
-    a._begin(left, right, hoofdletters, tekst, bron)
+    a._begin(left, right, hoofdletters, tekst, bron, regels)
     return a
 
 
@@ -94,22 +94,22 @@ def flesch_douma(woorden, zinnen, lettergrepen):
 
 
 class Afbreker(_Afbreker):
-    def __init__(self, left=2, right=2, exceptions=None, hoofdletters=False):
+    def __init__(self, left=2, right=2, exceptions=None, hoofdletters=False, regels=None):
         tekst, bron = _lees_uitzonderingen(exceptions)
-        self._begin(left, right, hoofdletters, tekst, bron)
+        self._begin(left, right, hoofdletters, tekst, bron, regels)
 
-    def _begin(self, left, right, hoofdletters, tekst, bron):
+    def _begin(self, left, right, hoofdletters, tekst, bron, regels=None):
         if not isinstance(hoofdletters, bool):
             raise TypeError(f"hoofdletters must be a bool, not {type(hoofdletters).__name__}")
-        _Afbreker.__init__(self, left, right, hoofdletters, tekst, bron)
+        _Afbreker.__init__(self, left, right, hoofdletters, tekst, bron, regels)
         # Kept to rebuild the same Afbreker in another process, and to compare.
         self._uitzonderingen = (tekst, bron)
 
     def __reduce__(self):
-        return _herstel, (self.left, self.right) + self._uitzonderingen + (self.hoofdletters,)
+        return _herstel, (self.left, self.right) + self._uitzonderingen + (self.hoofdletters, self.regels)
 
     def _sleutel(self):
-        return (self.left, self.right, self.hoofdletters, self._uitzonderingen[0])
+        return (self.left, self.right, self.hoofdletters, self.regels, self._uitzonderingen[0])
 
     def __eq__(self, other):
         if not isinstance(other, Afbreker):
@@ -122,6 +122,8 @@ class Afbreker(_Afbreker):
         extra = ", exceptions=..." if self._uitzonderingen[0] is not None else ""
         if self.hoofdletters:
             extra += ", hoofdletters=True"
+        if self.regels is not None:
+            extra += f", regels={self.regels!r}"
         return f"Afbreker(left={self.left}, right={self.right}{extra})"
 
     def iterate(self, word):

@@ -72,8 +72,15 @@ class Afbreker:
     (GitHub); True divides them too (afbreek --caps). The syllable methods
     always divide them.
 
-    Two Afbrekers are equal when their minimums, hoofdletters and exceptions
-    are; an Afbreker pickles, and is not hashable, since left and right can
+    regels chooses the rules: 'typografisch' divides as Dutch typesetting
+    does (word parts first, sys-teem, ca-fé), 'lettergrepen' into spoken
+    syllables (sy-steem), as the window and afbreek's word mode do. None, the
+    default, hyphenates (positions, inserted, iterate, wrap, afbreken,
+    afbreken_html) with 'typografisch' and counts syllables (lettergrepen,
+    tel_lettergrepen, afloop, leesbaarheid) with 'lettergrepen'.
+
+    Two Afbrekers are equal when their minimums, hoofdletters, regels and
+    exceptions are; an Afbreker pickles, and is not hashable, since left and right can
     be set.
     """
 
@@ -83,6 +90,8 @@ class Afbreker:
     """The least number of characters after the last break of a word."""
     hoofdletters: bool
     """Whether words in capitals are divided by the hyphenation methods."""
+    regels: Literal["lettergrepen", "typografisch"] | None
+    """The rules that divide; None: typografisch to hyphenate, lettergrepen to count."""
 
     def __init__(
         self,
@@ -90,6 +99,7 @@ class Afbreker:
         right: int = 2,
         exceptions: str | bytes | os.PathLike[str] | os.PathLike[bytes] | Iterable[str] | None = None,
         hoofdletters: bool = False,
+        regels: Literal["lettergrepen", "typografisch"] | None = None,
     ) -> None: ...
     def positions(self, word: str) -> list[int]:
         """The offsets in word, in characters of the str, where it may be broken, ascending.

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,6 +32,8 @@ struct afbreker {
     std::size_t links = 2;
     std::size_t rechts = 2;
     bool hoofdletters = false;
+    // Unset: the typographic rules hyphenate, the syllable rules count.
+    std::optional<kwistelaar::regelset> regels;
     // Read once, then shared read-only by every thread that uses this one.
     std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
 };
@@ -42,12 +45,29 @@ kwistelaar::opties opties_van(const afbreker& a) {
     o.min_rechts = a.rechts;
     o.hoofdletters = a.hoofdletters;
     o.uitzonderingen = a.lijst.get();
+    o.regels = a.regels.value_or(kwistelaar::regelset::typografisch);
     return o;
 }
+
 
 [[noreturn]] void gooi(PyObject* soort, const std::string& boodschap) {
     PyErr_SetString(soort, boodschap.c_str());
     throw py::error_already_set();
+}
+
+std::optional<kwistelaar::regelset> regels_van(py::handle naam) {
+    if (naam.is_none()) return std::nullopt;
+    if (!PyUnicode_Check(naam.ptr()))
+        gooi(PyExc_TypeError, std::string("regels must be a str or None, not ") + Py_TYPE(naam.ptr())->tp_name);
+    const std::string n = naam.cast<std::string>();
+    if (n == "lettergrepen") return kwistelaar::regelset::lettergrepen;
+    if (n == "typografisch") return kwistelaar::regelset::typografisch;
+    gooi(PyExc_ValueError, "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
+}
+
+py::object naam_van_regels(const std::optional<kwistelaar::regelset>& r) {
+    if (!r) return py::none();
+    return py::str(*r == kwistelaar::regelset::lettergrepen ? "lettergrepen" : "typografisch");
 }
 
 void kijk_naar_signalen() {
@@ -188,6 +208,7 @@ void token_grepen(std::string_view t, const afbreker& a, werk& w, grepen& g) {
     o.min_links = 1;
     o.min_rechts = 1;
     o.uitzonderingen = a.lijst.get();
+    o.regels = a.regels.value_or(kwistelaar::regelset::lettergrepen);
     g.soort = kwistelaar::afloop::afgebroken;
     g.aantal = 0;
     g.geschat = false;
@@ -660,11 +681,12 @@ PYBIND11_MODULE(_kwistelaar, m) {
 
     py::class_<afbreker>(m, "_Afbreker")
         .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,
-                         py::handle bron) {
+                         py::handle bron, py::handle regels) {
                  afbreker a;
                  a.links = minimum(left, "left");
                  a.rechts = minimum(right, "right");
                  a.hoofdletters = hoofdletters.cast<bool>();
+                 a.regels = regels_van(regels);
                  if (!uitzonderingen.is_none()) {
                      eis_str(uitzonderingen, "Afbreker()", "exceptions text");
                      eis_str(bron, "Afbreker()", "exceptions source");
@@ -681,7 +703,8 @@ PYBIND11_MODULE(_kwistelaar, m) {
                  return a;
              }),
              py::arg("left") = 2, py::arg("right") = 2, py::arg("hoofdletters") = false,
-             py::arg("exceptions_text") = py::none(), py::arg("exceptions_source") = py::none())
+             py::arg("exceptions_text") = py::none(), py::arg("exceptions_source") = py::none(),
+             py::arg("regels") = py::none())
         .def_property(
             "left", [](const afbreker& a) { return a.links; },
             [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); })
@@ -691,6 +714,9 @@ PYBIND11_MODULE(_kwistelaar, m) {
         .def_property(
             "hoofdletters", [](const afbreker& a) { return a.hoofdletters; },
             [](afbreker& a, bool waarde) { a.hoofdletters = waarde; })
+        .def_property(
+            "regels", [](const afbreker& a) { return naam_van_regels(a.regels); },
+            [](afbreker& a, py::handle waarde) { a.regels = regels_van(waarde); })
         .def(
             "positions",
             [](const afbreker& eigen, py::handle word) {

@@ -45,9 +45,11 @@ WOORDEN = [
 ]
 
 
+# The table holds the syllable rules' divisions; TYPOGRAFISCH below, the
+# typographic rules that hyphenate by default.
 @pytest.mark.parametrize("woord, left, right, breuken, grepen, afloop", WOORDEN)
 def test_methoden(woord, left, right, breuken, grepen, afloop):
-    a = Afbreker(left=left, right=right)
+    a = Afbreker(left=left, right=right, regels="lettergrepen")
     assert a.positions(woord) == breuken
     stukken = [woord[i:j] for i, j in zip([0] + breuken, breuken + [len(woord)])]
     assert a.inserted(woord, hyphen="=") == "=".join(stukken)
@@ -81,7 +83,7 @@ def test_defaults_zijn_die_van_pyphen():
         ("lettergrepen", 100, "-", ("lettergre-", "pen")),  # even when the whole word would fit
         ("lettergrepen", 10, "\u00ad\u00ad", ("letter\u00ad\u00ad", "grepen")),  # the hyphen counts
         ("ramp", 10, "-", None),  # no break
-        ("café", 10, "-", None),  # no division
+        ("café", 10, "-", ("ca-", "fé")),
     ],
 )
 def test_wrap(woord, width, hyphen, verwacht):
@@ -92,7 +94,8 @@ def test_iterate_van_de_laatste_breuk_naar_de_eerste():
     a = Afbreker()
     assert list(a.iterate("lettergrepen")) == [("lettergre", "pen"), ("letter", "grepen"), ("let", "tergrepen")]
     assert list(a("lettergrepen")) == list(a.iterate("lettergrepen"))
-    assert list(a.iterate("café")) == []
+    assert list(a.iterate("café")) == [("ca", "fé")]
+    assert list(Afbreker(regels="lettergrepen").iterate("café")) == []
 
 
 @pytest.fixture(scope="module")
@@ -169,7 +172,7 @@ def test_verkeerde_argumenten(argumenten, fout, boodschap):
 
 
 def test_minimums_zijn_te_zetten():
-    a = Afbreker()
+    a = Afbreker(regels="lettergrepen")
     a.left = 1
     assert a.positions("evenals") == [1, 4]
     a.right = 2**64 - 1  # more than any word has: no break
@@ -183,9 +186,13 @@ def test_minimums_zijn_te_zetten():
 
 def test_afbreken_lopende_tekst():
     tekst = "De assistent-leraar zag Zeeën bij IJsland, auto's en een café.\n"
-    assert Afbreker(1, 1).afbreken(tekst, "-") == "De as-si-stent-le-raar zag Zee-ën bij IJ-sland, au-to's en een café.\n"
+    assert Afbreker(1, 1).afbreken(tekst, "-") == "De as-sis-tent-le-raar zag Zee-ën bij IJs-land, au-to's en een ca-fé.\n"
     # The Afbreker's minimums apply to running text too.
-    assert Afbreker(2, 3).afbreken(tekst, "-") == "De as-si-stent-le-raar zag Zeeën bij IJ-sland, auto's en een café.\n"
+    assert Afbreker(2, 3).afbreken(tekst, "-") == "De as-sis-tent-le-raar zag Zeeën bij IJs-land, auto's en een café.\n"
+    assert (
+        Afbreker(1, 1, regels="lettergrepen").afbreken(tekst, "-")
+        == "De as-si-stent-le-raar zag Zee-ën bij IJ-sland, au-to's en een café.\n"
+    )
     assert Afbreker().afbreken("ramen") == "ra\u00admen"
 
 
@@ -209,10 +216,11 @@ def test_woord_met_surrogaat_of_nul(woord, breuken, grepen):
 
 
 def test_pickle_geeft_dezelfde_afbreker():
-    a = pickle.loads(pickle.dumps(Afbreker(3, 1)))
+    a = pickle.loads(pickle.dumps(Afbreker(3, 1, regels="lettergrepen")))
     assert isinstance(a, Afbreker)
-    assert (a.left, a.right) == (3, 1)
+    assert (a.left, a.right, a.regels) == (3, 1, "lettergrepen")
     assert a.positions("evenals") == [4]
+    assert a == Afbreker(3, 1, regels="lettergrepen") != Afbreker(3, 1)
 
 
 class TestUitzonderingen:
@@ -279,7 +287,8 @@ def test_afbreken_html_zegt_wat_er_is(document, boodschap):
 
 def test_afbreken_html_met_streep():
     assert kwistelaar.afbreken_html("<p>lettergrepen</p>", "-") == "<p>let-ter-gre-pen</p>"
-    assert Afbreker(1, 1).afbreken_html("<p>evenals</p>", hyphen="|") == "<p>e|ven|als</p>"
+    assert Afbreker(1, 1, regels="lettergrepen").afbreken_html("<p>evenals</p>", hyphen="|") == "<p>e|ven|als</p>"
+    assert Afbreker().afbreken_html("<p>systeem</p>", hyphen="|") == "<p>sys|teem</p>"
 
 
 def test_groot_html_document_zoals_klein():
@@ -316,3 +325,28 @@ def test_gelijkheid():
     assert a == Afbreker(1, 2)
     with pytest.raises(TypeError, match="unhashable"):
         hash(a)
+
+
+# The typographic rules hyphenate by default; syllables are still counted by
+# the syllable rules unless regels says otherwise.
+TYPOGRAFISCH = [
+    ("systeem", [3], ["sy", "steem"], ["sys", "teem"]),
+    ("bestandsnaam", [2, 8], ["be", "stand", "snaam"], ["be", "stands", "naam"]),
+    ("café", [2], None, ["ca", "fé"]),
+    ("Zeeën", [3], ["Zee", "ën"], ["Zee", "ën"]),
+]
+
+
+@pytest.mark.parametrize("woord, breuken, grepen, typografische_grepen", TYPOGRAFISCH)
+def test_regels(woord, breuken, grepen, typografische_grepen):
+    assert Afbreker().positions(woord) == breuken
+    assert Afbreker(regels="typografisch").positions(woord) == breuken
+    assert Afbreker().lettergrepen(woord) == grepen
+    assert Afbreker(regels="typografisch").lettergrepen(woord) == typografische_grepen
+
+
+def test_regels_fout():
+    with pytest.raises(ValueError, match="regels must be 'lettergrepen' or 'typografisch', not 'woordenboek'"):
+        Afbreker(regels="woordenboek")
+    with pytest.raises(TypeError, match="regels must be a str or None"):
+        Afbreker(regels=1)

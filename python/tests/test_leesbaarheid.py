@@ -69,7 +69,7 @@ def test_per_woord_zoals_een_voor_een(woorden, methode):
 
 def test_per_woord_argumenten():
     a = Afbreker()
-    assert a.per_woord("inserted", ("ramen", "café"), hyphen="=") == ["ra=men", "café"]
+    assert a.per_woord("inserted", ("ramen", "café"), hyphen="=") == ["ra=men", "ca=fé"]
     assert a.per_woord("tel_lettergrepen", ["café"], schatten=False) == [None]
     assert kwistelaar.per_woord("lettergrepen", []) == []
     with pytest.raises(TypeError, match="word 1 must be str, not int"):

@@ -21,7 +21,7 @@ TOKENS = [
     ("programma's", "pro-gram-ma's", ["pro", "gram", "ma's"]),
     ("auto’s", "au-to’s", ["au", "to’s"]),
     # A hyphen between words is a break, as Pyphen has it (De-bi-an--sys-teem).
-    ("Debian-systeem", "De-bi-an--sy-steem", ["De", "bi", "an-", "sy", "steem"]),
+    ("Debian-systeem", "De-bi-an--sys-teem", ["De", "bi", "an-", "sy", "steem"]),
     ("e-mail", "e--mail", ["e-", "mail"]),
     ("Noord-Holland", "Noord--Hol-land", ["Noord-", "Hol", "land"]),
     ("NAVO-top", "NAVO--top", ["NA", "VO-", "top"]),
@@ -33,7 +33,7 @@ TOKENS = [
     ("Zeeën", "Zee-ën", ["Zee", "ën"]),
     (unicodedata.normalize("NFD", "coöperatie,"), unicodedata.normalize("NFD", "co-ö-pe-ra-tie,"),
      ["co", unicodedata.normalize("NFD", "ö"), "pe", "ra", "tie,"]),
-    ("IJsland.", "IJ-sland.", ["IJ", "sland."]),
+    ("IJsland.", "IJs-land.", ["IJ", "sland."]),
     ("lettergrepen—ramen", "let-ter-gre-pen—ra-men", ["let", "ter", "gre", "pen—", "ra", "men"]),
     # What running text leaves whole stays whole; its syllables are still there.
     ("NAVO", "NAVO", ["NA", "VO"]),
@@ -71,7 +71,7 @@ def _breuken_in(tekst, streep):
         ("e-mail", 2, 5, False, []),
         ("NAVO-top", 2, 2, True, [2, 5]),
         ("GitHub,", 2, 2, True, [2]),
-        ("Debian-systeem", 1, 1, False, [2, 4, 7, 9]),
+        ("Debian-systeem", 1, 1, False, [2, 4, 7, 10]),
     ],
 )
 def test_minimums_en_hoofdletters(token, left, right, hoofdletters, breuken):
@@ -153,7 +153,7 @@ def test_korpus_op_witruimte_gesplitst(afbreek, korpus):
     # Syllables: afbreek at minimums 1 with capitals divided counts a word
     # it divides as its breaks and one. A word it does not break is counted
     # alone: one if the rules divide it into one syllable, else by its vowels.
-    uit = subprocess.run([afbreek, "--text", f"--separator={streep}", "--caps", "--min-left=1", "--min-right=1"],
+    uit = subprocess.run([afbreek, "--text", "--rules=lettergrepen", f"--separator={streep}", "--caps", "--min-left=1", "--min-right=1"],
                          input=korpus.encode(), capture_output=True, check=True).stdout.decode()
     van_afbreek = 0
     for token in uit.split():
