@@ -176,6 +176,10 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     }
 }
 
+html_afloop reden_van(const ontleding& p) {
+    return p.geheugen_op() ? html_afloop::geen_geheugen : html_afloop::te_zwaar;
+}
+
 std::string onveranderd(std::string_view document, html_verslag& verslag, html_afloop soort) {
     verslag.soort = soort;
     return std::string(document);
@@ -204,7 +208,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
     if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
     ontleding p;
     const GumboOutput* boom = p.ontleed(gelezen);
-    if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+    if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
 
     if (!begin.gevonden) {
         // Tags are ASCII in every encoding read here, so the first parse
@@ -224,7 +228,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
             gelezen = tekst_voor_gumbo();
             if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
             boom = p.ontleed(gelezen);
-            if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+            if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
         }
     }
     verslag.codering = naam_van(c);

@@ -44,9 +44,12 @@ const GumboOutput* ontleding::ontleed(std::string_view utf8) {
     o.deallocator = &laat;
     o.userdata = this;
     o.max_errors = 0;  // nothing here reads them
-    if (setjmp(terug_) != 0) {
-        geef_vrij();
-        return nullptr;
+    geheugen_op_ = false;
+    // setjmp may stand only as a whole condition, so a switch tells why.
+    switch (setjmp(terug_)) {
+        case 0: break;
+        case 2: geheugen_op_ = true; [[fallthrough]];
+        default: geef_vrij(); return nullptr;
     }
     return gumbo_parse_with_options(&o, utf8.data(), utf8.size());
 }

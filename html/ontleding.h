@@ -32,6 +32,9 @@ public:
     // Frees the tree.
     void geef_vrij();
 
+    // Whether the last parse was broken off for want of memory, rather than time.
+    bool geheugen_op() const { return geheugen_op_; }
+
 private:
     static void* neem(void* gebruiker, std::size_t grootte);
     static void laat(void* gebruiker, void* blok);
@@ -54,6 +57,7 @@ private:
     char* einde_ = nullptr;
     std::size_t aantal_ = 0;
     double grens_ = 0;
+    bool geheugen_op_ = false;
 };
 
 }  // namespace kwistelaar

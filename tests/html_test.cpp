@@ -167,7 +167,15 @@ TEST(AfbrekenHtml, Codering) {
          html_afloop::onbekende_codering},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>", "ISO-8859-2", html_afloop::onbekende_codering},
-        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16",
+        // UTF-16 and UTF-32, by their byte order marks or by the zero bytes of ASCII in them.
+        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le",
+         html_afloop::onbekende_codering},
+        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be",
+         html_afloop::onbekende_codering},
+        {std::string("\xFF\xFE\0\0<\0\0\0", 8), std::string("\xFF\xFE\0\0<\0\0\0", 8), "utf-32le",
+         html_afloop::onbekende_codering},
+        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le", html_afloop::onbekende_codering},
+        {std::string("\0\0\0<\0\0\0p", 8), std::string("\0\0\0<\0\0\0p", 8), "utf-32be",
          html_afloop::onbekende_codering},
     };
     for (const auto& g : gevallen) {

@@ -190,8 +190,8 @@ enum class html_afloop {
     onbekende_codering,  // declares an encoding that is not read: unchanged
     te_groot,            // 4 GiB or more: unchanged
     te_zwaar,            // took the parser too long (such as elements nested
-                         // tens of thousands deep) or more memory than there
-                         // was: unchanged
+                         // tens of thousands deep): unchanged
+    geen_geheugen,       // the parser found no more memory: unchanged
 };
 struct html_verslag {
     html_afloop soort = html_afloop::afgebroken;
