@@ -253,6 +253,21 @@ TEST(AfbrekenHtml, TeZwaarBlijftOngewijzigd) {
     EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
 }
 
+// Markup so dense that gumbo's tree would take more than 48 times the
+// document (an attribute costs it over a hundred bytes) is given up on too.
+TEST(AfbrekenHtml, TeDichteOpmaakBlijftOngewijzigd) {
+    std::string document;
+    while (document.size() < (std::size_t{2} << 20)) document += "<i a b c d e f g h i j k l m n o p>ramen</i>";
+    html_verslag verslag;
+    EXPECT_EQ(afbreken_html(document, {}, verslag), document);
+    EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
+    // A tag around every word, as dense as prose gets, is still divided.
+    document.clear();
+    while (document.size() < (std::size_t{2} << 20)) document += "<b>ramen</b> ";
+    EXPECT_EQ(afbreken_html(document, {}, verslag).size(), document.size() + document.size() / 13 * zacht.size());
+    EXPECT_EQ(verslag.soort, html_afloop::afgebroken);
+}
+
 TEST(AfbrekenHtml, KanInVeleDradenTegelijk) {
     const std::string document = lees(std::filesystem::path(KWISTELAAR_DOCUMENTEN) / "pagina.html");
     const std::string verwacht = afbreken_html(document);
