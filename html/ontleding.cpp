@@ -97,8 +97,7 @@ void* ontleding::neem(void* gebruiker, std::size_t grootte) {
         }
         return self->nieuw(klasse);
     }
-    if (grootte > self->geheugengrens_ - std::min(self->gebruikt_, self->geheugengrens_))
-        std::longjmp(self->terug_, 1);
+    if (grootte > self->geheugengrens_ - std::min(self->gebruikt_, self->geheugengrens_)) std::longjmp(self->terug_, 1);
     auto* blok = ruimte_voor_een(self->groot_) ? static_cast<char*>(std::malloc(kop_groot + grootte)) : nullptr;
     if (blok == nullptr) std::longjmp(self->terug_, 2);
     self->gebruikt_ += grootte;
