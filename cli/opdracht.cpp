@@ -84,7 +84,7 @@ constexpr std::string_view hulptekst =
     "  -i, --in-place         met --text of --html: elk BESTAND zelf herschrijven;\n"
     "                         een bestand blijft zoals het was als er iets misgaat\n"
     "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
-    "                         meer dan N bytes weigeren (standaard 64M; K, M en G\n"
+    "                         meer dan N bytes weigeren (standaard 32M; K, M en G\n"
     "                         mogen erachter)\n"
     "  -h, --help             deze hulp tonen en stoppen\n"
     "  -V, --version          de versie tonen en stoppen\n"
@@ -99,7 +99,7 @@ constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 
 // A document read whole, or a list of exceptions, larger than this is refused
 // unless --max-size says otherwise: reading it whole takes a multiple of it.
-constexpr std::size_t standaard_max_grootte = std::size_t{64} << 20;
+constexpr std::size_t standaard_max_grootte = std::size_t{32} << 20;
 
 struct instellingen {
     bool tekst = false;

@@ -1,12 +1,12 @@
 #!/bin/bash
 # Builds the fuzz targets with clang, libFuzzer and the sanitizers in
 # build-fuzz and runs each from the seeds in fuzz/corpus for the seconds
-# given (60 by default). What a run finds is kept in build-fuzz/funde and
+# given (40 by default). What a run finds is kept in build-fuzz/funde and
 # fails the script; new inputs go to build-fuzz/corpus, not into the seeds.
 #   tools/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconden=${1:-60}
+seconden=${1:-40}
 # clang 16, since 14 cannot build the engine's tables; libclang-rt-16-dev has
 # libFuzzer and the sanitizer runtimes, llvm-16 the symbolizer for their reports.
 tools/vereisten.sh clang-16 libclang-rt-16-dev llvm-16
@@ -19,7 +19,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 mkdir -p build-fuzz/funde
 # A finding in one target does not keep the other from running.
 gevonden=""
-for doel in woord tekst snel html codeer; do
+for doel in woord tekst snel html html_groot codeer uitzonderingen opdracht; do
   mkdir -p "build-fuzz/corpus/$doel"
   # -timeout: one input slower than this is a finding; -max_len: past the
   # 4096 bytes after which a word is too long without being read.
