@@ -282,18 +282,20 @@ TEST(Schrijffout, StoptElkeModusMetInvoerTeGaan) {
     while (woorden.size() < (std::size_t{8} << 20)) woorden += "ramen\n";
     for (const std::vector<std::string>& modus :
          {std::vector<std::string>{}, std::vector<std::string>{"-t"}, std::vector<std::string>{"--html", "-", "-"}}) {
+        // HTML reads a document whole, but not the next one.
+        const bool html = !modus.empty() && modus[0] == "--html";
+        const std::string invoer = html ? woorden.substr(0, 1 << 16) : woorden;
         std::FILE* in = std::tmpfile();
-        std::fwrite(woorden.data(), 1, woorden.size(), in);
+        std::fwrite(invoer.data(), 1, invoer.size(), in);
         std::rewind(in);
         std::FILE* vol = std::fopen("/dev/full", "w");
         const uitvoer u = voer(modus, in, vol);
         EXPECT_EQ(u.status, status_fout);
         EXPECT_EQ(u.fout, "afbreek: schrijven mislukt: No space left on device\n");
-        // HTML reads a document whole, but not the next one.
-        if (modus.empty() || modus[0] == "-t") {
-            EXPECT_LT(std::ftell(in), 1 << 20);
+        if (html) {
+            EXPECT_EQ(std::ftell(in), static_cast<long>(invoer.size()));
         } else {
-            EXPECT_EQ(std::ftell(in), static_cast<long>(woorden.size()));
+            EXPECT_LT(std::ftell(in), 1 << 20);
         }
         std::fclose(in);
         std::fclose(vol);
@@ -350,11 +352,11 @@ TEST(Geheugen, VolGeeftMeldingGeenAbort) {
 #else
     const map m;
     std::string document;
-    while (document.size() < (std::size_t{24} << 20)) document += "<b>woord</b> ";
+    while (document.size() < (std::size_t{8} << 20)) document += "<b>woord</b> ";
     schrijf(m / "d.html", document);
     // Different words, each its own entry.
     std::string lijst;
-    for (std::size_t n = 1; lijst.size() < (std::size_t{24} << 20); ++n) {
+    for (std::size_t n = 1; lijst.size() < (std::size_t{8} << 20); ++n) {
         lijst += "ka-";
         for (std::size_t k = n; k > 0; k /= 26) lijst += static_cast<char>('a' + k % 26);
         lijst += '\n';
@@ -371,7 +373,7 @@ TEST(Geheugen, VolGeeftMeldingGeenAbort) {
             if (statm == nullptr || std::fscanf(statm, "%ld", &bladzijden) != 1) return 99;
             std::fclose(statm);
             const rlim_t nu = static_cast<rlim_t>(bladzijden) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-            const rlimit grens{nu + (rlim_t{96} << 20), nu + (rlim_t{96} << 20)};
+            const rlimit grens{nu + (rlim_t{32} << 20), nu + (rlim_t{32} << 20)};
             setrlimit(RLIMIT_AS, &grens);
             std::FILE* fout = std::fopen(fout_pad.c_str(), "wb");
             std::vector<std::string> a = argumenten;
