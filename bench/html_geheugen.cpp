@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         {"verwijzingen",
          "Een zin met een <a href=\"https://example.org/pagina\">verwijzing</a> en &eacute;&eacute;n "
          "entiteit erin. "},
-        {"tag_per_woord", "<b>woord</b> "},
+        {"tag_per_woord", "<b>ramen</b> "},
         {"attributen", "<i a b c d e f g h i j k l m n o p>ramen</i>"},
     };
     std::printf("%-14s %10s %10s %8s\n", "opmaak", "document", "piek", "maal");

@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     argv.push_back(nullptr);
 
     std::string in_tekst(standaard);
-    std::FILE* in =
-        in_tekst.empty() ? std::fopen("/dev/null", "rb") : fmemopen(in_tekst.data(), in_tekst.size(), "rb");
+    std::FILE* in = in_tekst.empty() ? std::fopen("/dev/null", "rb") : fmemopen(in_tekst.data(), in_tekst.size(), "rb");
     std::FILE* uit = std::tmpfile();
     std::FILE* fout = std::tmpfile();
     const int status = kwistelaar::cli::voer_uit(static_cast<int>(a.size()), argv.data(), in, uit, fout);
