@@ -6,8 +6,8 @@
 
 #include "eis.h"
 #include "engine/deling.h"
-#include "engine/lettercodes.h"
 #include "engine/referentie/breek_af.h"
+#include "engine/lettercodes.h"
 #include "engine/snel.h"
 
 using kwistelaar::fuzz::eis;

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "eis.h"
-#include "engine/deling.h"
-#include "engine/lettercodes.h"
-#include "engine/referentie/breek_af.h"
 #include "kwistelaar/afbreken.h"
+#include "engine/deling.h"
+#include "engine/referentie/breek_af.h"
+#include "engine/lettercodes.h"
 #include "tekst/omzetten.h"
 
 using kwistelaar::fuzz::eis;
