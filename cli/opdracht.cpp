@@ -277,6 +277,8 @@ uitkomst breek_tekst(std::FILE* in, const std::string& naam, std::FILE* uit, std
         if (n < buffer.size()) break;
         if (!schrijf_uitvoer()) {
             fout_nummer = errno;
+            // What is held back belongs to this text, not to the next file.
+            a.sluit_af(uitvoer);
             return uitkomst::schrijffout;
         }
     }

@@ -245,10 +245,12 @@ int in_kind(F&& doe) {
 // of files, which fails the write just as a full disk does.
 TEST(TerPlaatse, VolleSchijfLaatBestandHeel) {
     const map m;
-    const bool gemount = mount("tmpfs", m.pad.c_str(), "tmpfs", 0, "size=64k") == 0;
+    const bool gemount = mount("tmpfs", m.pad.c_str(), "tmpfs", 0, "size=256k") == 0;
     const std::string groot = m / "groot.txt", klein = m / "klein.txt";
     std::string tekst;
-    while (tekst.size() < 48 * 1024) tekst += "ramen lampje evenals ";
+    // Larger than a block that afbreek reads, so that the disk fills up in
+    // the middle of the text, with text still held back.
+    while (tekst.size() < 160 * 1024) tekst += "ramen lampje evenals ";
     schrijf(groot, tekst);
     schrijf(klein, "ramen\n");
     const std::string fout_pad = m.pad + ".fout";
