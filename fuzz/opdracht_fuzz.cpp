@@ -31,11 +31,18 @@ void leeg_map() {
     closedir(d);
 }
 
+char eigen_map[] = "/tmp/fuzz_opdrachtXXXXXX";
+
+void ruim_op() {
+    leeg_map();
+    rmdir(eigen_map);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char sjabloon[] = "/tmp/fuzz_opdrachtXXXXXX";
-    if (mkdtemp(sjabloon) == nullptr || chdir(sjabloon) != 0) std::abort();
+    if (mkdtemp(eigen_map) == nullptr || chdir(eigen_map) != 0) std::abort();
+    std::atexit(ruim_op);
     return 0;
 }
 
