@@ -5,7 +5,8 @@
 # shared tables. Only what they need is built, so it stays short.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/vereisten.sh
+# libtsan2 comes with g++ already; named for a machine that has less.
+tools/vereisten.sh libtsan2
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWISTELAAR_TSAN=ON \
   -DKWISTELAAR_VENSTER=OFF -DKWISTELAAR_BENCH=OFF -DKWISTELAAR_PYTHON=OFF
 cmake --build build-tsan --target afbreken_test html_test engine_test
