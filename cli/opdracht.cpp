@@ -91,8 +91,8 @@ constexpr std::string_view hulptekst =
     "\n"
     "Afsluitwaarde:\n"
     "  0  elk woord is afgebroken (met --text en --html: alles is verwerkt)\n"
-    "  1  minstens één woord kon niet worden afgebroken (met --html: minstens\n"
-    "     één document is ongewijzigd doorgegeven)\n"
+    "  1  minstens één woord kon niet worden afgebroken (met --text en --html:\n"
+    "     minstens één bestand is ongewijzigd doorgegeven)\n"
     "  2  verkeerd gebruik, een fout bij lezen of schrijven, of geheugen vol\n";
 
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
