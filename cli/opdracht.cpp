@@ -1,18 +1,24 @@
 #include "opdracht.h"
 
+#include <fcntl.h>
 #include <getopt.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/brede_codering.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/meldingen.h"
+#include "tekst/ontsnappen.h"
+#include "uitvoer.h"
 
 #ifndef KWISTELAAR_VERSIE
 #define KWISTELAAR_VERSIE "onbekend"
@@ -53,6 +59,9 @@ constexpr std::string_view hulptekst =
     "in UTF-8 krijgt U+00AD, een in windows-1252 of iso-8859-15 &#173;; een\n"
     "document in een andere codering blijft ongewijzigd, met een melding.\n"
     "\n"
+    "Een bestand dat zowel invoer als uitvoer is, wordt geweigerd voordat er iets\n"
+    "geschreven is; herschrijf het met --in-place of -o.\n"
+    "\n"
     "  -t, --text             lopende tekst afbreken\n"
     "      --html             HTML- of XHTML-documenten afbreken\n"
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
@@ -74,24 +83,72 @@ constexpr std::string_view hulptekst =
     "                         per regel met een - op elke afbreekplaats, zoals\n"
     "                         com-pu-ter; zonder - wordt het woord nooit\n"
     "                         afgebroken; # begint commentaar. Mag vaker.\n"
+    "  -o, --output=BESTAND   naar BESTAND schrijven in plaats van naar de\n"
+    "                         standaarduitvoer; BESTAND wordt pas vervangen als\n"
+    "                         alles zonder fout is geschreven\n"
+    "  -i, --in-place         met --text of --html: elk BESTAND zelf herschrijven;\n"
+    "                         een bestand blijft zoals het was als er iets misgaat\n"
+    "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
+    "                         meer dan N bytes weigeren (standaard 32M; K, M en G\n"
+    "                         mogen erachter)\n"
     "  -h, --help             deze hulp tonen en stoppen\n"
     "  -V, --version          de versie tonen en stoppen\n"
     "\n"
     "Afsluitwaarde:\n"
     "  0  elk woord is afgebroken (met --text en --html: alles is verwerkt)\n"
-    "  1  minstens één woord kon niet worden afgebroken (met --html: minstens\n"
-    "     één document is ongewijzigd doorgegeven)\n"
-    "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
+    "  1  minstens één woord kon niet worden afgebroken (met --text en --html:\n"
+    "     minstens één bestand is ongewijzigd doorgegeven)\n"
+    "  2  verkeerd gebruik, een fout bij lezen of schrijven, of geheugen vol\n";
 
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
+
+// A document read whole, or a list of exceptions, larger than this is refused
+// unless --max-size says otherwise: reading it whole takes a multiple of it.
+constexpr std::size_t standaard_max_grootte = std::size_t{32} << 20;
 
 struct instellingen {
     bool tekst = false;
     bool html = false;
+    bool ter_plaatse = false;
+    const char* uitvoerbestand = nullptr;
+    std::size_t max_grootte = standaard_max_grootte;
     opties o;
     std::vector<const char*> uitzonderingsbestanden;
     uitzonderingen lijst;
 };
+
+// The file being worked on, for the message when memory runs out.
+std::string bezig;
+
+// A name from outside as messages show it.
+std::string getoond(std::string_view naam) { return ontsnapt(naam); }
+
+std::string naam_van_invoer(const char* naam) {
+    return std::strcmp(naam, "-") == 0 ? std::string("standaardinvoer") : getoond(naam);
+}
+
+// A size as the user would write it for --max-size.
+std::string grootte_getoond(std::size_t n) {
+    if (n > 0 && n % (std::size_t{1} << 30) == 0) return std::to_string(n >> 30) + " GiB";
+    if (n > 0 && n % (std::size_t{1} << 20) == 0) return std::to_string(n >> 20) + " MiB";
+    if (n > 0 && n % (std::size_t{1} << 10) == 0) return std::to_string(n >> 10) + " KiB";
+    return std::to_string(n) + " bytes";
+}
+
+bool schrijf(std::FILE* uit, std::string_view s) {
+    return std::fwrite(s.data(), 1, s.size(), uit) == s.size() && !std::ferror(uit);
+}
+
+// What became of one input, worst last.
+enum class uitkomst { afgebroken, niet_alles, fout, schrijffout };
+
+int status_van(uitkomst u) {
+    switch (u) {
+        case uitkomst::afgebroken: return status_alles_afgebroken;
+        case uitkomst::niet_alles: return status_niet_alles;
+        default: return status_fout;
+    }
+}
 
 class afbreker {
 public:
@@ -112,13 +169,19 @@ public:
     }
 
     // Hands what is held to the output stream, before each new read of the
-    // input, before a message and at the end.
+    // input, before a message and at the end. After the first failure
+    // nothing more is written.
     void schrijf_uit() {
-        std::fwrite(uitvoer_.data(), 1, uitvoer_.size(), uit_);
+        if (!mislukt_ && !schrijf(uit_, uitvoer_)) {
+            mislukt_ = true;
+            fout_nummer_ = errno;
+        }
         uitvoer_.clear();
     }
 
     bool alles_afgebroken() const { return alles_afgebroken_; }
+    bool mislukt() const { return mislukt_; }
+    int fout_nummer() const { return fout_nummer_; }
 
 private:
     std::FILE* uit_;
@@ -126,13 +189,16 @@ private:
     std::string deling_;
     std::string uitvoer_;
     bool alles_afgebroken_ = true;
+    bool mislukt_ = false;
+    int fout_nummer_ = 0;
 };
 
 // Reads one word per line and streams: only the first bytes of a line are
 // kept, enough for the 255 characters that count, so memory stays flat
 // however long the input or its lines. A line that lies whole in the block
-// read is divided where it lies.
-bool lees_woorden(std::FILE* in, afbreker& a) {
+// read is divided where it lies. Stops at the first write error, with
+// input still to come.
+uitkomst lees_woorden(std::FILE* in, afbreker& a, int& fout_nummer) {
     std::string woord;  // a line begun in an earlier block
     woord.reserve(max_woordbytes + 1);
     bool regel_begonnen = false;
@@ -174,136 +240,256 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
             rest.remove_prefix(nl + 1);
         }
         a.schrijf_uit();
+        if (a.mislukt()) break;
         if (n < buffer.size()) break;
     }
-    if (std::ferror(in)) return false;
+    if (!a.mislukt() && std::ferror(in)) {
+        fout_nummer = errno;
+        return uitkomst::fout;
+    }
     if (regel_begonnen) breek(woord);
     a.schrijf_uit();
-    return true;
+    if (a.mislukt()) {
+        fout_nummer = a.fout_nummer();
+        return uitkomst::schrijffout;
+    }
+    return a.alles_afgebroken() ? uitkomst::afgebroken : uitkomst::niet_alles;
 }
 
-// What went wrong with a file, apart from what became of its words.
-enum class bestandsfout { geen, lezen, schrijven };
-
 // Copies one text to the output with the separator at every break, block by
-// block, so memory stays flat; what was read before an error is written.
-bestandsfout breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
+// block, so memory stays flat; what was read before an error is written. A
+// text in UTF-16 or UTF-32 is copied as it was, with a message.
+uitkomst breek_tekst(std::FILE* in, const std::string& naam, std::FILE* uit, std::FILE* fout, tekstafbreker& a,
+                     int& fout_nummer) {
     std::vector<char> buffer(blokgrootte);
     std::string uitvoer;
     uitvoer.reserve(2 * blokgrootte);
-    auto schrijf = [&] {
-        const bool goed = std::fwrite(uitvoer.data(), 1, uitvoer.size(), uit) == uitvoer.size();
+    auto schrijf_uitvoer = [&] {
+        const bool goed = schrijf(uit, uitvoer);
         uitvoer.clear();
         return goed;
     };
-    for (;;) {
+    std::string_view breed;
+    for (bool eerste = true;; eerste = false) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
-        a.voeg_toe({buffer.data(), n}, uitvoer);
+        const std::string_view blok(buffer.data(), n);
+        if (eerste) breed = brede_codering(blok);
+        if (breed.empty()) {
+            a.voeg_toe(blok, uitvoer);
+        } else {
+            uitvoer.append(blok);
+        }
         if (n < buffer.size()) break;
-        if (!schrijf()) return bestandsfout::schrijven;
+        if (!schrijf_uitvoer()) {
+            fout_nummer = errno;
+            // What is held back belongs to this text, not to the next file.
+            a.sluit_af(uitvoer);
+            return uitkomst::schrijffout;
+        }
     }
     const bool leesfout = std::ferror(in) != 0;
-    a.sluit_af(uitvoer);
-    if (!schrijf()) return bestandsfout::schrijven;
-    return leesfout ? bestandsfout::lezen : bestandsfout::geen;
-}
-
-void meld_schrijffout(std::FILE* fout, int fout_nummer) {
-    std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(fout_nummer));
-}
-
-// Every file in turn, like cat: a file that cannot be read gets a message and
-// the others are still done.
-int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
-                  const instellingen& i) {
-    tekstafbreker a(i.o);
-    int status = status_alles_afgebroken;
-    for (const char* naam : bestanden) {
-        const bool standaard = std::strcmp(naam, "-") == 0;
-        std::FILE* f = standaard ? in : std::fopen(naam, "rb");
-        if (f == nullptr) {
-            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", naam, std::strerror(errno));
-            status = status_fout;
-            continue;
-        }
-        const bestandsfout fout_bij = breek_tekst(f, uit, a);
-        const int fout_nummer = errno;
-        if (!standaard) std::fclose(f);
-        if (fout_bij == bestandsfout::schrijven) {
-            meld_schrijffout(fout, fout_nummer);
-            return status_fout;
-        }
-        if (fout_bij == bestandsfout::lezen) {
-            std::fflush(uit);
-            std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", standaard ? "standaardinvoer" : naam,
-                         std::strerror(fout_nummer));
-            status = status_fout;
-        }
+    const int lees_nummer = errno;
+    if (breed.empty()) a.sluit_af(uitvoer);
+    if (!schrijf_uitvoer()) {
+        fout_nummer = errno;
+        return uitkomst::schrijffout;
     }
-    return status;
+    if (leesfout) {
+        std::fflush(uit);
+        std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", naam.c_str(), std::strerror(lees_nummer));
+        return uitkomst::fout;
+    }
+    if (!breed.empty()) {
+        std::fflush(uit);
+        std::fprintf(fout, "afbreek: %s: codering '%.*s' wordt niet gelezen; ongewijzigd doorgegeven\n", naam.c_str(),
+                     static_cast<int>(breed.size()), breed.data());
+        return uitkomst::niet_alles;
+    }
+    return uitkomst::afgebroken;
 }
 
-// Reads a whole file; false after a read error, with what was read kept.
-bool lees_heel(std::FILE* in, std::string& inhoud) {
+enum class lezing { goed, fout, te_groot };
+
+// Reads a whole file, up to `grens` bytes: a regular file larger than that
+// is refused before a byte is read, and is read into memory of its own size.
+lezing lees_heel(std::FILE* in, std::string& inhoud, std::size_t grens) {
     inhoud.clear();
+    struct stat st {};
+    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0) {
+        const off_t plaats = ftello(in);
+        const auto over = static_cast<std::uintmax_t>(st.st_size - std::max<off_t>(plaats, 0));
+        if (over > grens) return lezing::te_groot;
+        inhoud.reserve(static_cast<std::size_t>(over));
+    }
     std::vector<char> buffer(blokgrootte);
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (n > grens - inhoud.size()) return lezing::te_groot;
         inhoud.append(buffer.data(), n);
         if (n < buffer.size()) break;
     }
-    return std::ferror(in) == 0;
+    return std::ferror(in) == 0 ? lezing::goed : lezing::fout;
 }
 
 std::string waarom_ongewijzigd(const html_verslag& v) {
     switch (v.soort) {
-        case html_afloop::onbekende_codering: return "codering '" + v.codering + "' wordt niet gelezen";
+        case html_afloop::onbekende_codering: return "codering '" + getoond(v.codering) + "' wordt niet gelezen";
         case html_afloop::te_groot: return "4 GiB of groter";
         case html_afloop::te_zwaar:
             return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+        case html_afloop::geen_geheugen:
         case html_afloop::afgebroken: break;
     }
     return "";
 }
 
-// Every document in turn, each read whole, since a parser needs all of it.
-// One that cannot be opened or read gets a message, as with --text; one
-// that is left as it was is written all the same, with a message.
-int breek_html(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
-               const instellingen& i) {
-    int status = status_alles_afgebroken;
+// One document, read whole, since a parser needs all of it. One that is
+// left as it was is written all the same, with a message.
+uitkomst breek_document(std::FILE* in, const std::string& naam, std::FILE* uit, std::FILE* fout, const instellingen& i,
+                        int& fout_nummer) {
     std::string document;
+    const lezing l = lees_heel(in, document, i.max_grootte);
+    const int lees_nummer = errno;
+    if (l == lezing::te_groot) {
+        std::fflush(uit);
+        std::fprintf(fout, "afbreek: %s: groter dan %s; overgeslagen (een grotere grens geeft --max-size)\n",
+                     naam.c_str(), grootte_getoond(i.max_grootte).c_str());
+        return uitkomst::fout;
+    }
+    html_verslag verslag;
+    const std::string afgebroken = afbreken_html(document, i.o, verslag);
+    if (verslag.soort == html_afloop::geen_geheugen) throw std::bad_alloc();
+    document = std::string();
+    if (!schrijf(uit, afgebroken)) {
+        fout_nummer = errno;
+        return uitkomst::schrijffout;
+    }
+    if (l == lezing::fout) {
+        std::fflush(uit);
+        std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", naam.c_str(), std::strerror(lees_nummer));
+        return uitkomst::fout;
+    }
+    if (verslag.soort != html_afloop::afgebroken) {
+        std::fflush(uit);
+        std::fprintf(fout, "afbreek: %s: %s; ongewijzigd doorgegeven\n", naam.c_str(),
+                     waarom_ongewijzigd(verslag).c_str());
+        return uitkomst::niet_alles;
+    }
+    return uitkomst::afgebroken;
+}
+
+// One text or document from an open file to `uit`.
+class verwerker {
+public:
+    verwerker(const instellingen& i, std::FILE* fout) : i_(i), fout_(fout), a_(i.o) {}
+
+    uitkomst verwerk(std::FILE* in, const std::string& naam, std::FILE* uit, int& fout_nummer) {
+        bezig = naam;
+        return i_.html ? breek_document(in, naam, uit, fout_, i_, fout_nummer)
+                       : breek_tekst(in, naam, uit, fout_, a_, fout_nummer);
+    }
+
+private:
+    const instellingen& i_;
+    std::FILE* fout_;
+    tekstafbreker a_;
+};
+
+void meld_schrijffout(std::FILE* fout, int fout_nummer) {
+    std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(fout_nummer));
+}
+
+// Every file in turn to one output, like cat: a file that cannot be read
+// gets a message and the others are still done; the first write error ends
+// it all.
+int breek_bestanden(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
+                    const instellingen& i) {
+    verwerker v(i, fout);
+    int status = status_alles_afgebroken;
     for (const char* naam : bestanden) {
         const bool standaard = std::strcmp(naam, "-") == 0;
-        const char* getoond = standaard ? "standaardinvoer" : naam;
         std::FILE* f = standaard ? in : std::fopen(naam, "rb");
         if (f == nullptr) {
-            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", naam, std::strerror(errno));
+            std::fflush(uit);
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", getoond(naam).c_str(), std::strerror(errno));
             status = status_fout;
             continue;
         }
-        const bool gelezen = lees_heel(f, document);
-        const int fout_nummer = errno;
+        int fout_nummer = 0;
+        const uitkomst u = v.verwerk(f, naam_van_invoer(naam), uit, fout_nummer);
         if (!standaard) std::fclose(f);
-        html_verslag verslag;
-        const std::string afgebroken = afbreken_html(document, i.o, verslag);
-        if (std::fwrite(afgebroken.data(), 1, afgebroken.size(), uit) != afgebroken.size()) {
-            meld_schrijffout(fout, errno);
+        if (u == uitkomst::schrijffout) {
+            meld_schrijffout(fout, fout_nummer);
             return status_fout;
         }
-        if (!gelezen) {
-            std::fflush(uit);
-            std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", getoond, std::strerror(fout_nummer));
-            status = status_fout;
-        }
-        if (verslag.soort != html_afloop::afgebroken) {
-            std::fflush(uit);
-            std::fprintf(fout, "afbreek: %s: %s; ongewijzigd doorgegeven\n", getoond,
-                         waarom_ongewijzigd(verslag).c_str());
-            if (status == status_alles_afgebroken) status = status_niet_alles;
-        }
+        status = std::max(status, status_van(u));
     }
     return status;
+}
+
+// Each file rewritten in its own place, through a temporary file: one that
+// fails stays as it was, and the others are still done. A file whose text
+// is left as it was is not rewritten at all.
+int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* fout, const instellingen& i) {
+    verwerker v(i, fout);
+    int status = status_alles_afgebroken;
+    for (const char* naam : bestanden) {
+        const std::string getoond_naam = getoond(naam);
+        struct stat st {};
+        std::FILE* f = nullptr;
+        if (stat(naam, &st) == 0 && !S_ISREG(st.st_mode)) {
+            std::fprintf(fout, "afbreek: %s: geen gewoon bestand; niet herschreven\n", getoond_naam.c_str());
+            status = status_fout;
+            continue;
+        }
+        if ((f = std::fopen(naam, "rb")) == nullptr) {
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", getoond_naam.c_str(), std::strerror(errno));
+            status = status_fout;
+            continue;
+        }
+        vervanging nieuw;
+        if (!nieuw.open(naam)) {
+            std::fprintf(fout, "afbreek: kan '%s' niet herschrijven: %s\n", getoond_naam.c_str(), std::strerror(errno));
+            std::fclose(f);
+            status = status_fout;
+            continue;
+        }
+        int fout_nummer = 0;
+        uitkomst u = v.verwerk(f, getoond_naam, nieuw.stroom(), fout_nummer);
+        std::fclose(f);
+        if (u == uitkomst::afgebroken && !nieuw.voltooi()) {
+            fout_nummer = errno;
+            u = uitkomst::schrijffout;
+        }
+        if (u == uitkomst::schrijffout) {
+            std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s; ongewijzigd gelaten\n", getoond_naam.c_str(),
+                         std::strerror(fout_nummer));
+        }
+        nieuw.laat_vallen();
+        status = std::max(status, status_van(u));
+    }
+    return status;
+}
+
+// Whether an input is also the output, which would read what is written
+// (the file grows without end) or find it emptied by the shell already.
+// Refused, like cat does, before anything is written.
+bool zelfde_als_uitvoer(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout) {
+    struct stat u {};
+    if (fstat(fileno(uit), &u) != 0 || !S_ISREG(u.st_mode)) return false;
+    for (const char* naam : bestanden) {
+        const bool standaard = std::strcmp(naam, "-") == 0;
+        struct stat st {};
+        if ((standaard ? fstat(fileno(in), &st) : stat(naam, &st)) != 0 || !zelfde_bestand(st, u)) continue;
+        // Written with > rather than >>: the shell emptied it before afbreek began.
+        const int vlaggen = fcntl(fileno(uit), F_GETFL);
+        const bool geleegd = vlaggen != -1 && (vlaggen & O_APPEND) == 0 && u.st_size == 0;
+        std::fprintf(fout,
+                     "afbreek: %s: invoer en uitvoer zijn hetzelfde bestand%s; herschrijf een bestand met --in-place\n",
+                     naam_van_invoer(naam).c_str(), geleegd ? ", dat de shell met > al heeft leeggemaakt" : "");
+        return true;
+    }
+    return false;
 }
 
 bool lees_getal(const char* tekst, std::optional<std::size_t>& getal) {
@@ -315,15 +501,68 @@ bool lees_getal(const char* tekst, std::optional<std::size_t>& getal) {
     return true;
 }
 
+// A number of bytes, with K, M or G for KiB, MiB or GiB.
+bool lees_grootte(const char* tekst, std::size_t& grootte) {
+    const char* einde = tekst + std::strlen(tekst);
+    std::size_t waarde = 0;
+    const auto [p, fout] = std::from_chars(tekst, einde, waarde);
+    if (fout != std::errc{} || p == tekst || waarde == 0) return false;
+    unsigned schuif = 0;
+    if (p != einde) {
+        if (p + 1 != einde) return false;
+        switch (*p) {
+            case 'k':
+            case 'K': schuif = 10; break;
+            case 'm':
+            case 'M': schuif = 20; break;
+            case 'g':
+            case 'G': schuif = 30; break;
+            default: return false;
+        }
+    }
+    if (waarde > (static_cast<std::size_t>(-1) >> schuif)) return false;
+    grootte = waarde << schuif;
+    return true;
+}
+
 int verkeerd_gebruik(std::FILE* fout) {
     std::fputs("Probeer 'afbreek --help' voor meer informatie.\n", fout);
     return status_fout;
 }
 
-}  // namespace
+int onjuist(std::FILE* fout, const std::string& melding) {
+    std::fprintf(fout, "afbreek: %s\n", melding.c_str());
+    return verkeerd_gebruik(fout);
+}
 
-int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right, html, caps, exceptions, rules };
+// Reads a list of exceptions, whole and within the limit, as a document.
+bool lees_uitzonderingen(const char* naam, instellingen& i, std::FILE* fout) {
+    bezig = getoond(naam);
+    std::FILE* f = std::fopen(naam, "rb");
+    std::string inhoud;
+    const lezing l = f == nullptr ? lezing::fout : lees_heel(f, inhoud, i.max_grootte);
+    const int fout_nummer = errno;
+    if (f != nullptr) std::fclose(f);
+    if (l == lezing::fout) {
+        std::fprintf(fout, "afbreek: %s: kan niet worden gelezen: %s\n", bezig.c_str(), std::strerror(fout_nummer));
+        return false;
+    }
+    if (l == lezing::te_groot) {
+        std::fprintf(fout, "afbreek: %s: groter dan %s (een grotere grens geeft --max-size)\n", bezig.c_str(),
+                     grootte_getoond(i.max_grootte).c_str());
+        return false;
+    }
+    try {
+        i.lijst.lees_tekst(inhoud, naam);
+    } catch (const uitzonderingsfout& f) {
+        std::fprintf(fout, "afbreek: %s\n", f.what());
+        return false;
+    }
+    return true;
+}
+
+int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
+    enum : int { min_left = 256, min_right, html, caps, exceptions, max_size, rules };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
         {"html", no_argument, nullptr, html},
@@ -332,6 +571,9 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         {"min-right", required_argument, nullptr, min_right},
         {"caps", no_argument, nullptr, caps},
         {"exceptions", required_argument, nullptr, exceptions},
+        {"output", required_argument, nullptr, 'o'},
+        {"in-place", no_argument, nullptr, 'i'},
+        {"max-size", required_argument, nullptr, max_size},
         {"rules", required_argument, nullptr, rules},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
@@ -341,7 +583,7 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
     opterr = 0;
     optind = 0;  // also resets getopt's own state, so voer_uit can run more than once
     for (;;) {
-        const int c = getopt_long(argc, argv, ":ts:hV", opties, nullptr);
+        const int c = getopt_long(argc, argv, ":ts:o:ihV", opties, nullptr);
         if (c == -1) break;
         switch (c) {
             case 't': i.tekst = true; break;
@@ -350,21 +592,26 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
             case min_left:
             case min_right:
                 if (!lees_getal(optarg, c == min_left ? i.o.min_links : i.o.min_rechts)) {
-                    std::fprintf(fout, "afbreek: ongeldig aantal tekens voor --%s: '%s'\n",
-                                 c == min_left ? "min-left" : "min-right", optarg);
-                    return verkeerd_gebruik(fout);
+                    return onjuist(fout, std::string("ongeldig aantal tekens voor --") +
+                                             (c == min_left ? "min-left" : "min-right") + ": '" + getoond(optarg) +
+                                             "'");
                 }
                 break;
             case caps: i.o.hoofdletters = true; break;
             case exceptions: i.uitzonderingsbestanden.push_back(optarg); break;
+            case 'o': i.uitvoerbestand = optarg; break;
+            case 'i': i.ter_plaatse = true; break;
+            case max_size:
+                if (!lees_grootte(optarg, i.max_grootte))
+                    return onjuist(fout, "ongeldige grootte voor --max-size: '" + getoond(optarg) + "'");
+                break;
             case rules:
                 if (std::strcmp(optarg, "lettergrepen") == 0) {
                     i.o.regels = regelset::lettergrepen;
                 } else if (std::strcmp(optarg, "typografisch") == 0) {
                     i.o.regels = regelset::typografisch;
                 } else {
-                    std::fprintf(fout, "afbreek: onbekende regels '%s': kies lettergrepen of typografisch\n", optarg);
-                    return verkeerd_gebruik(fout);
+                    return onjuist(fout, "onbekende regels '" + getoond(optarg) + "': kies lettergrepen of typografisch");
                 }
                 break;
             case 'h':
@@ -375,56 +622,117 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;
             default: {
                 const char* wat = optind >= 1 && optind <= argc ? argv[optind - 1] : "";
-                if (c == ':') {
-                    std::fprintf(fout, "afbreek: optie '%s' vraagt een waarde\n", wat);
-                } else if (std::strncmp(wat, "--", 2) == 0) {
-                    std::fprintf(fout, "afbreek: ongeldige optie '%s'\n", wat);
-                } else {
-                    std::fprintf(fout, "afbreek: ongeldige optie -- '%c'\n", optopt);
-                }
-                return verkeerd_gebruik(fout);
+                if (c == ':') return onjuist(fout, "optie '" + getoond(wat) + "' vraagt een waarde");
+                if (std::strncmp(wat, "--", 2) == 0) return onjuist(fout, "ongeldige optie '" + getoond(wat) + "'");
+                return onjuist(fout, "ongeldige optie -- '" + getoond(std::string(1, static_cast<char>(optopt))) + "'");
             }
         }
     }
-    if (i.tekst && i.html) {
-        std::fputs("afbreek: --text en --html gaan niet samen\n", fout);
-        return verkeerd_gebruik(fout);
+    const bool woorden = !i.tekst && !i.html;
+    if (i.tekst && i.html) return onjuist(fout, "--text en --html gaan niet samen");
+    if (i.o.scheiding) {
+        const std::string_view s = *i.o.scheiding;
+        if (s.empty()) return onjuist(fout, "het scheidingsteken is leeg");
+        if (!is_geldige_utf8(s)) return onjuist(fout, "het scheidingsteken is geen UTF-8: '" + getoond(s) + "'");
+        if (woorden && s.find_first_of("\r\n") != std::string_view::npos)
+            return onjuist(fout, "een scheidingsteken met een regeleinde breekt de regel van een woord");
     }
+    std::vector<const char*> bestanden(argv + optind, argv + argc);
+    if (i.ter_plaatse) {
+        if (woorden) return onjuist(fout, "--in-place gaat alleen met --text of --html");
+        if (i.uitvoerbestand != nullptr) return onjuist(fout, "--in-place en --output gaan niet samen");
+        if (bestanden.empty()) return onjuist(fout, "--in-place vraagt een of meer bestanden");
+        for (const char* naam : bestanden) {
+            if (std::strcmp(naam, "-") == 0) return onjuist(fout, "--in-place herschrijft geen standaardinvoer");
+        }
+    }
+    if (!woorden && bestanden.empty()) bestanden.push_back("-");
     // Every list is read before anything is written, so a faulty entry stops
     // the command with no output.
     for (const char* naam : i.uitzonderingsbestanden) {
-        try {
-            i.lijst.lees_bestand(naam);
-        } catch (const uitzonderingsfout& f) {
-            std::fprintf(fout, "afbreek: %s\n", f.what());
-            return status_fout;
-        }
+        if (!lees_uitzonderingen(naam, i, fout)) return status_fout;
     }
     if (i.lijst.aantal() > 0) i.o.uitzonderingen = &i.lijst;
+    bezig.clear();
+
+    if (i.ter_plaatse) return herschrijf_bestanden(bestanden, fout, i);
+
+    const std::vector<const char*> invoer = woorden ? std::vector<const char*>(optind < argc ? 0 : 1, "-") : bestanden;
+    vervanging bestand;
+    if (i.uitvoerbestand != nullptr) {
+        if (!bestand.open(i.uitvoerbestand)) {
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", getoond(i.uitvoerbestand).c_str(),
+                         std::strerror(errno));
+            return status_fout;
+        }
+        uit = bestand.stroom();
+    } else if (zelfde_als_uitvoer(invoer, in, uit, fout)) {
+        return status_fout;
+    }
+
     int status = status_alles_afgebroken;
-    if (i.tekst || i.html) {
-        std::vector<const char*> bestanden(argv + optind, argv + argc);
-        if (bestanden.empty()) bestanden.push_back("-");
-        status = i.html ? breek_html(bestanden, in, uit, fout, i) : breek_teksten(bestanden, in, uit, fout, i);
+    if (!woorden) {
+        status = breek_bestanden(bestanden, in, uit, fout, i);
         if (status == status_fout && std::ferror(uit)) return status;
     } else {
         afbreker a(uit, i.o);
+        bezig = "standaardinvoer";
         if (optind < argc) {
-            for (int k = optind; k < argc; ++k) a.breek(argv[k]);
+            for (int k = optind; k < argc && !a.mislukt(); ++k) a.breek(argv[k]);
             a.schrijf_uit();
-        } else if (!lees_woorden(in, a)) {
-            const int fout_nummer = errno;
-            std::fflush(uit);
-            std::fprintf(fout, "afbreek: lezen van de invoer mislukt: %s\n", std::strerror(fout_nummer));
+            if (a.mislukt()) {
+                meld_schrijffout(fout, a.fout_nummer());
+                return status_fout;
+            }
+            status = a.alles_afgebroken() ? status_alles_afgebroken : status_niet_alles;
+        } else {
+            int fout_nummer = 0;
+            const uitkomst u = lees_woorden(in, a, fout_nummer);
+            if (u == uitkomst::schrijffout) {
+                meld_schrijffout(fout, fout_nummer);
+                return status_fout;
+            }
+            if (u == uitkomst::fout) {
+                std::fflush(uit);
+                std::fprintf(fout, "afbreek: lezen van de invoer mislukt: %s\n", std::strerror(fout_nummer));
+                return status_fout;
+            }
+            status = status_van(u);
+        }
+    }
+    if (i.uitvoerbestand != nullptr) {
+        // The file named is replaced only by a complete output.
+        if (status == status_fout) return status;
+        if (!bestand.voltooi()) {
+            std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", getoond(i.uitvoerbestand).c_str(),
+                         std::strerror(errno));
             return status_fout;
         }
-        status = a.alles_afgebroken() ? status_alles_afgebroken : status_niet_alles;
+        return status;
     }
     if (std::fflush(uit) != 0 || std::ferror(uit)) {
         meld_schrijffout(fout, errno);
         return status_fout;
     }
     return status;
+}
+
+}  // namespace
+
+int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
+    // Out of memory anywhere ends the command with a message, never an
+    // abort; a file being rewritten has been left as it was on the way out.
+    try {
+        return voer_uit_zelf(argc, argv, in, uit, fout);
+    } catch (const std::bad_alloc&) {
+        std::fflush(uit);
+        if (bezig.empty()) {
+            std::fputs("afbreek: geheugen vol\n", fout);
+        } else {
+            std::fprintf(fout, "afbreek: geheugen vol: %s\n", bezig.c_str());
+        }
+        return status_fout;
+    }
 }
 
 }  // namespace kwistelaar::cli

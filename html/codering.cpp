@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "html/brede_codering.h"
+
 namespace kwistelaar {
 
 namespace {
@@ -94,10 +96,10 @@ begin_verklaring lees_begin(std::string_view document) {
         v.bom = 3;
         return v;
     }
-    if (document.substr(0, 2) == "\xFE\xFF" || document.substr(0, 2) == "\xFF\xFE") {
+    if (const std::string_view breed = brede_codering(document); !breed.empty()) {
         v.gevonden = true;
         v.soort = codering::onbekend;
-        v.naam = "utf-16";
+        v.naam = breed;
         return v;
     }
     // <?xml version="1.0" encoding="windows-1252"?>, nothing before it.

@@ -12,9 +12,9 @@
 
 #include "html/codering.h"
 #include "html/knooptekst.h"
+#include "html/ontleding.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/stroom.h"
-#include "html/ontleding.h"
 #include "tekst/woord.h"
 
 namespace kwistelaar {
@@ -26,6 +26,45 @@ constexpr std::size_t grootste_document = std::numeric_limits<std::uint32_t>::ma
 
 const GumboVector& kinderen_van(const GumboNode* n) {
     return n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
+}
+
+// What a walk does after a node: go into its children, go on past them, or stop.
+enum class stap : std::uint8_t { erin, verder, klaar };
+
+// Walks the tree in document order by the nodes' links to their parents,
+// with nothing on the side: a document may nest as deep as it likes, and a
+// stack of what is still to visit took a multiple of the document when an
+// element has hundreds of thousands of children. bezoek(n) says where to go
+// from n; verlaat(n) is called once the children of n, gone into, are done.
+template <class Bezoek, class Verlaat>
+void doorloop(const GumboNode* wortel, Bezoek&& bezoek, Verlaat&& verlaat) {
+    const GumboNode* n = wortel;
+    for (;;) {
+        const stap s = bezoek(n);
+        if (s == stap::klaar) return;
+        if (s == stap::erin && kinderen_van(n).length > 0) {
+            n = static_cast<const GumboNode*>(kinderen_van(n).data[0]);
+            continue;
+        }
+        // The next sibling of n, or of the nearest ancestor that has one.
+        for (;;) {
+            if (n == wortel) return;
+            const GumboNode* ouder = n->parent;
+            const GumboVector& k = kinderen_van(ouder);
+            std::size_t i = n->index_within_parent;
+            // Gumbo keeps the index as it moves nodes; look it up should it not.
+            if (i >= k.length || k.data[i] != n) {
+                for (i = 0; i < k.length && k.data[i] != n; ++i) {
+                }
+            }
+            if (i + 1 < k.length) {
+                n = static_cast<const GumboNode*>(k.data[i + 1]);
+                break;
+            }
+            n = ouder;
+            verlaat(n);
+        }
+    }
 }
 
 // The elements whose text is no prose to divide: program text, code and
@@ -84,16 +123,17 @@ struct meta_codering {
 };
 
 meta_codering zoek_meta(const GumboNode* document) {
-    std::vector<const GumboNode*> te_doen{document};
-    while (!te_doen.empty()) {
-        const GumboNode* n = te_doen.back();
-        te_doen.pop_back();
+    meta_codering gevonden;
+    auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == GUMBO_TAG_META &&
             n->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
             const GumboVector& a = n->v.element.attributes;
             // An empty name declares nothing, as for browsers.
             const GumboAttribute* charset = gumbo_get_attribute(&a, "charset");
-            if (charset != nullptr && charset->value[0] != '\0') return {true, charset->value};
+            if (charset != nullptr && charset->value[0] != '\0') {
+                gevonden = {true, charset->value};
+                return stap::klaar;
+            }
             const GumboAttribute* soort = gumbo_get_attribute(&a, "http-equiv");
             const GumboAttribute* inhoud = gumbo_get_attribute(&a, "content");
             if (soort != nullptr && inhoud != nullptr) {
@@ -103,14 +143,16 @@ meta_codering zoek_meta(const GumboNode* document) {
                 for (std::size_t i = 0; is_content_type && i < s.size(); ++i)
                     is_content_type = klein(s[i]) == content_type[i];
                 const std::string_view naam = charset_uit_content(inhoud->value);
-                if (is_content_type && !naam.empty()) return {true, naam};
+                if (is_content_type && !naam.empty()) {
+                    gevonden = {true, naam};
+                    return stap::klaar;
+                }
             }
         }
-        if (n->type != GUMBO_NODE_DOCUMENT && n->type != GUMBO_NODE_ELEMENT) continue;
-        const GumboVector& k = kinderen_van(n);
-        for (unsigned i = k.length; i > 0; --i) te_doen.push_back(static_cast<const GumboNode*>(k.data[i - 1]));
-    }
-    return {};
+        return n->type == GUMBO_NODE_DOCUMENT || n->type == GUMBO_NODE_ELEMENT ? stap::erin : stap::verder;
+    };
+    doorloop(document, bezoek, [](const GumboNode*) {});
+    return gevonden;
 }
 
 // One bit per byte of the parsed text: a separator goes before it.
@@ -132,48 +174,56 @@ private:
     std::vector<std::uint64_t> woorden_;
 };
 
-// Walks the tree without recursion, since a document may nest as deep as it
-// likes, and marks the breaks of every text node in Dutch prose.
+// Marks the breaks of every text node in Dutch prose.
 void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart) {
-    struct stap {
+    // The elements gone into that set a language, each with the language
+    // around it, to take back on leaving it.
+    struct taalwissel {
         const GumboNode* knoop;
-        bool nederlands;
+        bool nederlands_erbuiten;
     };
-    std::vector<stap> te_doen{{document, true}};
+    std::vector<taalwissel> wissels;
+    bool nederlands = true;
     knooptekst k;
     werkplaats& w = eigen_werkplaats();
     std::vector<std::size_t> breuken;
-    while (!te_doen.empty()) {
-        const stap s = te_doen.back();
-        te_doen.pop_back();
-        const GumboNode* n = s.knoop;
-        bool nederlands = s.nederlands;
+    auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
-            if (slaat_over(n->v.element)) continue;
+            if (slaat_over(n->v.element)) return stap::verder;
             const taal t = taal_van(n->v.element);
-            if (t != taal::ongezet) nederlands = t == taal::nederlands;
-        } else if (n->type == GUMBO_NODE_TEXT) {
-            if (!nederlands) continue;
-            // Text the parser made up itself, such as the prompt of
-            // <isindex>, has no source in the document.
-            const GumboStringPiece& stuk = n->v.text.original_text;
-            const auto begin =
-                reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
-            if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) continue;
-            if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) continue;
-            vind_breuken(k.tekst(), o, w, breuken);
-            for (const std::size_t b : breuken) {
-                const std::size_t plaats = k.bron_van(b);
-                if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
+            if (t != taal::ongezet && n->v.element.children.length > 0) {
+                wissels.push_back({n, nederlands});
+                nederlands = t == taal::nederlands;
             }
-            continue;
-        } else if (n->type != GUMBO_NODE_DOCUMENT) {
-            continue;  // comments, CDATA, blanks, and template content
+            return stap::erin;
         }
-        const GumboVector& kinderen = kinderen_van(n);
-        for (unsigned i = 0; i < kinderen.length; ++i)
-            te_doen.push_back({static_cast<const GumboNode*>(kinderen.data[i]), nederlands});
-    }
+        if (n->type == GUMBO_NODE_DOCUMENT) return stap::erin;
+        // Comments, CDATA, blanks, and template content stay as they are.
+        if (n->type != GUMBO_NODE_TEXT || !nederlands) return stap::verder;
+        // Text the parser made up itself, such as the prompt of <isindex>,
+        // has no source in the document.
+        const GumboStringPiece& stuk = n->v.text.original_text;
+        const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
+        if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) return stap::verder;
+        if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) return stap::verder;
+        vind_breuken(k.tekst(), o, w, breuken);
+        for (const std::size_t b : breuken) {
+            const std::size_t plaats = k.bron_van(b);
+            if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
+        }
+        return stap::verder;
+    };
+    auto verlaat = [&](const GumboNode* n) {
+        if (!wissels.empty() && wissels.back().knoop == n) {
+            nederlands = wissels.back().nederlands_erbuiten;
+            wissels.pop_back();
+        }
+    };
+    doorloop(document, bezoek, verlaat);
+}
+
+html_afloop reden_van(const ontleding& p) {
+    return p.geheugen_op() ? html_afloop::geen_geheugen : html_afloop::te_zwaar;
 }
 
 std::string onveranderd(std::string_view document, html_verslag& verslag, html_afloop soort) {
@@ -204,7 +254,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
     if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
     ontleding p;
     const GumboOutput* boom = p.ontleed(gelezen);
-    if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+    if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
 
     if (!begin.gevonden) {
         // Tags are ASCII in every encoding read here, so the first parse
@@ -224,7 +274,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
             gelezen = tekst_voor_gumbo();
             if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
             boom = p.ontleed(gelezen);
-            if (boom == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+            if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
         }
     }
     verslag.codering = naam_van(c);

@@ -29,9 +29,9 @@ bool ruimte_voor_een(std::vector<void*>& v) {
     return true;
 }
 
-// In front of a large block: where it stands in groot_, then 0 where a small
-// block has its size class.
-constexpr std::size_t kop_groot = 16;
+// In front of a large block: its size, where it stands in groot_, then 0
+// where a small block has its size class.
+constexpr std::size_t kop_groot = 24;
 
 }  // namespace
 
@@ -39,14 +39,18 @@ const GumboOutput* ontleding::ontleed(std::string_view utf8) {
     geef_vrij();
     // Generous: gumbo reads ten megabytes a second and more.
     grens_ = processortijd() + 2.0 + 1.0 * static_cast<double>(utf8.size()) / (1 << 20);
+    geheugengrens_ = vast_deel + deel_per_byte * utf8.size();
     GumboOptions o = kGumboDefaultOptions;
     o.allocator = &neem;
     o.deallocator = &laat;
     o.userdata = this;
     o.max_errors = 0;  // nothing here reads them
-    if (setjmp(terug_) != 0) {
-        geef_vrij();
-        return nullptr;
+    geheugen_op_ = false;
+    // setjmp may stand only as a whole condition, so a switch tells why.
+    switch (setjmp(terug_)) {
+        case 0: break;
+        case 2: geheugen_op_ = true; [[fallthrough]];
+        default: geef_vrij(); return nullptr;
     }
     return gumbo_parse_with_options(&o, utf8.data(), utf8.size());
 }
@@ -56,6 +60,7 @@ void ontleding::geef_vrij() {
     for (void* g : groot_) std::free(g);
     stukken_.clear();
     groot_.clear();
+    gebruikt_ = 0;
     std::memset(vrij_, 0, sizeof vrij_);
     volgende_ = einde_ = nullptr;
 }
@@ -66,6 +71,8 @@ void* ontleding::nieuw(std::size_t klasse) {
         // Small documents take small pieces; the rest of the last piece goes
         // unused, at most 1 KiB in 256 once they are large.
         const std::size_t n = std::min(stukgrootte, eerste_stuk << std::min<std::size_t>(stukken_.size(), 16));
+        gebruikt_ += n;
+        if (gebruikt_ > geheugengrens_) std::longjmp(terug_, 1);
         void* stuk = ruimte_voor_een(stukken_) ? std::malloc(n) : nullptr;
         if (stuk == nullptr) std::longjmp(terug_, 2);
         stukken_.push_back(stuk);
@@ -90,10 +97,11 @@ void* ontleding::neem(void* gebruiker, std::size_t grootte) {
         }
         return self->nieuw(klasse);
     }
-    if (grootte > static_cast<std::size_t>(-1) - kop_groot) std::longjmp(self->terug_, 2);
+    if (grootte > self->geheugengrens_ - std::min(self->gebruikt_, self->geheugengrens_)) std::longjmp(self->terug_, 1);
     auto* blok = ruimte_voor_een(self->groot_) ? static_cast<char*>(std::malloc(kop_groot + grootte)) : nullptr;
     if (blok == nullptr) std::longjmp(self->terug_, 2);
-    const std::uint64_t kop[2] = {self->groot_.size(), 0};
+    self->gebruikt_ += grootte;
+    const std::uint64_t kop[3] = {grootte, self->groot_.size(), 0};
     std::memcpy(blok, kop, sizeof kop);
     self->groot_.push_back(blok);
     return blok + kop_groot;
@@ -111,11 +119,13 @@ void ontleding::laat(void* gebruiker, void* p) {
         return;
     }
     // A large block leaves groot_ by taking the place of the last one.
-    std::uint64_t plaats = 0;
-    std::memcpy(&plaats, blok - kop_groot, sizeof plaats);
+    std::uint64_t kop[2] = {};
+    std::memcpy(kop, blok - kop_groot, sizeof kop);
+    self->gebruikt_ -= kop[0];
+    const std::uint64_t plaats = kop[1];
     char* laatste = static_cast<char*>(self->groot_.back());
     self->groot_[plaats] = laatste;
-    std::memcpy(laatste, &plaats, sizeof plaats);
+    std::memcpy(laatste + sizeof(std::uint64_t), &plaats, sizeof plaats);
     self->groot_.pop_back();
     std::free(blok - kop_groot);
 }

@@ -3,8 +3,8 @@
 // markup takes it time quadratic in its size (elements nested tens of
 // thousands deep, a tag with tens of thousands of attributes). So the memory
 // is freed in one sweep, and a parse that takes longer than its share of
-// processor time, or finds no memory, is broken off from inside the
-// allocator. Gumbo keeps no state outside the parse that this could leave
+// processor time, or more memory than its share, or finds no memory, is
+// broken off from inside the allocator. Gumbo keeps no state outside the parse that this could leave
 // behind, and everything it allocated is in the arena.
 #pragma once
 
@@ -32,6 +32,15 @@ public:
     // Frees the tree.
     void geef_vrij();
 
+    // The memory a parse may take: gumbo's tree costs some 130 bytes a node,
+    // and markup with a tag around every word has a node for every four
+    // bytes or so, 36 times the document; past this the markup is too dense.
+    static constexpr std::size_t deel_per_byte = 48;
+    static constexpr std::size_t vast_deel = std::size_t{16} << 20;
+
+    // Whether the last parse was broken off for want of memory, rather than time.
+    bool geheugen_op() const { return geheugen_op_; }
+
 private:
     static void* neem(void* gebruiker, std::size_t grootte);
     static void laat(void* gebruiker, void* blok);
@@ -54,6 +63,9 @@ private:
     char* einde_ = nullptr;
     std::size_t aantal_ = 0;
     double grens_ = 0;
+    std::size_t gebruikt_ = 0;  // bytes taken from malloc
+    std::size_t geheugengrens_ = 0;
+    bool geheugen_op_ = false;
 };
 
 }  // namespace kwistelaar

@@ -11,6 +11,7 @@
 
 #include "kwistelaar/afbreken.h"
 #include "tekst/lezen.h"
+#include "tekst/ontsnappen.h"
 
 namespace kwistelaar {
 
@@ -120,13 +121,14 @@ uitzondering zoek_uitzondering(const uitzonderingen* lijst, std::string_view woo
 
 namespace {
 
-// An entry as a message shows it: in full unless it is very long.
+// An entry as a message shows it: in full unless it is very long, and with
+// what a terminal would act on escaped, since the list may be anyone's.
 std::string getoond(std::string_view ingang) {
     constexpr std::size_t hoogstens = 60;
-    if (ingang.size() <= hoogstens) return "'" + std::string(ingang) + "'";
+    if (ingang.size() <= hoogstens) return "'" + ontsnapt(ingang) + "'";
     std::size_t n = hoogstens;
     while (n > 0 && (static_cast<unsigned char>(ingang[n]) & 0xC0) == 0x80) --n;
-    return "'" + std::string(ingang.substr(0, n)) + "…'";
+    return "'" + ontsnapt(ingang.substr(0, n)) + "…'";
 }
 
 // A character as a message names it: its number, and itself when it can be seen.
@@ -239,7 +241,8 @@ private:
 }  // namespace
 
 uitzonderingsfout::uitzonderingsfout(const std::string& bestand, std::size_t regel, const std::string& melding)
-    : std::runtime_error(bestand + (regel > 0 ? ":" + std::to_string(regel) : std::string()) + ": " + melding),
+    : std::runtime_error(ontsnapt(bestand) + (regel > 0 ? ":" + std::to_string(regel) : std::string()) + ": " +
+                         melding),
       bestand_(bestand),
       regel_(regel) {}
 

@@ -1,6 +1,9 @@
 // HTML and XHTML documents through the public interface: separators in the
 // prose a reader sees and nowhere else, every other byte kept.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,15 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KWISTELAAR_GEEN_GRENS 1
+#endif
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KWISTELAAR_GEEN_GRENS 1
+#endif
+#endif
 
 namespace kwistelaar {
 namespace {
@@ -169,7 +181,15 @@ TEST(AfbrekenHtml, Codering) {
          html_afloop::onbekende_codering},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>", "ISO-8859-2", html_afloop::onbekende_codering},
-        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16",
+        // UTF-16 and UTF-32, by their byte order marks or by the zero bytes of ASCII in them.
+        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le",
+         html_afloop::onbekende_codering},
+        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be",
+         html_afloop::onbekende_codering},
+        {std::string("\xFF\xFE\0\0<\0\0\0", 8), std::string("\xFF\xFE\0\0<\0\0\0", 8), "utf-32le",
+         html_afloop::onbekende_codering},
+        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le", html_afloop::onbekende_codering},
+        {std::string("\0\0\0<\0\0\0p", 8), std::string("\0\0\0<\0\0\0p", 8), "utf-32be",
          html_afloop::onbekende_codering},
     };
     for (const auto& g : gevallen) {
@@ -245,6 +265,50 @@ TEST(AfbrekenHtml, TeZwaarBlijftOngewijzigd) {
     html_verslag verslag;
     EXPECT_EQ(afbreken_html(document, {}, verslag), document);
     EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
+}
+
+// Markup so dense that gumbo's tree would take more than 48 times the
+// document (an attribute costs it over a hundred bytes) is given up on too.
+TEST(AfbrekenHtml, TeDichteOpmaakBlijftOngewijzigd) {
+    std::string document;
+    while (document.size() < (std::size_t{2} << 20)) document += "<i a b c d e f g h i j k l m n o p>ramen</i>";
+    html_verslag verslag;
+    EXPECT_EQ(afbreken_html(document, {}, verslag), document);
+    EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
+    // A tag around every word, as dense as prose gets, is still divided.
+    document.clear();
+    while (document.size() < (std::size_t{2} << 20)) document += "<b>ramen</b> ";
+    EXPECT_EQ(afbreken_html(document, {}, verslag).size(), document.size() + document.size() / 13 * zacht.size());
+    EXPECT_EQ(verslag.soort, html_afloop::afgebroken);
+}
+
+// When the parser finds no memory, the document comes back as it was and
+// the report says so, rather than blaming the markup. Run in a child under a
+// limit on the address space.
+TEST(AfbrekenHtml, GeenGeheugenBijOntleden) {
+#ifdef KWISTELAAR_GEEN_GRENS
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
+#else
+    std::string document;
+    while (document.size() < (std::size_t{8} << 20)) document += "<b>ramen</b> ";
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        long bladzijden = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm == nullptr || std::fscanf(statm, "%ld", &bladzijden) != 1) _exit(9);
+        std::fclose(statm);
+        const rlim_t nu = static_cast<rlim_t>(bladzijden) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit grens{nu + (rlim_t{48} << 20), nu + (rlim_t{48} << 20)};
+        setrlimit(RLIMIT_AS, &grens);
+        html_verslag verslag;
+        const bool gelijk = afbreken_html(document, {}, verslag) == document;
+        _exit(verslag.soort == html_afloop::geen_geheugen && gelijk ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST(AfbrekenHtml, KanInVeleDradenTegelijk) {

@@ -153,7 +153,12 @@ TEST(UitzonderingenLezen, FouteRegels) {
          "ee\n",
          1, "lijst:1: geen geldige UTF-8"},
         {std::string(256, 'a'), 1, "lijst:1: '" + std::string(60, 'a') + "…' is langer dan 255 letters"},
-        {"ramen\r\ntwee\tde\r\n", 2, "lijst:2: 'twee\tde': U+0009 is geen letter"},
+        // What a terminal would act on is escaped, so that the message shows it.
+        {"ramen\r\ntwee\tde\r\n", 2, "lijst:2: 'twee\\tde': U+0009 is geen letter"},
+        {std::string("ka\0sten\n", 8), 1, "lijst:1: 'ka\\0sten': U+0000 is geen letter"},
+        {"ab\x1b[31mROOD\n", 1, "lijst:1: 'ab\\x1b[31mROOD': U+001B is geen letter"},
+        {"ab\u202Edc\n", 1, "lijst:1: 'ab\\u{202e}dc': U+202E is geen letter"},
+        {"ab\\cd\n", 1, "lijst:1: 'ab\\\\cd': '\\' (U+005C) is geen letter"},
     };
     for (const auto& g : gevallen) {
         uitzonderingen lijst;

@@ -227,8 +227,10 @@ enum class html_afloop {
     onbekende_codering,  // declares an encoding that is not read: unchanged
     te_groot,            // 4 GiB or more: unchanged
     te_zwaar,            // took the parser too long (such as elements nested
-                         // tens of thousands deep) or more memory than there
-                         // was: unchanged
+                         // tens of thousands deep) or more than 48 times
+                         // the document in memory (16 MiB at least), as
+                         // markup with thousands of attributes does: unchanged
+    geen_geheugen,       // the parser found no more memory: unchanged
 };
 struct html_verslag {
     html_afloop soort = html_afloop::afgebroken;

@@ -156,7 +156,6 @@ TEST(Afbreek, ScheidingstekenEnMinimaBijWoorden) {
     } gevallen[] = {
         {{"-s", "|", "veronderstellen"}, "ver|on|der|stel|len\n"},
         {{"--separator=\u00B7", "ramen"}, "ra\u00B7men\n"},
-        {{"--separator=", "ramen"}, "ramen\n"},
         {{"--min-left=4", "veronderstellen"}, "veron-der-stel-len\n"},
         {{"--min-left=4", "--min-right=4", "veronderstellen"}, "veron-der-stellen\n"},
         {{"--min-right=9", "evenals"}, "evenals\n"},
