@@ -80,6 +80,8 @@ constexpr std::string_view hulptekst =
 
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 
+constexpr const char* zip_melding = "een zip-archief; een EPUB breekt u af met --epub";
+
 struct instellingen {
     bool tekst = false;
     bool html = false;
@@ -178,7 +180,7 @@ bool lees_woorden(std::FILE* in, afbreker& a) {
 }
 
 // What went wrong with a file, apart from what became of its words.
-enum class bestandsfout { geen, lezen, schrijven };
+enum class bestandsfout { geen, lezen, schrijven, zip };
 
 // Copies one text to the output with the separator at every break, block by
 // block, so memory stays flat; what was read before an error is written.
@@ -191,8 +193,9 @@ bestandsfout breek_tekst(std::FILE* in, std::FILE* uit, tekstafbreker& a) {
         uitvoer.clear();
         return goed;
     };
-    for (;;) {
+    for (bool eerste = true;; eerste = false) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (eerste && is_zip({buffer.data(), n})) return bestandsfout::zip;
         a.voeg_toe({buffer.data(), n}, uitvoer);
         if (n < buffer.size()) break;
         if (!schrijf()) return bestandsfout::schrijven;
@@ -228,6 +231,11 @@ int breek_teksten(const std::vector<const char*>& bestanden, std::FILE* in, std:
             meld_schrijffout(fout, fout_nummer);
             return status_fout;
         }
+        if (fout_bij == bestandsfout::zip) {
+            std::fprintf(fout, "afbreek: %s: %s\n", standaard ? "standaardinvoer" : naam, zip_melding);
+            status = status_fout;
+            continue;
+        }
         if (fout_bij == bestandsfout::lezen) {
             std::fflush(uit);
             std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", standaard ? "standaardinvoer" : naam,
@@ -256,6 +264,10 @@ std::string waarom_ongewijzigd(const html_verslag& v) {
         case html_afloop::te_groot: return "4 GiB of groter";
         case html_afloop::te_zwaar:
             return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+        case html_afloop::niet_welgevormd:
+            return "geen welgevormde XML: " + v.melding + " (regel " + std::to_string(v.regel) + ", kolom " +
+                   std::to_string(v.kolom) + "); --parser=html leest het als HTML";
+        case html_afloop::zip_archief: return zip_melding;
         case html_afloop::afgebroken: break;
     }
     return "";
@@ -282,6 +294,12 @@ int breek_html(const std::vector<const char*>& bestanden, std::FILE* in, std::FI
         if (!standaard) std::fclose(f);
         html_verslag verslag;
         const std::string afgebroken = afbreken_html(document, i.o, verslag);
+        if (verslag.soort == html_afloop::zip_archief) {
+            // Not passed on: its bytes are no document to write out.
+            std::fprintf(fout, "afbreek: %s: %s\n", getoond, zip_melding);
+            status = status_fout;
+            continue;
+        }
         if (std::fwrite(afgebroken.data(), 1, afgebroken.size(), uit) != afgebroken.size()) {
             meld_schrijffout(fout, errno);
             return status_fout;

@@ -63,18 +63,22 @@ private:
     bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
+    void tel(std::string_view woord, bool ascii, werkplaats& w);
 
     woordregels r_;
     bool hoofdletters_;
+    woordtelling* telling_;
+    std::vector<std::string_view> te_tellen_;  // the fast path's words, until their stretch is known
+    std::vector<std::size_t> telbreuken_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known
-    // whether it is an address it is held here; past max_woordbytes that is
-    // decided on what was seen.
+    // whether it stays whole, as an address or technical text, it is held
+    // here; past max_woordbytes that is decided on what was seen.
     bool in_reeks_ = false;
     bool beslist_ = false;
-    bool adres_ = false;
-    bool teken_ = false;  // it holds a '/', '.' or '@', without which it is no address
+    bool heel_ = false;
+    bool teken_ = false;  // it holds a sign or digit, without which it is not whole
     std::array<char, max_woordbytes> reeks_;
     std::size_t reeks_lengte_ = 0;
 

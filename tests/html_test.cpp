@@ -101,7 +101,10 @@ TEST(AfbrekenHtml, Taal) {
         {"<html lang=\"NL\"><p>ramen</p>", "<html lang=\"NL\"><p>ra|men</p>"},
         {"<html lang=\"en\"><p>ramen</p>", "<html lang=\"en\"><p>ramen</p>"},
         {"<html lang=\"\"><p>ramen</p>", "<html lang=\"\"><p>ramen</p>"},  // a language not known
-        {"<html lang=\"nld\"><p>ramen</p>", "<html lang=\"nld\"><p>ramen</p>"},
+        {"<html lang=\"nld\"><p>ramen</p>", "<html lang=\"nld\"><p>ra|men</p>"},
+        {"<html lang=\"dut\"><p>ramen</p>", "<html lang=\"dut\"><p>ra|men</p>"},
+        {"<html lang=\"nld-BE\"><p>ramen</p>", "<html lang=\"nld-BE\"><p>ra|men</p>"},
+        {"<html lang=\"nlx\"><p>ramen</p>", "<html lang=\"nlx\"><p>ramen</p>"},
         {"<p lang=\"nl\">ramen <span lang=\"en\">ramen <b lang=\"nl\">ramen</b></span> ramen</p>",
          "<p lang=\"nl\">ra|men <span lang=\"en\">ramen <b lang=\"nl\">ra|men</b></span> ra|men</p>"},
         {"<p xml:lang=\"en\">ramen</p><p xml:lang=\"nl\" lang=\"en\">ramen</p>",
