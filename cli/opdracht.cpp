@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "epub.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/meldingen.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view hulptekst =
     "Gebruik: afbreek [OPTIE]... [WOORD]...\n"
     "   of:   afbreek --text [OPTIE]... [BESTAND]...\n"
     "   of:   afbreek --html [OPTIE]... [BESTAND]...\n"
+    "   of:   afbreek --epub [OPTIE]... BOEK.epub -o NIEUW.epub\n"
     "Breekt Nederlandse woorden af in lettergrepen, alleen volgens regels, zonder\n"
     "woordenboek.\n"
     "\n"
@@ -53,8 +55,26 @@ constexpr std::string_view hulptekst =
     "in UTF-8 krijgt U+00AD, een in windows-1252 of iso-8859-15 &#173;; een\n"
     "document in een andere codering blijft ongewijzigd, met een melding.\n"
     "\n"
+    "Een XHTML-document (met een XML-declaratie, een html-element in de XHTML-\n"
+    "namespace, of een naam op .xhtml of .xht) wordt als XML gelezen; het moet\n"
+    "welgevormd zijn. Paden, domeinen, bestandsnamen en namen als utf8proc\n"
+    "blijven heel.\n"
+    "\n"
+    "Met --epub breekt afbreek elk Nederlands inhoudsdocument van een EPUB-boek\n"
+    "af en schrijft het boek naar -o; al het andere blijft byte voor byte staan.\n"
+    "\n"
     "  -t, --text             lopende tekst afbreken\n"
     "      --html             HTML- of XHTML-documenten afbreken\n"
+    "      --epub             een EPUB-boek afbreken; vraagt -o\n"
+    "  -o, --output=BESTAND   met --epub: het nieuwe boek\n"
+    "      --parser=html|xml  met --html: elk document als HTML of als XML lezen\n"
+    "      --skip=KEUZES      met --html en --epub: ook deze elementen heel laten,\n"
+    "                         naar naam, .klasse of #id, met komma's: h1,.command\n"
+    "      --report=BESTAND   elk verschillend woord dat niet kon worden\n"
+    "                         afgebroken in BESTAND (TSV, vaakst eerst), met een\n"
+    "                         regel op de standaardfout als er zulke woorden waren\n"
+    "      --report-all       met --report: elk verschillend woord met zijn\n"
+    "                         afbreking\n"
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
     "                         zachte afbreekstreepje U+00AD voor tekst en HTML)\n"
     "      --min-left=N       minstens N tekens voor de eerste afbreekplaats\n"
@@ -85,6 +105,13 @@ constexpr const char* zip_melding = "een zip-archief; een EPUB breekt u af met -
 struct instellingen {
     bool tekst = false;
     bool html = false;
+    // --epub, --report and the options that go with them.
+    bool epub = false;
+    const char* uitvoer = nullptr;
+    const char* verslag = nullptr;
+    bool verslag_alles = false;
+    bool parser_gezet = false;
+    woordtelling telling;
     opties o;
     std::vector<const char*> uitzonderingsbestanden;
     uitzonderingen lijst;
@@ -273,6 +300,10 @@ std::string waarom_ongewijzigd(const html_verslag& v) {
     return "";
 }
 
+bool heeft_xhtml_naam(std::string_view naam) {
+    return naam.ends_with(".xhtml") || naam.ends_with(".xht") || naam.ends_with(".XHTML") || naam.ends_with(".XHT");
+}
+
 // Every document in turn, each read whole, since a parser needs all of it.
 // One that cannot be opened or read gets a message, as with --text; one
 // that is left as it was is written all the same, with a message.
@@ -293,7 +324,9 @@ int breek_html(const std::vector<const char*>& bestanden, std::FILE* in, std::FI
         const int fout_nummer = errno;
         if (!standaard) std::fclose(f);
         html_verslag verslag;
-        const std::string afgebroken = afbreken_html(document, i.o, verslag);
+        opties o = i.o;
+        if (!i.parser_gezet && !standaard && heeft_xhtml_naam(naam)) o.ontleden = ontleder::xml;
+        const std::string afgebroken = afbreken_html(document, o, verslag);
         if (verslag.soort == html_afloop::zip_archief) {
             // Not passed on: its bytes are no document to write out.
             std::fprintf(fout, "afbreek: %s: %s\n", getoond, zip_melding);
@@ -336,7 +369,7 @@ int verkeerd_gebruik(std::FILE* fout) {
 }  // namespace
 
 int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right, html, caps, exceptions };
+    enum : int { min_left = 256, min_right, html, caps, exceptions, epub, parser, skip, report, report_all };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
         {"html", no_argument, nullptr, html},
@@ -345,6 +378,12 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         {"min-right", required_argument, nullptr, min_right},
         {"caps", no_argument, nullptr, caps},
         {"exceptions", required_argument, nullptr, exceptions},
+        {"epub", no_argument, nullptr, epub},
+        {"output", required_argument, nullptr, 'o'},
+        {"parser", required_argument, nullptr, parser},
+        {"skip", required_argument, nullptr, skip},
+        {"report", required_argument, nullptr, report},
+        {"report-all", no_argument, nullptr, report_all},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -353,7 +392,7 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
     opterr = 0;
     optind = 0;  // also resets getopt's own state, so voer_uit can run more than once
     for (;;) {
-        const int c = getopt_long(argc, argv, ":ts:hV", opties, nullptr);
+        const int c = getopt_long(argc, argv, ":ts:o:hV", opties, nullptr);
         if (c == -1) break;
         switch (c) {
             case 't': i.tekst = true; break;
@@ -369,6 +408,19 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
                 break;
             case caps: i.o.hoofdletters = true; break;
             case exceptions: i.uitzonderingsbestanden.push_back(optarg); break;
+            case epub: i.epub = true; break;
+            case 'o': i.uitvoer = optarg; break;
+            case skip: i.o.overslaan = optarg; break;
+            case report: i.verslag = optarg; break;
+            case report_all: i.verslag_alles = true; break;
+            case parser:
+                if (std::strcmp(optarg, "html") != 0 && std::strcmp(optarg, "xml") != 0) {
+                    std::fprintf(fout, "afbreek: --parser is html of xml, niet '%s'\n", optarg);
+                    return verkeerd_gebruik(fout);
+                }
+                i.o.ontleden = optarg[0] == 'h' ? ontleder::html : ontleder::xml;
+                i.parser_gezet = true;
+                break;
             case 'h':
                 std::fwrite(hulptekst.data(), 1, hulptekst.size(), uit);
                 return std::fflush(uit) == 0 ? status_alles_afgebroken : status_fout;
@@ -388,10 +440,23 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
             }
         }
     }
-    if (i.tekst && i.html) {
-        std::fputs("afbreek: --text en --html gaan niet samen\n", fout);
+    if (i.tekst + i.html + i.epub > 1) {
+        std::fputs("afbreek: --text, --html en --epub gaan niet samen\n", fout);
         return verkeerd_gebruik(fout);
     }
+    if (i.epub && (i.uitvoer == nullptr || optind + 1 != argc)) {
+        std::fputs("afbreek: --epub vraagt één BOEK en -o NIEUW\n", fout);
+        return verkeerd_gebruik(fout);
+    }
+    if (!i.epub && i.uitvoer != nullptr) {
+        std::fputs("afbreek: -o gaat (nog) alleen samen met --epub\n", fout);
+        return verkeerd_gebruik(fout);
+    }
+    if ((i.verslag_alles && i.verslag == nullptr) || (i.verslag != nullptr && !i.tekst && !i.html && !i.epub)) {
+        std::fputs("afbreek: --report gaat samen met --text, --html of --epub; --report-all met --report\n", fout);
+        return verkeerd_gebruik(fout);
+    }
+    if (i.verslag != nullptr) i.o.telling = &i.telling;
     // Every list is read before anything is written, so a faulty entry stops
     // the command with no output.
     for (const char* naam : i.uitzonderingsbestanden) {
@@ -404,7 +469,9 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
     }
     if (i.lijst.aantal() > 0) i.o.uitzonderingen = &i.lijst;
     int status = status_alles_afgebroken;
-    if (i.tekst || i.html) {
+    if (i.epub) {
+        status = breek_epub(argv[optind], i.uitvoer, i.o, fout);
+    } else if (i.tekst || i.html) {
         std::vector<const char*> bestanden(argv + optind, argv + argc);
         if (bestanden.empty()) bestanden.push_back("-");
         status = i.html ? breek_html(bestanden, in, uit, fout, i) : breek_teksten(bestanden, in, uit, fout, i);
@@ -426,6 +493,8 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
         meld_schrijffout(fout, errno);
         return status_fout;
     }
+    // The report leaves the status as it is: undivided words are no fault.
+    if (i.verslag != nullptr && !schrijf_verslag(i.telling, i.verslag, i.verslag_alles, fout)) return status_fout;
     return status;
 }
 
