@@ -440,8 +440,12 @@ int voer_uit(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* f
             }
         }
     }
-    if (i.tekst + i.html + i.epub > 1) {
-        std::fputs("afbreek: --text, --html en --epub gaan niet samen\n", fout);
+    if (i.tekst && i.html) {
+        std::fputs("afbreek: --text en --html gaan niet samen\n", fout);
+        return verkeerd_gebruik(fout);
+    }
+    if (i.epub && (i.tekst || i.html)) {
+        std::fputs("afbreek: --epub gaat niet samen met --text of --html\n", fout);
         return verkeerd_gebruik(fout);
     }
     if (i.epub && (i.uitvoer == nullptr || optind + 1 != argc)) {
