@@ -19,7 +19,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 mkdir -p build-fuzz/funde
 # A finding in one target does not keep the other from running.
 gevonden=""
-for doel in woord tekst snel html codeer; do
+for doel in woord tekst snel html codeer xml epub; do
   mkdir -p "build-fuzz/corpus/$doel"
   # -timeout: one input slower than this is a finding; -max_len: past the
   # 4096 bytes after which a word is too long without being read.

@@ -1,6 +1,8 @@
 """Makes the test books from the folder boek/: an EPUB 3 with mimetype first
 and stored, the chapters partly stored and partly deflated. Changes given
-replace the text of an entry (such as the package's dc:language)."""
+replace the text of an entry (such as the package's dc:language).
+proefboek.epub, which the C++ tests and the fuzzer read, is made by
+    python3 maak.py boek proefboek.epub"""
 import sys
 import zipfile
 from pathlib import Path
