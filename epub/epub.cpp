@@ -176,7 +176,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     zip_error_t fout;
     zip_error_init(&fout);
     zip_source_t* bron = zip_source_buffer_create(boek.data(), boek.size(), 0, &fout);
-    zip_t* z = bron == nullptr ? nullptr : zip_open_from_source(bron, ZIP_RDONLY | ZIP_CHECKCONS, &fout);
+    zip_t* z = bron == nullptr ? nullptr : zip_open_from_source(bron, ZIP_RDONLY, &fout);
     if (z == nullptr) {
         if (bron != nullptr) zip_source_free(bron);
         std::string melding = std::string("geen leesbaar zip-archief: ") + zip_error_strerror(&fout);
