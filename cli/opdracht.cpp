@@ -95,7 +95,8 @@ constexpr std::string_view hulptekst =
     "Afsluitwaarde:\n"
     "  0  elk woord is afgebroken (met --text en --html: alles is verwerkt)\n"
     "  1  minstens één woord kon niet worden afgebroken (met --html: minstens\n"
-    "     één document is ongewijzigd doorgegeven)\n"
+    "     één document is ongewijzigd doorgegeven; met --epub: minstens één\n"
+    "     hoofdstuk is om een fout ongewijzigd gelaten)\n"
     "  2  verkeerd gebruik, of een fout bij lezen of schrijven\n";
 
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
