@@ -309,8 +309,10 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
         verslag.regel = static_cast<std::size_t>(XML_GetCurrentLineNumber(l.p));
         verslag.kolom = static_cast<std::size_t>(XML_GetCurrentColumnNumber(l.p)) + 1;
         XML_ParserFree(l.p);
-        return onveranderd(document, verslag,
-                           fout == XML_ERROR_NO_MEMORY ? html_afloop::te_zwaar : html_afloop::niet_welgevormd);
+        // Entities that expand beyond all measure make a document too heavy,
+        // not a wrong one.
+        const bool te_zwaar = fout == XML_ERROR_NO_MEMORY || fout == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
+        return onveranderd(document, verslag, te_zwaar ? html_afloop::te_zwaar : html_afloop::niet_welgevormd);
     }
     XML_ParserFree(l.p);
     l.sluit();

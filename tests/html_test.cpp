@@ -277,6 +277,17 @@ TEST(AfbrekenXhtml, NietWelgevormd) {
     EXPECT_EQ(afbreken_html("<p>ramen<br></p>", o, verslag), "<p>ramen<br></p>");
     EXPECT_EQ(verslag.soort, html_afloop::niet_welgevormd);
     EXPECT_EQ(afbreken_html("<p>ramen<br/></p>", o, verslag), "<p>ra\u00ADmen<br/></p>");
+    // Entities that expand a thousandfold and more are too heavy.
+    std::string lach = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY a0 \"ramen lampje\">";
+    for (int i = 1; i < 8; ++i) {
+        const std::string vorige = "&a" + std::to_string(i - 1) + ";";
+        std::string tien;
+        for (int j = 0; j < 10; ++j) tien += vorige;
+        lach += "<!ENTITY a" + std::to_string(i) + " \"" + tien + "\">";
+    }
+    lach += "]><html><p>&a7;</p></html>";
+    EXPECT_EQ(afbreken_html(lach, {}, verslag), lach);
+    EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
     // A zip archive is no document.
     EXPECT_EQ(afbreken_html(std::string("PK\x03\x04ramen", 9), {}, verslag), std::string("PK\x03\x04ramen", 9));
     EXPECT_EQ(verslag.soort, html_afloop::zip_archief);
