@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "epub.h"
 #include "html/brede_codering.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/meldingen.h"
@@ -32,6 +33,7 @@ constexpr std::string_view hulptekst =
     "Gebruik: afbreek [OPTIE]... [WOORD]...\n"
     "   of:   afbreek --text [OPTIE]... [BESTAND]...\n"
     "   of:   afbreek --html [OPTIE]... [BESTAND]...\n"
+    "   of:   afbreek --epub [OPTIE]... BOEK.epub -o NIEUW.epub\n"
     "Breekt Nederlandse woorden af in lettergrepen, alleen volgens regels, zonder\n"
     "woordenboek.\n"
     "\n"
@@ -59,11 +61,29 @@ constexpr std::string_view hulptekst =
     "in UTF-8 krijgt U+00AD, een in windows-1252 of iso-8859-15 &#173;; een\n"
     "document in een andere codering blijft ongewijzigd, met een melding.\n"
     "\n"
+    "Een XHTML-document (met een XML-declaratie, een html-element in de XHTML-\n"
+    "namespace, of een naam op .xhtml of .xht) wordt als XML gelezen; het moet\n"
+    "welgevormd zijn. Paden, domeinen, bestandsnamen en namen als utf8proc\n"
+    "blijven heel.\n"
+    "\n"
+    "Met --epub breekt afbreek elk Nederlands inhoudsdocument van een EPUB-boek\n"
+    "af en schrijft het boek naar -o (of met --in-place naar het boek zelf); al\n"
+    "het andere blijft byte voor byte staan.\n"
+    "\n"
     "Een bestand dat zowel invoer als uitvoer is, wordt geweigerd voordat er iets\n"
     "geschreven is; herschrijf het met --in-place of -o.\n"
     "\n"
     "  -t, --text             lopende tekst afbreken\n"
     "      --html             HTML- of XHTML-documenten afbreken\n"
+    "      --epub             een EPUB-boek afbreken; vraagt -o of --in-place\n"
+    "      --parser=html|xml  met --html: elk document als HTML of als XML lezen\n"
+    "      --skip=KEUZES      met --html en --epub: ook deze elementen heel laten,\n"
+    "                         naar naam, .klasse of #id, met komma's: h1,.command\n"
+    "      --report=BESTAND   elk verschillend woord dat niet kon worden\n"
+    "                         afgebroken in BESTAND (TSV, vaakst eerst), met een\n"
+    "                         regel op de standaardfout als er zulke woorden waren\n"
+    "      --report-all       met --report: elk verschillend woord met zijn\n"
+    "                         afbreking\n"
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
     "                         zachte afbreekstreepje U+00AD voor tekst en HTML)\n"
     "      --min-left=N       minstens N tekens voor de eerste afbreekplaats\n"
@@ -86,7 +106,8 @@ constexpr std::string_view hulptekst =
     "  -o, --output=BESTAND   naar BESTAND schrijven in plaats van naar de\n"
     "                         standaarduitvoer; BESTAND wordt pas vervangen als\n"
     "                         alles zonder fout is geschreven\n"
-    "  -i, --in-place         met --text of --html: elk BESTAND zelf herschrijven;\n"
+    "  -i, --in-place         met --text, --html of --epub: elk BESTAND zelf\n"
+    "                         herschrijven;\n"
     "                         een bestand blijft zoals het was als er iets misgaat\n"
     "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
     "                         meer dan N bytes weigeren (standaard 32M; K, M en G\n"
@@ -97,7 +118,8 @@ constexpr std::string_view hulptekst =
     "Afsluitwaarde:\n"
     "  0  elk woord is afgebroken (met --text en --html: alles is verwerkt)\n"
     "  1  minstens één woord kon niet worden afgebroken (met --text en --html:\n"
-    "     minstens één bestand is ongewijzigd doorgegeven)\n"
+    "     minstens één bestand is ongewijzigd doorgegeven; met --epub: minstens\n"
+    "     één hoofdstuk is om een fout ongewijzigd gelaten)\n"
     "  2  verkeerd gebruik, een fout bij lezen of schrijven, of geheugen vol\n";
 
 constexpr std::size_t blokgrootte = std::size_t{1} << 16;
@@ -106,12 +128,20 @@ constexpr std::size_t blokgrootte = std::size_t{1} << 16;
 // unless --max-size says otherwise: reading it whole takes a multiple of it.
 constexpr std::size_t standaard_max_grootte = std::size_t{32} << 20;
 
+constexpr const char* zip_melding = "een zip-archief; een EPUB breekt u af met --epub";
+
 struct instellingen {
     bool tekst = false;
     bool html = false;
     bool ter_plaatse = false;
     const char* uitvoerbestand = nullptr;
     std::size_t max_grootte = standaard_max_grootte;
+    // --epub, --report and the options that go with them.
+    bool epub = false;
+    const char* verslag = nullptr;
+    bool verslag_alles = false;
+    bool parser_gezet = false;
+    woordtelling telling;
     opties o;
     std::vector<const char*> uitzonderingsbestanden;
     uitzonderingen lijst;
@@ -273,6 +303,10 @@ uitkomst breek_tekst(std::FILE* in, const std::string& naam, std::FILE* uit, std
     for (bool eerste = true;; eerste = false) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         const std::string_view blok(buffer.data(), n);
+        if (eerste && is_zip(blok)) {
+            std::fprintf(fout, "afbreek: %s: %s\n", naam.c_str(), zip_melding);
+            return uitkomst::fout;
+        }
         if (eerste) breed = brede_codering(blok);
         if (breed.empty()) {
             a.voeg_toe(blok, uitvoer);
@@ -337,10 +371,18 @@ std::string waarom_ongewijzigd(const html_verslag& v) {
         case html_afloop::te_groot: return "4 GiB of groter";
         case html_afloop::te_zwaar:
             return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+        case html_afloop::niet_welgevormd:
+            return "geen welgevormde XML: " + v.melding + " (regel " + std::to_string(v.regel) + ", kolom " +
+                   std::to_string(v.kolom) + "); --parser=html leest het als HTML";
+        case html_afloop::zip_archief: return zip_melding;
         case html_afloop::geen_geheugen:
         case html_afloop::afgebroken: break;
     }
     return "";
+}
+
+bool heeft_xhtml_naam(std::string_view naam) {
+    return naam.ends_with(".xhtml") || naam.ends_with(".xht") || naam.ends_with(".XHTML") || naam.ends_with(".XHT");
 }
 
 // One document, read whole, since a parser needs all of it. One that is
@@ -357,8 +399,15 @@ uitkomst breek_document(std::FILE* in, const std::string& naam, std::FILE* uit, 
         return uitkomst::fout;
     }
     html_verslag verslag;
-    const std::string afgebroken = afbreken_html(document, i.o, verslag);
+    opties o = i.o;
+    if (!i.parser_gezet && heeft_xhtml_naam(naam)) o.ontleden = ontleder::xml;
+    const std::string afgebroken = afbreken_html(document, o, verslag);
     if (verslag.soort == html_afloop::geen_geheugen) throw std::bad_alloc();
+    if (verslag.soort == html_afloop::zip_archief) {
+        // Not passed on: its bytes are no document to write out.
+        std::fprintf(fout, "afbreek: %s: %s\n", naam.c_str(), zip_melding);
+        return uitkomst::fout;
+    }
     document = std::string();
     if (!schrijf(uit, afgebroken)) {
         fout_nummer = errno;
@@ -561,8 +610,27 @@ bool lees_uitzonderingen(const char* naam, instellingen& i, std::FILE* fout) {
     return true;
 }
 
+// The report leaves the status as it is: undivided words are no fault.
+int met_verslag(int status, const instellingen& i, std::FILE* fout) {
+    if (i.verslag != nullptr && !schrijf_verslag(i.telling, i.verslag, i.verslag_alles, fout)) return status_fout;
+    return status;
+}
+
 int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FILE* fout) {
-    enum : int { min_left = 256, min_right, html, caps, exceptions, max_size, rules };
+    enum : int {
+        min_left = 256,
+        min_right,
+        html,
+        caps,
+        exceptions,
+        max_size,
+        rules,
+        epub,
+        parser,
+        skip,
+        report,
+        report_all
+    };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
         {"html", no_argument, nullptr, html},
@@ -575,6 +643,11 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         {"in-place", no_argument, nullptr, 'i'},
         {"max-size", required_argument, nullptr, max_size},
         {"rules", required_argument, nullptr, rules},
+        {"epub", no_argument, nullptr, epub},
+        {"parser", required_argument, nullptr, parser},
+        {"skip", required_argument, nullptr, skip},
+        {"report", required_argument, nullptr, report},
+        {"report-all", no_argument, nullptr, report_all},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -611,8 +684,19 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
                 } else if (std::strcmp(optarg, "typografisch") == 0) {
                     i.o.regels = regelset::typografisch;
                 } else {
-                    return onjuist(fout, "onbekende regels '" + getoond(optarg) + "': kies lettergrepen of typografisch");
+                    return onjuist(fout,
+                                   "onbekende regels '" + getoond(optarg) + "': kies lettergrepen of typografisch");
                 }
+                break;
+            case epub: i.epub = true; break;
+            case skip: i.o.overslaan = optarg; break;
+            case report: i.verslag = optarg; break;
+            case report_all: i.verslag_alles = true; break;
+            case parser:
+                if (std::strcmp(optarg, "html") != 0 && std::strcmp(optarg, "xml") != 0)
+                    return onjuist(fout, "--parser is html of xml, niet '" + getoond(optarg) + "'");
+                i.o.ontleden = optarg[0] == 'h' ? ontleder::html : ontleder::xml;
+                i.parser_gezet = true;
                 break;
             case 'h':
                 std::fwrite(hulptekst.data(), 1, hulptekst.size(), uit);
@@ -628,8 +712,12 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
             }
         }
     }
-    const bool woorden = !i.tekst && !i.html;
+    const bool woorden = !i.tekst && !i.html && !i.epub;
     if (i.tekst && i.html) return onjuist(fout, "--text en --html gaan niet samen");
+    if (i.epub && (i.tekst || i.html)) return onjuist(fout, "--epub gaat niet samen met --text of --html");
+    if ((i.verslag_alles && i.verslag == nullptr) || (i.verslag != nullptr && woorden))
+        return onjuist(fout, "--report gaat samen met --text, --html of --epub; --report-all met --report");
+    if (i.verslag != nullptr) i.o.telling = &i.telling;
     if (i.o.scheiding) {
         const std::string_view s = *i.o.scheiding;
         if (s.empty()) return onjuist(fout, "het scheidingsteken is leeg");
@@ -639,7 +727,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
     }
     std::vector<const char*> bestanden(argv + optind, argv + argc);
     if (i.ter_plaatse) {
-        if (woorden) return onjuist(fout, "--in-place gaat alleen met --text of --html");
+        if (woorden) return onjuist(fout, "--in-place gaat alleen met --text, --html of --epub");
         if (i.uitvoerbestand != nullptr) return onjuist(fout, "--in-place en --output gaan niet samen");
         if (bestanden.empty()) return onjuist(fout, "--in-place vraagt een of meer bestanden");
         for (const char* naam : bestanden) {
@@ -655,7 +743,20 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
     if (i.lijst.aantal() > 0) i.o.uitzonderingen = &i.lijst;
     bezig.clear();
 
-    if (i.ter_plaatse) return herschrijf_bestanden(bestanden, fout, i);
+    if (i.epub) {
+        // A book is read whole before its new one is written beside it and
+        // renamed into place, so it may be its own output.
+        if (!i.ter_plaatse &&
+            (i.uitvoerbestand == nullptr || bestanden.size() != 1 || bestanden[0] == std::string_view("-")))
+            return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
+        int status = status_alles_afgebroken;
+        for (const char* boek : bestanden) {
+            bezig = getoond(boek);
+            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, i.o, fout));
+        }
+        return met_verslag(status, i, fout);
+    }
+    if (i.ter_plaatse) return met_verslag(herschrijf_bestanden(bestanden, fout, i), i, fout);
 
     const std::vector<const char*> invoer = woorden ? std::vector<const char*>(optind < argc ? 0 : 1, "-") : bestanden;
     vervanging bestand;
@@ -708,13 +809,13 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
                          std::strerror(errno));
             return status_fout;
         }
-        return status;
+        return met_verslag(status, i, fout);
     }
     if (std::fflush(uit) != 0 || std::ferror(uit)) {
         meld_schrijffout(fout, errno);
         return status_fout;
     }
-    return status;
+    return met_verslag(status, i, fout);
 }
 
 }  // namespace

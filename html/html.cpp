@@ -13,6 +13,9 @@
 #include "html/codering.h"
 #include "html/knooptekst.h"
 #include "html/ontleding.h"
+#include "html/overslaan.h"
+#include "html/taal.h"
+#include "html/xml.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
@@ -98,22 +101,27 @@ bool slaat_over(const GumboElement& e) {
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // The language an element sets for its content: xml:lang, which an XML
-// reader of XHTML goes by, before lang. Unset when it sets none.
-enum class taal : std::uint8_t { ongezet, nederlands, anders };
-
+// reader of XHTML goes by, before lang.
 taal taal_van(const GumboElement& e) {
     const GumboAttribute* a = gumbo_get_attribute(&e.attributes, "xml:lang");
     if (a == nullptr) a = gumbo_get_attribute(&e.attributes, "lang");
     if (a == nullptr) return taal::ongezet;
-    std::string_view waarde = a->value;
-    while (!waarde.empty() && (waarde.front() == ' ' || waarde.front() == '\t' || waarde.front() == '\n'))
-        waarde.remove_prefix(1);
-    // nl, and nl- with a region or any other subtag; an empty lang means
-    // the language is not known.
-    const bool nl = waarde.size() >= 2 && klein(waarde[0]) == 'n' && klein(waarde[1]) == 'l' &&
-                    (waarde.size() == 2 || waarde[2] == '-' || waarde[2] == '_' || waarde[2] == ' ' ||
-                     waarde[2] == '\t' || waarde[2] == '\n');
-    return nl ? taal::nederlands : taal::anders;
+    return taal_van_waarde(a->value);
+}
+
+bool overgeslagen(const GumboElement& e, const overslaglijst& lijst) {
+    if (lijst.leeg()) return false;
+    std::string_view naam;
+    if (e.tag != GUMBO_TAG_UNKNOWN) {
+        naam = gumbo_normalized_tagname(e.tag);
+    } else {
+        GumboStringPiece stuk = e.original_tag;
+        gumbo_tag_from_original_text(&stuk);
+        naam = {stuk.data, stuk.length};
+    }
+    const GumboAttribute* klassen = gumbo_get_attribute(&e.attributes, "class");
+    const GumboAttribute* id = gumbo_get_attribute(&e.attributes, "id");
+    return lijst.past(naam, klassen != nullptr ? klassen->value : "", id != nullptr ? id->value : "");
 }
 
 // The encoding the first <meta> names, charset or http-equiv.
@@ -184,12 +192,13 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     };
     std::vector<taalwissel> wissels;
     bool nederlands = true;
+    const overslaglijst lijst(o.overslaan);
     knooptekst k;
     werkplaats& w = eigen_werkplaats();
     std::vector<std::size_t> breuken;
     auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
-            if (slaat_over(n->v.element)) return stap::verder;
+            if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) return stap::verder;
             const taal t = taal_van(n->v.element);
             if (t != taal::ongezet && n->v.element.children.length > 0) {
                 wissels.push_back({n, nederlands});
@@ -235,6 +244,12 @@ std::string onveranderd(std::string_view document, html_verslag& verslag, html_a
 
 std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag) {
     verslag = {};
+    if (is_zip(document)) return onveranderd(document, verslag, html_afloop::zip_archief);
+    // XML in another encoding than UTF-8 stays with the HTML parser, which
+    // reads windows-1252 and iso-8859-15 and puts in &#173;.
+    if (o.ontleden == ontleder::xml ||
+        (o.ontleden == ontleder::vanzelf && is_xml(document) && lees_begin(document).soort == codering::utf8))
+        return afbreken_xml(document, o, true, verslag);
     if (document.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
 
     const begin_verklaring begin = lees_begin(document);
@@ -313,6 +328,12 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
     }
     uit.append(document.substr(vorige));
     return uit;
+}
+
+bool is_zip(std::string_view bytes) {
+    // A local file header, or the end of an empty archive.
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
+           bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
 }
 
 std::string afbreken_html(std::string_view document, const opties& o) {

@@ -25,7 +25,7 @@ BRON = HIER / "bron" if (HIER / "bron" / "CMakeLists.txt").is_file() else HIER.p
 # What the sdist takes of the repository: everything CMake reads to build
 # the module, with the tests, the window and the benchmarks left out.
 BRONNEN = [
-    "CMakeLists.txt", "LICENSE", "cmake", "include", "engine", "typografie", "tekst", "html", "cli",
+    "CMakeLists.txt", "LICENSE", "cmake", "include", "engine", "typografie", "tekst", "html", "epub", "cli",
     "python/CMakeLists.txt", "python/src", "python/kwistelaar",
 ]
 # pip runs commands that need wheel; without it setuptools says only

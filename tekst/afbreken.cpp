@@ -193,21 +193,19 @@ bool is_klinker(std::int32_t code_point) {
 void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
     woorden.clear();
     // The words are read as the stream reads them; whether a stretch between
-    // white space is an address is asked of the stream's own test once the
+    // white space stays whole is asked of the stream's own test once the
     // stretch is complete.
     std::size_t plaats = 0;
     std::size_t reeks_begin = 0;
     std::size_t eerste_in_reeks = 0;
-    bool adresteken = false;
     bool in_woord = false;
     bool klinker_voor = false;
     const auto sluit_reeks = [&](std::size_t eind) {
-        if (adresteken && eerste_in_reeks < woorden.size() &&
-            is_adres(tekst.substr(reeks_begin, std::min(eind - reeks_begin, max_woordbytes)))) {
+        if (eerste_in_reeks < woorden.size() &&
+            is_heel(tekst.substr(reeks_begin, std::min(eind - reeks_begin, max_woordbytes)))) {
             for (std::size_t i = eerste_in_reeks; i < woorden.size(); ++i) woorden[i].in_adres = true;
         }
         eerste_in_reeks = woorden.size();
-        adresteken = false;
         reeks_begin = eind;
     };
     const auto neem = [&](std::int32_t code_point, const char*, std::size_t n) {
@@ -219,7 +217,6 @@ void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
             reeks_begin = plaats;
             return;
         }
-        adresteken = adresteken || code_point == '/' || code_point == '.' || code_point == '@';
         const tekensoort s = code_point == geen_code_point ? tekensoort::overig : soort_van(code_point);
         if (in_woord && (s != tekensoort::overig || code_point == zacht_afbreekstreepje)) {
             tekstwoord& w = woorden.back();

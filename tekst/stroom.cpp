@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "tekst/sleutel.h"
-#include "tekst/stroom.h"
+#include "tekst/telling.h"
 #include "tekst/woord.h"
 
 namespace kwistelaar {
@@ -14,17 +14,22 @@ namespace {
 
 // What the stream must know of a byte to read ASCII without the reader:
 // every byte is one of these, and the two kinds of letter share a bit.
-enum klasse : std::uint8_t { klein = 1, hoofd = 3, letter = 1, wit = 4, hoog = 8, adresteken = 16, overig = 32 };
+enum klasse : std::uint8_t { klein = 1, hoofd = 3, letter = 1, wit = 4, hoog = 8, reeksteken = 16, overig = 32 };
+
+// The signs without which a stretch is neither an address nor technical text.
+constexpr bool is_reeksteken(char c) {
+    return c == '/' || c == '.' || c == '@' || c == '\\' || c == '_' || (c >= '0' && c <= '9');
+}
 constexpr std::array<std::uint8_t, 256> klassen = [] {
     std::array<std::uint8_t, 256> tabel{};
     for (unsigned b = 0; b < 256; ++b) {
         const bool w = b == ' ' || (b >= '\t' && b <= '\r');
-        tabel[b] = b >= 0x80                            ? hoog
-                   : w                                  ? wit
-                   : (b == '/' || b == '.' || b == '@') ? adresteken
-                   : b >= 'a' && b <= 'z'               ? klein
-                   : b >= 'A' && b <= 'Z'               ? hoofd
-                                                        : overig;
+        tabel[b] = b >= 0x80                             ? hoog
+                   : w                                   ? wit
+                   : is_reeksteken(static_cast<char>(b)) ? reeksteken
+                   : b >= 'a' && b <= 'z'                ? klein
+                   : b >= 'A' && b <= 'Z'                ? hoofd
+                                                         : overig;
     }
     return tabel;
 }();
@@ -51,68 +56,103 @@ std::size_t na_kleine_letters(const char* p, std::size_t k, std::size_t grens) {
     return k;
 }
 bool is_ascii_wit(unsigned char c) { return klassen[c] == wit; }
-bool is_adresteken(std::int32_t c) { return c == '/' || c == '.' || c == '@'; }
+bool is_reeksteken(std::int32_t c) { return c >= 0 && c < 0x80 && is_reeksteken(static_cast<char>(c)); }
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9'); }
 
-// Whether a stretch of text between white space is a web or e-mail address,
-// told from its code points one by one.
-class adreskenmerk {
+// Whether a stretch of text between white space stays whole: a web or
+// e-mail address, or technical text (a path, a domain, a file name, a name
+// from a program), told from its code points one by one.
+class reekskenmerk {
 public:
     void neem(std::int32_t code_point) {
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
                        : code_point >= 0 && soort_van(code_point) == tekensoort::letter ? std::uint8_t{'a'}
                                                                                         : anders;
-        if (!adres_) kijk(c);
+        if (!heel_) kijk(c);
         vorige_ = (vorige_ << 8) | c;
     }
-    bool adres() const { return adres_; }
+    // The stretch is complete.
+    bool heel() {
+        if (!heel_) sluit_groep(' ');
+        return heel_;
+    }
+    // Already known before the stretch is complete.
+    bool al_heel() const { return heel_; }
 
 private:
     static constexpr std::uint8_t anders = 1;  // no letter, digit or sign that counts
     void kijk(std::uint8_t c);
+    void sluit_groep(std::uint8_t na);
 
-    std::uint32_t vorige_ = 0;  // the last four, the newest lowest; 0 before the first
-    bool apenstaart_ = false;   // an '@' between two letters or digits
-    bool adres_ = false;
+    std::uint32_t vorige_ = 0;   // the last four, the newest lowest; 0 before the first
+    bool apenstaart_ = false;    // an '@' between two letters or digits
+    bool groep_letter_ = false;  // the run of letters and digits up to here has a letter
+    bool groep_cijfer_ = false;  // and a digit
+    bool heel_ = false;
 };
 
-void adreskenmerk::kijk(std::uint8_t c) {
+bool is_cijfer(std::uint8_t c) { return c >= '0' && c <= '9'; }
+
+// A run of letters and digits that mixes both is a name such as utf8proc or
+// x86, unless a hyphen joins it to a word: 3D-printer, mp3-speler.
+void reekskenmerk::sluit_groep(std::uint8_t na) {
+    if (groep_letter_ && groep_cijfer_ && na != '-') heel_ = true;
+    groep_letter_ = false;
+    groep_cijfer_ = false;
+}
+
+void reekskenmerk::kijk(std::uint8_t c) {
     // v(1) is the code point before this one, v(2) the one before that.
     const auto v = [this](int terug) { return static_cast<std::uint8_t>(vorige_ >> (8 * (terug - 1))); };
     const auto is_w = [](std::uint8_t b) { return (b | 0x20) == 'w'; };
-    if (c == '/') {
-        adres_ = v(1) == '/' && v(2) == ':' && is_ascii_letter_of_cijfer(v(3));
+    if (is_ascii_letter(c)) {
+        groep_letter_ = true;
+    } else if (is_cijfer(c)) {
+        groep_cijfer_ = true;
+    } else {
+        sluit_groep(c);
+        if (heel_) return;
+    }
+    if (c == '_') {
+        heel_ = true;
+    } else if (c == '/') {
+        heel_ = v(1) == '/' && v(2) == ':' && is_ascii_letter_of_cijfer(v(3));
     } else if (c == '.' && is_w(v(1)) && is_w(v(2)) && is_w(v(3)) && !is_ascii_letter_of_cijfer(v(4))) {
-        adres_ = true;
+        heel_ = true;
     } else if (v(1) == '@') {
         apenstaart_ = apenstaart_ || (is_ascii_letter_of_cijfer(c) && is_ascii_letter_of_cijfer(v(2)));
     } else if (v(1) == '.' && apenstaart_ && is_ascii_letter(c)) {
-        adres_ = true;
+        heel_ = true;
     }
+    if (heel_) return;
+    // A path (usr/share, C:\\Windows), a domain or file name (debian.org, clients.conf, o.a.).
+    if (is_ascii_letter_of_cijfer(c) && (v(1) == '/' || v(1) == '\\') && is_ascii_letter_of_cijfer(v(2))) heel_ = true;
+    if (is_ascii_letter(c) && v(1) == '.' && is_ascii_letter(v(2))) heel_ = true;
 }
 
 }  // namespace
 
-bool is_adres(std::string_view reeks) {
-    adreskenmerk kenmerk;
+// The stream asks only of a stretch that holds one of the reekstekens.
+bool is_heel(std::string_view reeks) {
+    reekskenmerk kenmerk;
     utf8_lezer lezer;
     const auto neem = [&kenmerk](std::int32_t code_point, const char*, std::size_t) { kenmerk.neem(code_point); };
     lezer.lees(reeks, neem);
     lezer.sluit_af(neem);
-    return kenmerk.adres();
+    return kenmerk.heel();
 }
 
 namespace {
 
-bool is_ascii_adres(std::string_view reeks) {
-    adreskenmerk kenmerk;
+bool is_ascii_heel(std::string_view reeks) {
+    reekskenmerk kenmerk;
     for (const char c : reeks) {
         kenmerk.neem(static_cast<unsigned char>(c));
-        if (kenmerk.adres()) return true;
+        if (kenmerk.al_heel()) return true;
     }
-    return false;
+    return kenmerk.heel();
 }
 
 }  // namespace
@@ -173,7 +213,7 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
     geschreven += s.size();
 }
 
-stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters) {
+stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters), telling_(o.telling) {
     // Typesetting keeps two characters on either side of a break.
     r_.lijst = o.uitzonderingen;
     r_.min_links = o.min_links.value_or(2);
@@ -205,7 +245,7 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
                 for (; j < stuk.size() && reeks_lengte_ < reeks_.size(); ++j) {
                     const std::uint8_t soort = klasse_op(stuk.data(), j);
                     if ((soort & (wit | hoog)) != 0) break;
-                    tekens |= soort & adresteken;
+                    tekens |= soort & reeksteken;
                     reeks_[reeks_lengte_++] = stuk[j];
                 }
                 teken_ = teken_ || tekens != 0;
@@ -254,6 +294,7 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
         // whole here. One past the longest stretch the stream holds is as
         // far as it need be read.
         const std::size_t eerder = aantal;
+        const std::size_t eerder_geteld = te_tellen_.size();
         const std::size_t grens = std::min(n, i + reeks_.size() + 1);
         std::uint8_t tekens = 0;
         std::size_t k = i;
@@ -278,16 +319,27 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
             while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
             // The word must end in ASCII, and there must be room for its breaks.
             if (k == grens || klasse_op(p, k) == hoog || aantal + max_tekens > breuken.size()) break;
-            if (!heel) breek_woord({p + woord_begin, k - woord_begin}, true, w, neem);
+            if (!heel) {
+                breek_woord({p + woord_begin, k - woord_begin}, true, w, neem);
+                if (telling_ != nullptr) te_tellen_.emplace_back(p + woord_begin, k - woord_begin);
+            }
         }
         if (!heel_hier) {
             aantal = eerder;
+            te_tellen_.resize(eerder_geteld);
             break;
         }
-        if ((tekens & adresteken) != 0 && is_ascii_adres({p + i, k - i})) aantal = eerder;
+        if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) {
+            aantal = eerder;
+            te_tellen_.resize(eerder_geteld);
+        }
         i = k;
     }
     a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
+    // Counted only now: a stretch may yet turn out to stay whole, or be read
+    // again the slow way.
+    for (const std::string_view woord : te_tellen_) tel(woord, true, w);
+    te_tellen_.clear();
     return i;
 }
 
@@ -302,6 +354,17 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
     voor_elke_breuk(w, deel(woord, r_, w, ascii), r_, [&](const breuk& b) __attribute__((always_inline)) {
         if (!b.in_karakter) bij_breuk(begin + b.byte);
     });
+}
+
+// What the rules make of a word, for the telling; asked again, since only
+// a report costs this.
+void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
+    const woorddeling d = deel(woord, r_, w, ascii);
+    telbreuken_.clear();
+    voor_elke_breuk(w, d, r_, [&](const breuk& b) {
+        if (!b.in_karakter) telbreuken_.push_back(b.byte);
+    });
+    detail::teller::tel(*telling_, woord, d.soort, telbreuken_);
 }
 
 // Capitals mostly name something: a word all in capitals (AOW, NAVO) or with
@@ -325,7 +388,7 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
     if (!in_reeks_) {
         in_reeks_ = true;
         beslist_ = false;
-        adres_ = false;
+        heel_ = false;
         teken_ = false;
         reeks_lengte_ = 0;
     }
@@ -333,7 +396,7 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
         if (reeks_lengte_ + n <= reeks_.size()) {
             std::copy(bytes, bytes + n, reeks_.begin() + static_cast<std::ptrdiff_t>(reeks_lengte_));
             reeks_lengte_ += n;
-            teken_ = teken_ || is_adresteken(code_point);
+            teken_ = teken_ || is_reeksteken(code_point);
             return;
         }
         beslis(w, a);
@@ -346,9 +409,9 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
 void stroom::beslis(werkplaats& w, afvoer& a) {
     beslist_ = true;
     const std::string_view gelezen(reeks_.data(), reeks_lengte_);
-    adres_ = teken_ && is_adres(gelezen);
+    heel_ = teken_ && is_heel(gelezen);
     reeks_lengte_ = 0;
-    if (adres_) {
+    if (heel_) {
         a.tekst(gelezen);
         return;
     }
@@ -387,7 +450,7 @@ void stroom::sluit_reeks(werkplaats& w, afvoer& a) {
 }
 
 void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a) {
-    if (adres_) {
+    if (heel_) {
         a.tekst({bytes, n});
         return;
     }
@@ -479,6 +542,7 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
         vorige = plaats;
     });
     a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
+    if (telling_ != nullptr) tel(gelezen, false, w);
 }
 
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken) {

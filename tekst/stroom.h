@@ -63,18 +63,22 @@ private:
     bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
+    void tel(std::string_view woord, bool ascii, werkplaats& w);
 
     woordregels r_;
     bool hoofdletters_;
+    woordtelling* telling_;
+    std::vector<std::string_view> te_tellen_;  // the fast path's words, until their stretch is known
+    std::vector<std::size_t> telbreuken_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known
-    // whether it is an address it is held here; past max_woordbytes that is
-    // decided on what was seen.
+    // whether it stays whole, as an address or technical text, it is held
+    // here; past max_woordbytes that is decided on what was seen.
     bool in_reeks_ = false;
     bool beslist_ = false;
-    bool adres_ = false;
-    bool teken_ = false;  // it holds a '/', '.' or '@', without which it is no address
+    bool heel_ = false;
+    bool teken_ = false;  // it holds a sign or digit, without which it is not whole
     std::array<char, max_woordbytes> reeks_;
     std::size_t reeks_lengte_ = 0;
 
@@ -90,10 +94,10 @@ private:
     bool hoofd_na_klein_ = false;  // a capital after a small letter
 };
 
-// Whether a stretch of text between white space is a web or e-mail
-// address; the stream asks only of one that holds a '/', '.' or '@', and
-// looks at its first max_woordbytes bytes.
-bool is_adres(std::string_view reeks);
+// Whether a stretch of text between white space stays whole: a web or
+// e-mail address, a path, a domain or file name, or other technical text;
+// the stream looks at its first max_woordbytes bytes.
+bool is_heel(std::string_view reeks);
 
 // Every break in a whole UTF-8 text under the rules of running text that o
 // sets (minimums defaulting to 2, capitals, addresses, soft hyphens,

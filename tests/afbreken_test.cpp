@@ -78,9 +78,18 @@ TEST(Afbreken, Typografie) {
          "ftp://ramen (www.kwistelaar.nl), WWW.RAMEN.NL zie:www.ramen.nl"},
         {"Mail jan.de.vries@voorbeeld.nl. Ramen\u00A0lampje@ramen.nl",
          "Mail jan.de.vries@voorbeeld.nl. Ra-men\u00A0lampje@ramen.nl"},
-        // Not addresses.
-        {"ramen:lampje ramen/lampje ramen@lampje @ramen.nl ramen.@lampje.nl ://ramen ramenwww.lampje",
-         "ra-men:lam-pje ra-men/lam-pje ra-men@lam-pje @ra-men.nl ra-men.@lam-pje.nl ://ra-men ramenwww.lam-pje"},
+        // Neither addresses nor technical text.
+        {"ramen:lampje ramen@lampje ramen.@lampje ://ramen ramen. /ramen ramen/ 3.5 ramen",
+         "ra-men:lam-pje ra-men@lam-pje ra-men.@lam-pje ://ra-men ra-men. /ra-men ra-men/ 3.5 ra-men"},
+        // Technical text: paths, domains, file names, names from programs.
+        {"/etc/freeradius/3.0/clients.conf ramen", "/etc/freeradius/3.0/clients.conf ra-men"},
+        {"irc.debian.org rijksoverheid.nl/documentatie o.a. ramen.lampje ramenwww.lampje",
+         "irc.debian.org rijksoverheid.nl/documentatie o.a. ramen.lampje ramenwww.lampje"},
+        {"C:\\Programma\\Lampje ramen/lampje ramen_lampje utf8proc x86 lampje2 2lampje",
+         "C:\\Programma\\Lampje ramen/lampje ramen_lampje utf8proc x86 lampje2 2lampje"},
+        {"zeeën.nl café/ramen", "zeeën.nl café/ramen"},  // letters past ASCII count as letters
+        // A number before a hyphen, or alone, leaves the word after it divided.
+        {"10-jarige 3D-printer mp3-speler (2) ramen, 21ste", "10-ja-ri-ge 3D-prin-ter mp3-spe-ler (2) ra-men, 21ste"},
         // A soft hyphen keeps letters on both sides one word, and that word whole.
         {"nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADramen",
          "nieu\u00ADwe ra\u00AD\u00ADmen lampje\u00AD \u00ADra-men"},

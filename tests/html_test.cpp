@@ -115,7 +115,10 @@ TEST(AfbrekenHtml, Taal) {
         {"<html lang=\"NL\"><p>ramen</p>", "<html lang=\"NL\"><p>ra|men</p>"},
         {"<html lang=\"en\"><p>ramen</p>", "<html lang=\"en\"><p>ramen</p>"},
         {"<html lang=\"\"><p>ramen</p>", "<html lang=\"\"><p>ramen</p>"},  // a language not known
-        {"<html lang=\"nld\"><p>ramen</p>", "<html lang=\"nld\"><p>ramen</p>"},
+        {"<html lang=\"nld\"><p>ramen</p>", "<html lang=\"nld\"><p>ra|men</p>"},
+        {"<html lang=\"dut\"><p>ramen</p>", "<html lang=\"dut\"><p>ra|men</p>"},
+        {"<html lang=\"nld-BE\"><p>ramen</p>", "<html lang=\"nld-BE\"><p>ra|men</p>"},
+        {"<html lang=\"nlx\"><p>ramen</p>", "<html lang=\"nlx\"><p>ramen</p>"},
         {"<p lang=\"nl\">ramen <span lang=\"en\">ramen <b lang=\"nl\">ramen</b></span> ramen</p>",
          "<p lang=\"nl\">ra|men <span lang=\"en\">ramen <b lang=\"nl\">ra|men</b></span> ra|men</p>"},
         {"<p xml:lang=\"en\">ramen</p><p xml:lang=\"nl\" lang=\"en\">ramen</p>",
@@ -244,6 +247,112 @@ TEST(AfbrekenHtml, ZachtAfbreekstreepjeLaatWoordHeel) {
         const std::string document = "<p>veron" + streepje + "derstellen ramen</p>";
         EXPECT_EQ(afbreken_html(document), "<p>veron" + streepje + "derstellen ra" + zacht + "men</p>") << streepje;
     }
+}
+
+// XHTML is read as XML: an empty element is empty, in the head, inline and
+// with a language, where an HTML parser would open an element that never
+// closes and switch division off for the rest.
+TEST(AfbrekenXhtml, LegeElementen) {
+    const std::string decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string html = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    controleer({
+        {decl + html + "<head><title/><script src=\"b.js\"/></head><body><p>ramen</p></body></html>",
+         decl + html + "<head><title/><script src=\"b.js\"/></head><body><p>ra|men</p></body></html>"},
+        {decl + html + "<body><p>ramen <code/> lampje <kbd/> ramen <var/> lampje</p></body></html>",
+         decl + html + "<body><p>ra|men <code/> lam|pje <kbd/> ra|men <var/> lam|pje</p></body></html>"},
+        {decl + html + "<body><p>ramen <span xml:lang=\"en\"/> lampje</p></body></html>",
+         decl + html + "<body><p>ra|men <span xml:lang=\"en\"/> lam|pje</p></body></html>"},
+        // Known by its root alone, without a declaration.
+        {html + "<head><title/></head><body><p>ramen</p></body></html>",
+         html + "<head><title/></head><body><p>ra|men</p></body></html>"},
+        {"<!-- x --><!DOCTYPE html [<!ENTITY a \"b\">]>\n" + html + "<title/><p>ramen</p></html>",
+         "<!-- x --><!DOCTYPE html [<!ENTITY a \"b\">]>\n" + html + "<title/><p>ra|men</p></html>"},
+        // Languages, xml:lang first, and elements outside XHTML.
+        {html + "<p xml:lang=\"en\" lang=\"nl\">ramen</p><p lang=\"nld\">ramen</p></html>",
+         html + "<p xml:lang=\"en\" lang=\"nl\">ramen</p><p lang=\"nld\">ra|men</p></html>"},
+        {html + "<p>ramen<svg xmlns=\"http://www.w3.org/2000/svg\"><text>ramen</text></svg></p></html>",
+         html + "<p>ra|men<svg xmlns=\"http://www.w3.org/2000/svg\"><text>ramen</text></svg></p></html>"},
+        // References keep their source; a word never runs past a tag or a comment.
+        {html + "<p>co&#246;rdinatie ramen&amp;lampje ver<!-- -->staan</p></html>",
+         html + "<p>co|&#246;r|di|na|tie ra|men&amp;lam|pje ver<!-- -->staan</p></html>"},
+        // An HTML page that claims no XHTML stays with the HTML parser.
+        {"<html><head><title/></head><p>ramen</p></html>", "<html><head><title/></head><p>ramen</p></html>"},
+    });
+}
+
+TEST(AfbrekenXhtml, NietWelgevormd) {
+    const std::string document = "<?xml version=\"1.0\"?>\n<html>\n<p>ramen</b></html>";
+    html_verslag verslag;
+    EXPECT_EQ(afbreken_html(document, {}, verslag), document);
+    EXPECT_EQ(verslag.soort, html_afloop::niet_welgevormd);
+    EXPECT_TRUE(verslag.xml);
+    EXPECT_EQ(verslag.melding, "mismatched tag");
+    EXPECT_EQ(verslag.regel, 3u);
+    EXPECT_EQ(verslag.kolom, 11u);
+    // Forced to the HTML parser, it is divided as HTML.
+    opties o;
+    o.ontleden = ontleder::html;
+    EXPECT_EQ(afbreken_html(document, o, verslag), "<?xml version=\"1.0\"?>\n<html>\n<p>ra\u00ADmen</b></html>");
+    EXPECT_FALSE(verslag.xml);
+    // And a document that is no XML by its looks, forced to the XML parser.
+    o.ontleden = ontleder::xml;
+    EXPECT_EQ(afbreken_html("<p>ramen<br></p>", o, verslag), "<p>ramen<br></p>");
+    EXPECT_EQ(verslag.soort, html_afloop::niet_welgevormd);
+    EXPECT_EQ(afbreken_html("<p>ramen<br/></p>", o, verslag), "<p>ra\u00ADmen<br/></p>");
+    // Entities that expand a thousandfold and more are too heavy.
+    std::string lach = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY a0 \"ramen lampje\">";
+    for (int i = 1; i < 8; ++i) {
+        const std::string vorige = "&a" + std::to_string(i - 1) + ";";
+        std::string tien;
+        for (int j = 0; j < 10; ++j) tien += vorige;
+        lach += "<!ENTITY a" + std::to_string(i) + " \"" + tien + "\">";
+    }
+    lach += "]><html><p>&a7;</p></html>";
+    EXPECT_EQ(afbreken_html(lach, {}, verslag), lach);
+    EXPECT_EQ(verslag.soort, html_afloop::te_zwaar);
+    // A zip archive is no document.
+    EXPECT_EQ(afbreken_html(std::string("PK\x03\x04ramen", 9), {}, verslag), std::string("PK\x03\x04ramen", 9));
+    EXPECT_EQ(verslag.soort, html_afloop::zip_archief);
+}
+
+// Elements left alone by name, class and id, in HTML and in XHTML.
+TEST(AfbrekenHtml, Overslaan) {
+    opties o;
+    o.scheiding = "|";
+    o.overslaan = " H1 , .command,#kop,";
+    const std::string html = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    for (const std::string& begin : {std::string(), html}) {
+        const std::string document =
+            begin + "<h1>ramen</h1><p>ramen <span class=\"x command\">ramen</span> <b id=\"kop\">ramen</b>" +
+            "<span class=\"commands\">ramen</span><i id=\"kop2\">ramen</i></p>" + (begin.empty() ? "" : "</html>");
+        const std::string verwacht =
+            begin + "<h1>ramen</h1><p>ra|men <span class=\"x command\">ramen</span> <b id=\"kop\">ramen</b>" +
+            "<span class=\"commands\">ra|men</span><i id=\"kop2\">ra|men</i></p>" + (begin.empty() ? "" : "</html>");
+        EXPECT_EQ(afbreken_html(document, o), verwacht);
+    }
+}
+
+// XHTML with CDATA, entities of its own, comments, processing instructions,
+// a doctype with an internal subset and CR LF: separators in the prose and
+// nowhere else, and a second run changes nothing.
+TEST(AfbrekenXhtml, Documenten) {
+    std::size_t aantal = 0;
+    for (const auto& bestand : std::filesystem::directory_iterator(KWISTELAAR_XHTML)) {
+        ++aantal;
+        const std::string naam = bestand.path().filename().string();
+        const std::string document = lees(bestand.path());
+        html_verslag verslag;
+        const std::string uit = afbreken_html(document, {}, verslag);
+        EXPECT_EQ(verslag.soort, html_afloop::afgebroken) << naam;
+        EXPECT_TRUE(verslag.xml) << naam;
+        EXPECT_GT(uit.size(), document.size()) << naam;
+        EXPECT_EQ(zonder(uit, zacht), document) << naam;
+        EXPECT_EQ(afbreken_html(uit), uit) << naam;
+        for (const std::string heel : {"<title/>", "&auteur;", "<![CDATA[Dit blijft <heel>: veronderstellingen]]>",
+                                       "<m:mi>veronderstelling</m:mi>", "<text>ondertussen</text>"})
+            EXPECT_NE(uit.find(heel), std::string::npos) << naam << ": " << heel;
+    }
+    EXPECT_GT(aantal, 0u);
 }
 
 // Gumbo would free a tree this deep by recursion, past the end of the stack.

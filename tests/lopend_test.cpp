@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "tekst/woord.h"
-#include "tekst/stroom.h"
 #include "tekst/sleutel.h"
-#include "teksten.h"
+#include "tekst/stroom.h"
 #include "tekst/woord.h"
+#include "teksten.h"
 
 namespace kwistelaar {
 namespace {
@@ -104,11 +103,11 @@ TEST(VindBreuken, InEenStukZoalsPerByte) {
     }
 }
 
-// Whether a stretch is an address is decided on its first 4096 bytes; past
+// Whether a stretch stays whole is decided on its first 4096 bytes; past
 // those the rest follows that decision.
 TEST(VindBreuken, LangeReeks) {
     std::string lang;
-    for (int i = 0; i < 683; ++i) lang += "ramen/";  // 4098 bytes, ra|men each time
+    for (int i = 0; i < 683; ++i) lang += "ramen-";  // 4098 bytes, ra|men each time
     std::vector<std::size_t> breuken;
     for (const std::string adres : {"x://ramen", "jan@ramen.nl"}) {
         vind_breuken(adres + "/" + lang, opties{}, eigen_werkplaats(), breuken);

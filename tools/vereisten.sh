@@ -6,7 +6,8 @@ set -eu
 pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libutf8proc-dev libgumbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils
   python3-dev pybind11-dev python3-pytest python3-dask python3-distributed python3-html5lib
-  python3-pyphen python3-pandas python3-venv python3-pip python3-setuptools python3-wheel wdutch $*"
+  python3-pyphen python3-pandas python3-venv python3-pip python3-setuptools python3-wheel wdutch
+  libexpat1-dev libzip-dev epubcheck $*"
 
 als_root=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -34,9 +34,17 @@
 namespace kwistelaar {
 
 class uitzonderingen;
+class woordtelling;
 namespace detail {
 struct uitzonderingslijst;  // the library's own
-}
+struct teller;
+}  // namespace detail
+
+// How afbreken_html reads a document. vanzelf: as XML when it begins with an
+// XML declaration or its root is html in the XHTML namespace, otherwise as
+// HTML. The caller who knows better (a file named .xhtml, or a sloppy page
+// that only claims to be XHTML) says so.
+enum class ontleder : unsigned char { vanzelf, html, xml };
 
 // The two ways to divide a word.
 enum class regelset : unsigned char {
@@ -75,6 +83,45 @@ struct opties {
     // The rules that divide. Unset: lettergrepen for one word (afbreekpunten,
     // schrijf_deling), typografisch in running text and HTML.
     std::optional<regelset> regels;
+    // Elements that HTML and EPUB leave alone besides the ones always left:
+    // names, .class and #id, separated by commas, as in "h1,.command,#inhoud".
+    // The text must outlive the call or, for a tekstafbreker, its construction.
+    std::string_view overslaan;
+    ontleder ontleden = ontleder::vanzelf;
+    // When set, every word of running text, HTML and EPUB that the rules are
+    // asked about is counted in it: not the words left whole unasked (a soft
+    // hyphen in them, capitals, addresses, technical text, longer than 4096
+    // bytes). It belongs to one thread at a time and must outlive the call
+    // or, for a tekstafbreker, the tekstafbreker.
+    woordtelling* telling = nullptr;
+};
+
+// The words of a run and what became of them, for an author to review the
+// divisions and write exceptions from.
+class KWISTELAAR_API woordtelling {
+public:
+    woordtelling();
+    ~woordtelling();
+    woordtelling(woordtelling&&) noexcept;
+    woordtelling& operator=(woordtelling&&) noexcept;
+
+    struct regel {
+        std::string woord;  // as written in the text
+        afloop soort = afloop::afgebroken;
+        std::size_t aantal = 0;
+        std::string deling;  // with '-' at every break; empty unless afgebroken
+    };
+    // Every distinct word, or only those left undivided (onregelmatig or
+    // te_lang); most frequent first, then in byte order.
+    std::vector<regel> lijst(bool alles) const;
+    // Words counted, and distinct words left undivided.
+    std::size_t woorden() const;
+    std::size_t niet_afgebroken() const;
+
+private:
+    struct binnenkant;
+    std::unique_ptr<binnenkant> b_;
+    friend struct detail::teller;
 };
 
 // What reading a list of exceptions throws: the file could not be read
@@ -183,8 +230,13 @@ KWISTELAAR_API afloop schrijf_deling(std::string_view woord, std::string& uit, c
 //   ftp://), when it begins with "www." (in any case) or has
 //   "www." right after a character that is no letter or digit, as in
 //   "(www.", or when it holds an '@' between two letters or digits and
-//   after that a '.' followed by a letter (naam@domein.nl). Only the first
-//   4096 bytes of such a stretch are looked at.
+//   after that a '.' followed by a letter (naam@domein.nl);
+// - every word of technical text: text between white space that holds a '/'
+//   or '\' between two letters or digits (/etc/hosts), a '.' between two
+//   letters (irc.debian.org, clients.conf, o.a.), a '_', or a run of letters
+//   and digits that mixes both (utf8proc, x86) and is not followed by a
+//   hyphen (3D-printer and 10-jarige are divided).
+//   Only the first 4096 bytes of such a stretch are looked at.
 KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {});
 
 // The breaks afbreken puts into a text under o, as byte offsets, ascending,
@@ -200,7 +252,7 @@ struct tekstwoord {
     std::size_t eind = 0;
     std::size_t tekens = 0;          // letters; their marks and soft hyphens add none
     std::size_t klinkergroepen = 0;  // runs of a, e, i, o, u, y, case and accents aside
-    bool in_adres = false;           // in a web or e-mail address, which afbreken leaves whole
+    bool in_adres = false;           // in an address, a path or other technical text, which afbreken leaves whole
 };
 // Every word of a text, in order; `woorden` is replaced. A word is never
 // cut short here, however long.
@@ -219,6 +271,13 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
 // put in as it is. A document that declares another encoding comes back
 // unchanged, and so does one too large or too heavy to parse.
+//
+// A document that is XML (see ontleder) is read by an XML parser, under the
+// same rules: an empty element such as <code/> holds no text, CDATA
+// sections are left alone, and xml:lang goes before lang. It must be
+// well-formed and in UTF-8; otherwise it comes back unchanged. Elements
+// outside the XHTML namespace are left alone. lang values nl, nld and dut,
+// with or without a subtag, are Dutch.
 KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o = {});
 
 // What became of a document, besides its text.
@@ -231,14 +290,53 @@ enum class html_afloop {
                          // the document in memory (16 MiB at least), as
                          // markup with thousands of attributes does: unchanged
     geen_geheugen,       // the parser found no more memory: unchanged
+    niet_welgevormd,     // read as XML, and not well-formed: unchanged
+    zip_archief,         // a zip archive, such as an EPUB: see afbreken_epub
 };
 struct html_verslag {
     html_afloop soort = html_afloop::afgebroken;
     // The encoding as read: "utf-8", "windows-1252" or "iso-8859-15"; or
     // the name declared, for onbekende_codering.
     std::string codering;
+    bool xml = false;  // read by the XML parser
+    // For niet_welgevormd: the parser's message, and where it stopped
+    // (lines and columns from 1, a column counted in characters).
+    std::string melding;
+    std::size_t regel = 0;
+    std::size_t kolom = 0;
 };
 KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag);
+
+// An EPUB book, a zip archive in memory, with every content document whose
+// language is Dutch divided as afbreken_html divides XML: the document's own
+// xml:lang or lang, else the package's first dc:language, says which. The
+// navigation document, the NCX, resources named in META-INF/encryption.xml
+// and every other entry are kept byte for byte. The archive written has
+// mimetype first, stored and without extra fields, then the other entries in
+// their order, with their names, times and compression. A book in which no
+// document changed comes back as it was, so a second run changes nothing.
+enum class epub_afloop {
+    afgebroken,   // at least one document divided
+    ongewijzigd,  // nothing to divide, or all divided already: unchanged
+    andere_taal,  // the book is in another language: unchanged
+    geen_epub,    // no zip archive, or no package document in it: unchanged
+};
+struct epub_verslag {
+    epub_afloop soort = epub_afloop::ongewijzigd;
+    std::string melding;         // for geen_epub: why
+    std::string taal;            // the package's dc:language
+    std::size_t afgebroken = 0;  // content documents divided
+    // The content documents left as they were for a fault of their own.
+    struct document {
+        std::string naam;  // its name in the archive
+        html_verslag verslag;
+    };
+    std::vector<document> ongewijzigd;
+};
+KWISTELAAR_API std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& verslag);
+
+// Whether bytes are a zip archive (an EPUB, an OpenDocument file, ...).
+KWISTELAAR_API bool is_zip(std::string_view bytes);
 
 // The same for a text that arrives in pieces, split anywhere, in memory that
 // does not grow with the text: the stretch of text since the last white

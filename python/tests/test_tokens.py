@@ -29,7 +29,8 @@ TOKENS = [
     ("-achtig", "-ach-tig", ["-ach", "tig"]),
     ("10-jarige", "10-ja-ri-ge", ["10-ja", "ri", "ge"]),
     ("2de", "2de", ["2de"]),
-    ("ramen2", "ra-men2", ["ra", "men2"]),
+    # Letters mixed with digits are technical text, which stays whole.
+    ("ramen2", "ramen2", ["ra", "men2"]),
     ("Zeeën", "Zee-ën", ["Zee", "ën"]),
     (unicodedata.normalize("NFD", "coöperatie,"), unicodedata.normalize("NFD", "co-ö-pe-ra-tie,"),
      ["co", unicodedata.normalize("NFD", "ö"), "pe", "ra", "tie,"]),

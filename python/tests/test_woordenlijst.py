@@ -1,5 +1,6 @@
 """positions and inserted against `afbreek --text` on the whole of Debian's Dutch word list."""
 
+import re
 import subprocess
 import unicodedata
 
@@ -24,10 +25,33 @@ def woorden_in(regel):
             begin = None
 
 
+def is_technisch(reeks):
+    """Whether afbreek --text leaves a stretch between white space whole as
+    technical text: a '/' or '\\' between two letters or digits, a '.'
+    between two letters, a '_', or a run of letters and digits mixing both
+    that no hyphen follows (24/7-bereikbaarheid, nl.openoffice.org, Giro555)."""
+    alnum = r"[^\W_]"
+    letter = r"[^\W\d_]"
+    if "_" in reeks or re.search(alnum + r"[/\\]" + alnum, reeks) or re.search(letter + r"\." + letter, reeks):
+        return True
+    for groep in re.finditer(r"[^\W_]+", reeks):
+        tekst = groep.group()
+        gemengd = any(c.isdigit() for c in tekst) and any(not c.isdigit() for c in tekst)
+        if gemengd and reeks[groep.end() : groep.end() + 1] != "-":
+            return True
+    return False
+
+
 def met_afbreker(a, regel):
     """The line with a's hyphens in every word, and the breaks as offsets into the line."""
     stukken, breuken, vorige = [], [], 0
+    heel = [False] * len(regel)
+    for reeks in re.finditer(r"\S+", regel):
+        if is_technisch(reeks.group()):
+            heel[reeks.start() : reeks.end()] = [True] * len(reeks.group())
     for begin, woord in woorden_in(regel):
+        if heel[begin]:
+            continue
         stukken += [regel[vorige:begin], a.inserted(woord, SCHEIDING)]
         breuken += [begin + p for p in a.positions(woord)]
         vorige = begin + len(woord)

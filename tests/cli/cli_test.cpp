@@ -430,5 +430,69 @@ TEST(Afbreek, Regels) {
     EXPECT_NE(fout.fout.find("onbekende regels 'woordenboek'"), std::string::npos) << fout.fout;
 }
 
+// The words of a whole run, over several inputs: undivided ones only, or
+// all of them, most frequent first; words left whole unasked not at all.
+TEST(AfbreekVerslag, TekstEnHtml) {
+    const std::string pad = ::testing::TempDir() + "afbreek_verslag.tsv";
+    const uitvoer u = voer({"--text", "--report=" + pad, "-", "-"}, "café ramen café Curaçao AOW clients.conf ramen\n");
+    EXPECT_EQ(u.status, status_alles_afgebroken);
+    EXPECT_EQ(u.fout, "afbreek: 2 verschillende woorden niet afgebroken (van 5 woorden); zie " + pad + "\n");
+    std::FILE* f = std::fopen(pad.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\n2\tcafé\tonregelmatig\t\n1\tCuraçao\tonregelmatig\t\n");
+    std::fclose(f);
+
+    const uitvoer html =
+        voer({"--html", "--report=" + pad, "--report-all", "--skip=.x"}, "<p>ramen <b class=x>lampje</b> ramen</p>");
+    EXPECT_EQ(html.status, status_alles_afgebroken);
+    EXPECT_EQ(html.fout, "");  // every word divided: no summary line
+    f = std::fopen(pad.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\n2\tramen\tafgebroken\tra-men\n");
+    std::fclose(f);
+    std::remove(pad.c_str());
+}
+
+TEST(AfbreekVerslag, VerkeerdGebruik) {
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string fout;
+    } gevallen[] = {
+        {{"--report=x.tsv", "ramen"},
+         "afbreek: --report gaat samen met --text, --html of --epub; --report-all met --report\n"},
+        {{"--text", "--report-all"},
+         "afbreek: --report gaat samen met --text, --html of --epub; --report-all met --report\n"},
+        {{"--html", "--parser=xhtml"}, "afbreek: --parser is html of xml, niet 'xhtml'\n"},
+        {{"--epub", "boek.epub"}, "afbreek: --epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN\n"},
+        {{"--epub", "--html", "boek.epub", "-o", "x.epub"}, "afbreek: --epub gaat niet samen met --text of --html\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten);
+        EXPECT_EQ(u.status, status_fout);
+        EXPECT_EQ(u.fout, g.fout + "Probeer 'afbreek --help' voor meer informatie.\n");
+    }
+}
+
+// XHTML by its name, and a zip archive refused in every mode that reads files.
+TEST(AfbreekHtml, XhtmlEnZip) {
+    const std::string map = ::testing::TempDir();
+    const std::string xhtml = map + "afbreek_hoofdstuk.xhtml";
+    std::FILE* f = std::fopen(xhtml.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<html><head><title/></head><p>ramen</p></html>", f);
+    std::fclose(f);
+    EXPECT_EQ(voer({"--html", xhtml}).uit, "<html><head><title/></head><p>ra" + zacht + "men</p></html>");
+    EXPECT_EQ(voer({"--html", "--parser=html", xhtml}).uit, "<html><head><title/></head><p>ramen</p></html>");
+    std::remove(xhtml.c_str());
+
+    const std::string zip("PK\x03\x04\x14\0\0\0ramen", 13);
+    for (const std::string modus : {"--html", "--text"}) {
+        const uitvoer u = voer({modus}, zip);
+        EXPECT_EQ(u.status, status_fout);
+        EXPECT_EQ(u.uit, "");
+        EXPECT_EQ(u.fout, "afbreek: standaardinvoer: een zip-archief; een EPUB breekt u af met --epub\n");
+    }
+}
+
 }  // namespace
 }  // namespace kwistelaar::cli

@@ -217,7 +217,7 @@ TEST(TerPlaatse, VerkeerdGebruik) {
         std::vector<std::string> argumenten;
         std::string melding;
     } gevallen[] = {
-        {{"-i", "ramen"}, "afbreek: --in-place gaat alleen met --text of --html\n"},
+        {{"-i", "ramen"}, "afbreek: --in-place gaat alleen met --text, --html of --epub\n"},
         {{"-t", "-i"}, "afbreek: --in-place vraagt een of meer bestanden\n"},
         {{"-t", "-i", "-"}, "afbreek: --in-place herschrijft geen standaardinvoer\n"},
         {{"-t", "-i", "-o", "x", "y"}, "afbreek: --in-place en --output gaan niet samen\n"},

@@ -1,0 +1,115 @@
+#include "epub.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "opdracht.h"
+#include "tekst/ontsnappen.h"
+#include "uitvoer.h"
+
+namespace kwistelaar::cli {
+
+namespace {
+
+bool lees_bestand(const char* pad, std::string& inhoud, std::FILE* fout) {
+    std::FILE* f = std::fopen(pad, "rb");
+    if (f == nullptr) {
+        std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", pad, std::strerror(errno));
+        return false;
+    }
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), f);
+        inhoud.append(buffer.data(), n);
+        if (n < buffer.size()) break;
+    }
+    const bool goed = std::ferror(f) == 0;
+    const int nummer = errno;
+    std::fclose(f);
+    if (!goed) std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", pad, std::strerror(nummer));
+    return goed;
+}
+
+const char* naam_van(afloop a) {
+    switch (a) {
+        case afloop::afgebroken: return "afgebroken";
+        case afloop::onregelmatig: return "onregelmatig";
+        case afloop::te_lang: return "te lang";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool schrijf_veilig(const char* pad, const std::string& inhoud, std::FILE* fout) {
+    vervanging v;
+    if (!v.open(pad)) {
+        std::fprintf(fout, "afbreek: kan '%s' niet schrijven: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
+        return false;
+    }
+    if (std::fwrite(inhoud.data(), 1, inhoud.size(), v.stroom()) != inhoud.size() || !v.voltooi()) {
+        std::fprintf(fout, "afbreek: schrijven van '%s' mislukt: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FILE* fout) {
+    std::string boek;
+    if (!lees_bestand(invoer, boek, fout)) return status_fout;
+    epub_verslag v;
+    const std::string uit = afbreken_epub(boek, o, v);
+    if (v.soort == epub_afloop::geen_epub) {
+        std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", invoer, v.melding.c_str());
+        return status_fout;
+    }
+    int status = status_alles_afgebroken;
+    for (const epub_verslag::document& d : v.ongewijzigd) {
+        const html_verslag& h = d.verslag;
+        std::string waarom;
+        switch (h.soort) {
+            case html_afloop::niet_welgevormd:
+                waarom = "geen welgevormde XML: " + h.melding + " (regel " + std::to_string(h.regel) + ", kolom " +
+                         std::to_string(h.kolom) + ")";
+                break;
+            case html_afloop::onbekende_codering: waarom = "codering '" + h.codering + "' wordt niet gelezen"; break;
+            default: waarom = "te groot of te zwaar om te lezen"; break;
+        }
+        std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", invoer, d.naam.c_str(), waarom.c_str());
+        status = status_niet_alles;
+    }
+    if (v.soort == epub_afloop::andere_taal)
+        std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n", invoer,
+                     v.taal.c_str());
+    if (!schrijf_veilig(uitvoer, uit, fout)) return status_fout;
+    return status;
+}
+
+bool schrijf_verslag(const woordtelling& t, const char* pad, bool alles, std::FILE* fout) {
+    std::string tsv = "aantal\twoord\tafloop\tdeling\n";
+    for (const woordtelling::regel& r : t.lijst(alles)) {
+        tsv += std::to_string(r.aantal);
+        tsv += '\t';
+        // A tab or line end cannot be in a word, which is letters only.
+        tsv += r.woord;
+        tsv += '\t';
+        tsv += naam_van(r.soort);
+        tsv += '\t';
+        tsv += r.deling;
+        tsv += '\n';
+    }
+    if (!schrijf_veilig(pad, tsv, fout)) return false;
+    if (t.niet_afgebroken() > 0)
+        std::fprintf(fout, "afbreek: %zu verschillende woorden niet afgebroken (van %zu woorden); zie %s\n",
+                     t.niet_afgebroken(), t.woorden(), pad);
+    return true;
+}
+
+}  // namespace kwistelaar::cli

@@ -1,0 +1,260 @@
+// An EPUB in memory: read with libzip, its Dutch content documents divided,
+// and written anew with every other entry taken over as it was.
+#include <zip.h>
+
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "epub/pakket.h"
+#include "html/taal.h"
+#include "html/xml.h"
+#include "kwistelaar/afbreken.h"
+
+namespace kwistelaar {
+
+namespace {
+
+// No content document of a book comes near this; an entry that claims more
+// is not read, so a forged size cannot take all memory.
+constexpr zip_uint64_t grootste_document = zip_uint64_t{1} << 28;
+
+struct zip_sluiter {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using zip_ptr = std::unique_ptr<zip_t, zip_sluiter>;
+
+struct bron_sluiter {
+    void operator()(zip_source_t* s) const { zip_source_free(s); }
+};
+using bron_ptr = std::unique_ptr<zip_source_t, bron_sluiter>;
+
+// One entry's content; false when it cannot be read or is too large.
+bool lees(zip_t* z, zip_uint64_t i, std::string& inhoud) {
+    inhoud.clear();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, i, 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 || st.size > grootste_document)
+        return false;
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    if (f == nullptr) return false;
+    char buffer[1 << 14];
+    bool goed = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
+        if (n < 0) {
+            goed = false;
+            break;
+        }
+        if (n == 0) break;
+        if (inhoud.size() + static_cast<std::size_t>(n) > grootste_document) {
+            goed = false;
+            break;
+        }
+        inhoud.append(buffer, static_cast<std::size_t>(n));
+    }
+    // A wrong checksum shows only at the close.
+    if (zip_fclose(f) != 0) goed = false;
+    return goed;
+}
+
+bool lees_naam(zip_t* z, const char* naam, std::string& inhoud, bool& gevonden) {
+    const zip_int64_t i = zip_name_locate(z, naam, 0);
+    gevonden = i >= 0;
+    return gevonden && lees(z, static_cast<zip_uint64_t>(i), inhoud);
+}
+
+std::string onveranderd(std::string_view boek, epub_verslag& v, epub_afloop soort, std::string melding = {}) {
+    v.soort = soort;
+    v.melding = std::move(melding);
+    return std::string(boek);
+}
+
+bool is_inhoud(std::string_view soort) { return soort == "application/xhtml+xml" || soort == "text/html"; }
+
+// The archive anew: mimetype first, stored and without extra fields, then
+// every other entry in its order, with its name, time, comment and
+// compression. An entry unchanged is copied from the old archive.
+bool schrijf(zip_t* oud, const std::vector<std::string>& nieuw, const std::vector<bool>& veranderd, std::string& uit,
+             std::string& melding) {
+    zip_error_t fout;
+    zip_error_init(&fout);
+    zip_source_t* doel_bron = zip_source_buffer_create(nullptr, 0, 0, &fout);
+    if (doel_bron == nullptr) {
+        melding = zip_error_strerror(&fout);
+        zip_error_fini(&fout);
+        return false;
+    }
+    bron_ptr bewaard(doel_bron);
+    zip_source_keep(doel_bron);  // past zip_close, to read the result from
+    zip_t* doel = zip_open_from_source(doel_bron, ZIP_TRUNCATE, &fout);
+    if (doel == nullptr) {
+        zip_source_free(doel_bron);
+        melding = zip_error_strerror(&fout);
+        zip_error_fini(&fout);
+        return false;
+    }
+    zip_error_fini(&fout);
+    zip_ptr d(doel);
+    const auto aantal = static_cast<zip_uint64_t>(zip_get_num_entries(oud, 0));
+    std::vector<zip_uint64_t> volgorde;
+    const zip_int64_t mimetype = zip_name_locate(oud, "mimetype", 0);
+    if (mimetype >= 0) volgorde.push_back(static_cast<zip_uint64_t>(mimetype));
+    for (zip_uint64_t i = 0; i < aantal; ++i)
+        if (static_cast<zip_int64_t>(i) != mimetype) volgorde.push_back(i);
+    for (const zip_uint64_t i : volgorde) {
+        const char* naam = zip_get_name(oud, i, ZIP_FL_ENC_RAW);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (naam == nullptr || zip_stat_index(oud, i, 0, &st) != 0) {
+            melding = zip_strerror(oud);
+            return false;
+        }
+        const bool is_mimetype = static_cast<zip_int64_t>(i) == mimetype;
+        zip_source_t* s = veranderd[i] || is_mimetype ? zip_source_buffer(doel, nieuw[i].data(), nieuw[i].size(), 0)
+                                                      : zip_source_zip(doel, oud, i, 0, 0, -1);
+        if (s == nullptr) {
+            melding = zip_strerror(doel);
+            return false;
+        }
+        const std::string_view n = naam;
+        const zip_int64_t j = !n.empty() && n.back() == '/' && st.size == 0
+                                  ? zip_dir_add(doel, naam, ZIP_FL_ENC_GUESS)
+                                  : zip_file_add(doel, naam, s, ZIP_FL_ENC_GUESS);
+        if (j < 0) {
+            zip_source_free(s);
+            melding = zip_strerror(doel);
+            return false;
+        }
+        if (!n.empty() && n.back() == '/' && st.size == 0) zip_source_free(s);
+        const auto k = static_cast<zip_uint64_t>(j);
+        if ((st.valid & ZIP_STAT_MTIME) != 0) zip_file_set_mtime(doel, k, st.mtime, 0);
+        if (is_mimetype) {
+            zip_set_file_compression(doel, k, ZIP_CM_STORE, 0);
+            zip_file_extra_field_delete(doel, k, ZIP_EXTRA_FIELD_ALL, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+        } else if ((st.valid & ZIP_STAT_COMP_METHOD) != 0) {
+            // Deflated data unchanged is copied as it is, not packed again.
+            const bool opgeslagen = st.comp_method == ZIP_CM_STORE;
+            zip_set_file_compression(doel, k, opgeslagen ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        }
+        zip_uint32_t lengte = 0;
+        const char* opmerking = zip_file_get_comment(oud, i, &lengte, ZIP_FL_ENC_RAW);
+        if (opmerking != nullptr && lengte > 0)
+            zip_file_set_comment(doel, k, opmerking, static_cast<zip_uint16_t>(lengte), 0);
+    }
+    int lengte = 0;
+    const char* opmerking = zip_get_archive_comment(oud, &lengte, ZIP_FL_ENC_RAW);
+    if (opmerking != nullptr && lengte > 0) zip_set_archive_comment(doel, opmerking, static_cast<zip_uint16_t>(lengte));
+    if (zip_close(doel) != 0) {
+        melding = zip_strerror(doel);
+        return false;
+    }
+    d.release();  // closed, and so freed
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(doel_bron, &st) != 0 || zip_source_open(doel_bron) != 0) {
+        melding = "het nieuwe archief kon niet worden gelezen";
+        return false;
+    }
+    uit.resize(static_cast<std::size_t>(st.size));
+    const zip_int64_t n = zip_source_read(doel_bron, uit.data(), uit.size());
+    zip_source_close(doel_bron);
+    if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) {
+        melding = "het nieuwe archief kon niet worden gelezen";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& v) {
+    v = {};
+    zip_error_t fout;
+    zip_error_init(&fout);
+    zip_source_t* bron = zip_source_buffer_create(boek.data(), boek.size(), 0, &fout);
+    zip_t* z = bron == nullptr ? nullptr : zip_open_from_source(bron, ZIP_RDONLY, &fout);
+    if (z == nullptr) {
+        if (bron != nullptr) zip_source_free(bron);
+        std::string melding = std::string("geen leesbaar zip-archief: ") + zip_error_strerror(&fout);
+        zip_error_fini(&fout);
+        return onveranderd(boek, v, epub_afloop::geen_epub, melding);
+    }
+    zip_error_fini(&fout);
+    const zip_ptr oud(z);
+
+    std::string inhoud;
+    bool gevonden = false;
+    if (!lees_naam(z, "META-INF/container.xml", inhoud, gevonden))
+        return onveranderd(boek, v, epub_afloop::geen_epub,
+                           gevonden ? "META-INF/container.xml kon niet worden gelezen" : "geen META-INF/container.xml");
+    const std::string pad = epub::pakketpad(inhoud);
+    if (pad.empty())
+        return onveranderd(boek, v, epub_afloop::geen_epub, "META-INF/container.xml noemt geen pakketdocument");
+    if (!lees_naam(z, pad.c_str(), inhoud, gevonden))
+        return onveranderd(boek, v, epub_afloop::geen_epub, "pakketdocument " + pad + " kon niet worden gelezen");
+    const epub::pakket p = epub::lees_pakket(inhoud, pad);
+    if (!p.gelezen)
+        return onveranderd(boek, v, epub_afloop::geen_epub, "pakketdocument " + pad + " is geen welgevormde XML");
+    v.taal = p.taal;
+    std::set<std::string> versleuteld;
+    if (lees_naam(z, "META-INF/encryption.xml", inhoud, gevonden) || gevonden) {
+        if (!gevonden || !epub::versleuteld(inhoud, versleuteld))
+            return onveranderd(boek, v, epub_afloop::geen_epub,
+                               "META-INF/encryption.xml kon niet worden gelezen; welke bestanden versleuteld zijn is "
+                               "onbekend");
+    }
+    // Without a language the book is taken as Dutch, as a document is.
+    const bool nederlands = p.taal.empty() || taal_van_waarde(p.taal) == taal::nederlands;
+
+    const auto aantal = static_cast<zip_uint64_t>(zip_get_num_entries(z, 0));
+    std::vector<std::string> nieuw(aantal);
+    std::vector<bool> veranderd(aantal, false);
+    for (const epub::onderdeel& d : p.onderdelen) {
+        if (d.navigatie || !is_inhoud(d.soort) || d.naam.empty() || versleuteld.count(d.naam) > 0) continue;
+        const zip_int64_t i = zip_name_locate(z, d.naam.c_str(), 0);
+        if (i < 0) continue;  // missing: epubcheck's concern, not ours
+        const auto k = static_cast<zip_uint64_t>(i);
+        if (veranderd[k]) continue;  // listed twice
+        epub_verslag::document verslag{d.naam, {}};
+        if (!lees(z, k, inhoud)) {
+            verslag.verslag.soort = html_afloop::te_groot;
+            v.ongewijzigd.push_back(std::move(verslag));
+            continue;
+        }
+        std::string uit;
+        if (d.soort == "text/html") {
+            if (!nederlands) continue;
+            uit = afbreken_html(inhoud, o, verslag.verslag);
+        } else {
+            uit = afbreken_xml(inhoud, o, nederlands, verslag.verslag);
+        }
+        if (verslag.verslag.soort != html_afloop::afgebroken) v.ongewijzigd.push_back(std::move(verslag));
+        if (uit != inhoud) {
+            nieuw[k] = std::move(uit);
+            veranderd[k] = true;
+            ++v.afgebroken;
+        }
+    }
+    if (v.afgebroken == 0)
+        return onveranderd(boek, v, nederlands ? epub_afloop::ongewijzigd : epub_afloop::andere_taal);
+
+    const zip_int64_t mimetype = zip_name_locate(z, "mimetype", 0);
+    if (mimetype >= 0 && !lees(z, static_cast<zip_uint64_t>(mimetype), nieuw[static_cast<zip_uint64_t>(mimetype)]))
+        return onveranderd(boek, v, epub_afloop::geen_epub, "mimetype kon niet worden gelezen");
+    std::string uit;
+    std::string melding;
+    if (!schrijf(z, nieuw, veranderd, uit, melding)) {
+        const std::size_t afgebroken = v.afgebroken;
+        std::string s = onveranderd(boek, v, epub_afloop::geen_epub, "het boek kon niet worden geschreven: " + melding);
+        v.afgebroken = afgebroken;
+        return s;
+    }
+    v.soort = epub_afloop::afgebroken;
+    return uit;
+}
+
+}  // namespace kwistelaar

@@ -1,0 +1,334 @@
+// Expat reports each piece of character data with the bytes of the source
+// it came from, so the breaks of the text go back into the source as they
+// do for gumbo's text nodes, and every other byte stays as it was.
+#include "html/xml.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/codering.h"
+#include "html/knooptekst.h"
+#include "html/overslaan.h"
+#include "html/taal.h"
+#include "tekst/stroom.h"
+#include "tekst/woord.h"
+
+namespace kwistelaar {
+
+namespace {
+
+constexpr char scheider = '\x01';  // between a namespace and a local name, as expat gives them
+constexpr std::string_view xhtml = "http://www.w3.org/1999/xhtml";
+constexpr std::string_view xml_lang = "http://www.w3.org/XML/1998/namespace\x01lang";
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool gelijk_klein(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + ('a' - 'A')) : a[i];
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+// The elements whose text is no prose, as for HTML.
+bool slaat_over(std::string_view naam) {
+    static constexpr std::string_view namen[] = {
+        "script",   "style",  "pre",      "listing", "xmp",   "plaintext", "code",    "kbd",      "samp",     "var",
+        "textarea", "select", "datalist", "option",  "title", "iframe",    "noembed", "noframes", "template",
+    };
+    return std::any_of(std::begin(namen), std::end(namen), [&](std::string_view n) { return gelijk_klein(naam, n); });
+}
+
+// One piece of the text being gathered: where it lies in the text and in
+// the source. A piece whose source is its text takes breaks anywhere; one
+// that is a reference or a line end only at its start; one that came out of
+// an entity's replacement text nowhere.
+struct stuk {
+    std::size_t tekst_begin, tekst_eind, bron_begin;
+    bool gelijk, met_bron;
+};
+
+struct element {
+    bool overslaan;
+    bool nederlands;
+};
+
+struct lezer {
+    XML_Parser p = nullptr;
+    std::string_view bron;
+    const opties* o = nullptr;
+    overslaglijst lijst{""};
+    std::vector<element> stapel;
+    bool buiten_nederlands = true;  // the language of text outside every element
+    bool in_cdata = false;
+    std::string tekst;
+    std::vector<stuk> stukken;
+    std::vector<std::size_t> breuken;   // in tekst, from vind_breuken
+    std::vector<std::size_t> plaatsen;  // in bron, ascending
+    std::string verwijzing;
+    werkplaats* w = nullptr;
+
+    bool telt() const {
+        if (in_cdata) return false;
+        if (stapel.empty()) return false;  // no text outside the root
+        return !stapel.back().overslaan && stapel.back().nederlands;
+    }
+
+    void neem(std::string_view deel, std::size_t bron_begin, std::size_t bron_lengte, bool met_bron) {
+        const std::size_t begin = tekst.size();
+        tekst.append(deel);
+        met_bron = met_bron && bron_begin <= bron.size() && bron_lengte <= bron.size() - bron_begin;
+        const bool gelijk = met_bron && bron_lengte == deel.size() && bron.substr(bron_begin, bron_lengte) == deel;
+        stukken.push_back({begin, tekst.size(), bron_begin, gelijk, met_bron && bron_lengte > 0});
+    }
+
+    // The text gathered since the last markup is complete: its breaks go
+    // back into the source.
+    void sluit() {
+        if (tekst.empty()) return;
+        vind_breuken(tekst, *o, *w, breuken);
+        std::size_t s = 0;
+        for (const std::size_t b : breuken) {
+            while (s + 1 < stukken.size() && stukken[s].tekst_eind <= b) ++s;
+            const stuk& k = stukken[s];
+            if (b < k.tekst_begin || b >= k.tekst_eind) continue;
+            if (k.gelijk) {
+                plaatsen.push_back(k.bron_begin + (b - k.tekst_begin));
+            } else if (k.met_bron && b == k.tekst_begin) {
+                plaatsen.push_back(k.bron_begin);
+            }
+        }
+        tekst.clear();
+        stukken.clear();
+    }
+
+    std::size_t plaats() const {
+        const XML_Index i = XML_GetCurrentByteIndex(p);
+        return i < 0 ? 0 : static_cast<std::size_t>(i);
+    }
+    std::size_t lengte() const {
+        const int n = XML_GetCurrentByteCount(p);
+        return n < 0 ? 0 : static_cast<std::size_t>(n);
+    }
+};
+
+lezer& van(void* gebruiker) { return *static_cast<lezer*>(gebruiker); }
+
+void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char** attributen) {
+    lezer& l = van(gebruiker);
+    l.sluit();
+    const element ouder = l.stapel.empty() ? element{false, l.buiten_nederlands} : l.stapel.back();
+    element e = ouder;
+    if (!e.overslaan) {
+        const std::string_view volledig = naam;
+        const std::size_t s = volledig.find(scheider);
+        const std::string_view ruimte = s == std::string_view::npos ? std::string_view() : volledig.substr(0, s);
+        const std::string_view lokaal = s == std::string_view::npos ? volledig : volledig.substr(s + 1);
+        std::string_view lang, xmllang, klassen, id;
+        bool heeft_lang = false, heeft_xmllang = false;
+        for (const XML_Char** a = attributen; *a != nullptr; a += 2) {
+            const std::string_view n = a[0];
+            if (n == "lang") {
+                lang = a[1];
+                heeft_lang = true;
+            } else if (n == xml_lang) {
+                xmllang = a[1];
+                heeft_xmllang = true;
+            } else if (n == "class") {
+                klassen = a[1];
+            } else if (n == "id") {
+                id = a[1];
+            }
+        }
+        // Outside XHTML (svg, math) no lines are broken; an element in no
+        // namespace is read as XHTML.
+        e.overslaan = (!ruimte.empty() && ruimte != xhtml) || slaat_over(lokaal) || l.lijst.past(lokaal, klassen, id);
+        if (heeft_xmllang || heeft_lang) {
+            const taal t = taal_van_waarde(heeft_xmllang ? xmllang : lang);
+            e.nederlands = t == taal::nederlands;
+        }
+    }
+    l.stapel.push_back(e);
+}
+
+void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
+    lezer& l = van(gebruiker);
+    l.sluit();
+    if (!l.stapel.empty()) l.stapel.pop_back();
+}
+
+void XMLCALL tekens(void* gebruiker, const XML_Char* s, int n) {
+    lezer& l = van(gebruiker);
+    if (!l.telt() || n <= 0) return;
+    // No source: the replacement text of an entity declared in the doctype.
+    const std::size_t lengte = l.lengte();
+    l.neem({s, static_cast<std::size_t>(n)}, l.plaats(), lengte, lengte > 0);
+}
+
+// An entity that the parser did not read (a document with an external DTD,
+// such as XHTML 1.1's, may use &nbsp; or &eacute;) reads as HTML has it.
+void XMLCALL overgeslagen_entiteit(void* gebruiker, const XML_Char*, int parameter) {
+    lezer& l = van(gebruiker);
+    if (parameter != 0 || !l.telt()) return;
+    const std::size_t begin = l.plaats();
+    const std::size_t lengte = l.lengte();
+    l.verwijzing.clear();
+    const std::string_view bron = begin < l.bron.size() ? l.bron.substr(begin, lengte) : std::string_view();
+    if (lees_verwijzing(bron, l.verwijzing) == bron.size() && !bron.empty()) {
+        l.neem(l.verwijzing, begin, lengte, true);
+    } else {
+        l.neem(" ", begin, lengte, true);  // unknown: ends the word
+    }
+}
+
+void XMLCALL begin_cdata(void* gebruiker) {
+    lezer& l = van(gebruiker);
+    l.sluit();
+    l.in_cdata = true;
+}
+
+void XMLCALL einde_cdata(void* gebruiker) {
+    lezer& l = van(gebruiker);
+    l.in_cdata = false;
+}
+
+void XMLCALL opmaak(void* gebruiker, const XML_Char*) { van(gebruiker).sluit(); }
+void XMLCALL instructie(void* gebruiker, const XML_Char*, const XML_Char*) { van(gebruiker).sluit(); }
+
+std::string onveranderd(std::string_view document, html_verslag& verslag, html_afloop soort) {
+    verslag.soort = soort;
+    return std::string(document);
+}
+
+// The length of what starts at `p` up to and with the `eind` that closes it.
+std::size_t tot_na(std::string_view s, std::size_t p, std::string_view eind) {
+    const std::size_t e = s.find(eind, p);
+    return e == std::string_view::npos ? std::string_view::npos : e + eind.size();
+}
+
+}  // namespace
+
+bool is_xml(std::string_view document) {
+    if (document.substr(0, 3) == "\xEF\xBB\xBF") document.remove_prefix(3);
+    if (document.substr(0, 5) == "<?xml" && document.size() > 5 && is_blank(document[5])) return true;
+    std::size_t p = 0;
+    for (;;) {
+        while (p < document.size() && is_blank(document[p])) ++p;
+        if (p >= document.size() || document[p] != '<') return false;
+        const std::string_view rest = document.substr(p);
+        if (rest.substr(0, 4) == "<!--") {
+            p = tot_na(document, p + 4, "-->");
+        } else if (rest.substr(0, 2) == "<?") {
+            p = tot_na(document, p + 2, "?>");
+        } else if (rest.size() >= 9 && gelijk_klein(rest.substr(0, 9), "<!doctype")) {
+            // An internal subset may hold '>' within its brackets.
+            const std::size_t haak = document.find_first_of("[>", p);
+            p = haak == std::string_view::npos || document[haak] == '>' ? haak : document.find(']', haak);
+            if (p != std::string_view::npos) p = document.find('>', p);
+            if (p != std::string_view::npos) ++p;
+        } else {
+            break;
+        }
+        if (p == std::string_view::npos) return false;
+    }
+    std::string_view tag = document.substr(p);
+    if (tag.size() < 6 || tag.substr(0, 5) != "<html" || !(is_blank(tag[5]) || tag[5] == '>' || tag[5] == '/'))
+        return false;
+    // The start tag up to its '>', which a quoted value may hold.
+    std::size_t eind = 5;
+    for (char aanhaling = 0; eind < tag.size(); ++eind) {
+        const char c = tag[eind];
+        if (aanhaling != 0) {
+            if (c == aanhaling) aanhaling = 0;
+        } else if (c == '"' || c == '\'') {
+            aanhaling = c;
+        } else if (c == '>') {
+            break;
+        }
+    }
+    tag = tag.substr(0, eind);
+    for (std::size_t x = tag.find("xmlns"); x != std::string_view::npos; x = tag.find("xmlns", x + 5)) {
+        std::size_t q = x + 5;
+        while (q < tag.size() && is_blank(tag[q])) ++q;
+        if (q >= tag.size() || tag[q] != '=') continue;
+        ++q;
+        while (q < tag.size() && is_blank(tag[q])) ++q;
+        if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) continue;
+        if (tag.substr(q + 1, xhtml.size()) == xhtml && tag.substr(q + 1 + xhtml.size(), 1) == tag.substr(q, 1))
+            return true;
+    }
+    return false;
+}
+
+std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag) {
+    verslag = {};
+    verslag.xml = true;
+    // Expat takes a length in an int.
+    if (document.size() >= static_cast<std::size_t>(INT_MAX))
+        return onveranderd(document, verslag, html_afloop::te_groot);
+    const begin_verklaring begin = lees_begin(document);
+    // Only UTF-8 is read here: a separator must go in as the document's own
+    // bytes, and an EPUB's documents are in UTF-8.
+    if (begin.soort != codering::utf8 || (begin.gevonden && !begin.naam.empty() && !gelijk_klein(begin.naam, "utf-8") &&
+                                          !gelijk_klein(begin.naam, "utf8"))) {
+        verslag.codering = begin.naam;
+        return onveranderd(document, verslag, html_afloop::onbekende_codering);
+    }
+    verslag.codering = "utf-8";
+    const std::string_view bron = document.substr(begin.bom);
+
+    lezer l;
+    l.bron = bron;
+    l.o = &o;
+    l.lijst = overslaglijst(o.overslaan);
+    l.buiten_nederlands = nederlands;
+    l.w = &eigen_werkplaats();
+    l.p = XML_ParserCreateNS("UTF-8", scheider);
+    if (l.p == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+    XML_SetUserData(l.p, &l);
+    XML_SetElementHandler(l.p, begin_element, einde_element);
+    XML_SetCharacterDataHandler(l.p, tekens);
+    XML_SetCdataSectionHandler(l.p, begin_cdata, einde_cdata);
+    XML_SetCommentHandler(l.p, opmaak);
+    XML_SetProcessingInstructionHandler(l.p, instructie);
+    XML_SetSkippedEntityHandler(l.p, overgeslagen_entiteit);
+    const XML_Status s = XML_Parse(l.p, bron.data(), static_cast<int>(bron.size()), XML_TRUE);
+    if (s != XML_STATUS_OK) {
+        const XML_Error fout = XML_GetErrorCode(l.p);
+        verslag.melding = XML_ErrorString(fout) != nullptr ? XML_ErrorString(fout) : "";
+        verslag.regel = static_cast<std::size_t>(XML_GetCurrentLineNumber(l.p));
+        verslag.kolom = static_cast<std::size_t>(XML_GetCurrentColumnNumber(l.p)) + 1;
+        XML_ParserFree(l.p);
+        // Entities that expand beyond all measure make a document too heavy,
+        // not a wrong one.
+        const bool te_zwaar = fout == XML_ERROR_NO_MEMORY || fout == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
+        return onveranderd(document, verslag, te_zwaar ? html_afloop::te_zwaar : html_afloop::niet_welgevormd);
+    }
+    XML_ParserFree(l.p);
+    l.sluit();
+
+    const std::string_view scheiding = o.scheiding.value_or("\xC2\xAD");
+    std::string uit;
+    uit.reserve(document.size() + l.plaatsen.size() * scheiding.size());
+    std::size_t vorige = 0;
+    for (const std::size_t p : l.plaatsen) {
+        const std::size_t plaats = begin.bom + p;
+        uit.append(document.substr(vorige, plaats - vorige));
+        uit.append(scheiding);
+        vorige = plaats;
+    }
+    uit.append(document.substr(vorige));
+    return uit;
+}
+
+}  // namespace kwistelaar
