@@ -35,6 +35,7 @@ namespace kwistelaar {
 class uitzonderingen;
 namespace detail {
 struct uitzonderingslijst;  // the library's own
+struct leesfout;
 }
 
 struct opties {
@@ -117,6 +118,7 @@ public:
 private:
     std::unique_ptr<detail::uitzonderingslijst> b_;
     friend const detail::uitzonderingslijst* lijst_van(const uitzonderingen& u) noexcept;
+    friend bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, detail::leesfout& fout);
 };
 
 // No word of more bytes than this fits in the 255 characters that count (a
