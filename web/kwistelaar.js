@@ -53,6 +53,10 @@ const wasi = { fd_close: () => 52, fd_seek: () => 52, fd_write: () => 52 };
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
+// Node's Buffer makes a string of UTF-16 faster than TextDecoder does.
+const utf16 = globalThis.Buffer
+  ? { decode: (b) => globalThis.Buffer.from(b.buffer, b.byteOffset, b.length).toString('utf16le') }
+  : new TextDecoder('utf-16le');
 
 // A list of the author's own divisions, read by Kwistelaar.uitzonderingen.
 export class Uitzonderingen {
@@ -68,6 +72,7 @@ export class Kwistelaar {
   #uit;
   #geheugen;
   #u8;
+  #u32;
   #invoer = 0;
   #ruimte = 0;
   #plaatsen;
@@ -78,13 +83,25 @@ export class Kwistelaar {
     this.#uit = instantie.exports;
     this.#geheugen = instantie.exports.memory;
     this.#uit._initialize();
-    this.#u8 = new Uint8Array(this.#geheugen.buffer);
+    this.#nieuweViews();
     this.#plaatsen = this.#uit.kw_plaatsen() >>> 2;
   }
 
+  #nieuweViews() {
+    this.#u8 = new Uint8Array(this.#geheugen.buffer);
+    this.#u32 = new Uint32Array(this.#geheugen.buffer);
+  }
+
+  // The memory as bytes. When it has grown, the old views lie on a buffer
+  // that was let go, of length 0.
   get #bytes() {
-    if (this.#u8.buffer !== this.#geheugen.buffer) this.#u8 = new Uint8Array(this.#geheugen.buffer);
+    if (this.#u8.length === 0) this.#nieuweViews();
     return this.#u8;
+  }
+
+  get #getallen() {
+    if (this.#u32.length === 0) this.#nieuweViews();
+    return this.#u32;
   }
 
   #ruimteVoor(n) {
@@ -121,18 +138,27 @@ export class Kwistelaar {
     return bytes.length;
   }
 
+  // A string from UTF-8 in the memory. Short ones are decoded by hand, as
+  // they are written: TextDecoder costs more than a word's division in
+  // Chromium.
   #lees(plek, n) {
     const b = this.#bytes;
-    if (n <= 64) {
-      let s = '';
-      for (let i = 0; i < n; i++) {
-        const c = b[plek + i];
-        if (c >= 0x80) return decoder.decode(b.subarray(plek, plek + n));
+    if (n > 64) return decoder.decode(b.subarray(plek, plek + n));
+    let s = '';
+    for (let i = plek, eind = plek + n; i < eind;) {
+      const c = b[i];
+      if (c < 0x80) {
         s += String.fromCharCode(c);
+        i += 1;
+      } else if (c >= 0xc2 && c < 0xe0 && i + 1 < eind && (b[i + 1] & 0xc0) === 0x80) {
+        s += String.fromCharCode(((c & 0x1f) << 6) | (b[i + 1] & 0x3f));
+        i += 2;
+      } else {
+        // Three and four bytes, and what is no UTF-8, as TextDecoder reads them.
+        return s + decoder.decode(b.subarray(i, eind));
       }
-      return s;
     }
-    return decoder.decode(b.subarray(plek, plek + n));
+    return s;
   }
 
   // Sets the options in the module when they differ from the last. The
@@ -183,8 +209,9 @@ export class Kwistelaar {
     const r = this.#uit.kw_afbreekpunten(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
     const aantal = r >>> 2;
     const plaatsen = new Array(aantal);
-    const p = new Uint32Array(this.#geheugen.buffer, this.#plaatsen << 2, aantal);
-    for (let i = 0; i < aantal; i++) plaatsen[i] = p[i];
+    const p = this.#getallen;
+    const b = this.#plaatsen;
+    for (let i = 0; i < aantal; i++) plaatsen[i] = p[b + i];
     return { afloop: afloopnamen[r & 3], plaatsen };
   }
 
@@ -245,7 +272,10 @@ export class Kwistelaar {
     if (typeof tekst !== 'string') throw new TypeError(`kwistelaar: afbreken() neemt een string of een Uint8Array, niet ${typeof tekst}`);
     const n = this.#schrijf(tekst);
     const m = this.#uit.kw_afbreken(n < 0 ? -n - 1 : n);
-    return this.#lees(this.#uit.kw_uitvoer(), m);
+    if (m <= 64) return this.#lees(this.#uit.kw_uitvoer(), m);
+    const eenheden = this.#uit.kw_utf16();
+    const p = this.#uit.kw_utf16_plek();
+    return utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden));
   }
 
   // The breaks of running text as offsets in the string, where afbreken
@@ -254,7 +284,8 @@ export class Kwistelaar {
     this.#zet(opties);
     const n = this.#schrijf(tekst);
     const aantal = this.#uit.kw_vind_breuken(n < 0 ? -n - 1 : n);
-    return Array.from(new Uint32Array(this.#geheugen.buffer, this.#uit.kw_getallen(), aantal));
+    const p = this.#uit.kw_getallen() >>> 2;
+    return Array.from(this.#getallen.subarray(p, p + aantal));
   }
 
   // A list of exceptions in the format of afbreek's --exceptions files; a
@@ -285,7 +316,8 @@ export class Kwistelaar {
     if (t < 0) t = -t - 1;
     const aantal = this.#uit.kw_knooptekst(b, t);
     if (aantal < 0) return null;
-    return new Uint32Array(this.#geheugen.buffer, this.#uit.kw_getallen(), aantal);
+    const p = this.#uit.kw_getallen() >>> 2;
+    return this.#getallen.subarray(p, p + aantal);
   }
 
   // Divides the Dutch text under an element in place, with the separator

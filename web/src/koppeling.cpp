@@ -85,6 +85,46 @@ KWISTELAAR_UIT(kw_afbreken) std::uint32_t kw_afbreken(std::uint32_t lengte) {
     return static_cast<std::uint32_t>(s.uitvoer.size());
 }
 
+// The output as UTF-16, which JavaScript makes a string of far faster than
+// of UTF-8 with letters beyond ASCII in it (the soft hyphen is one); the
+// number of code units. A byte that is no UTF-8 becomes U+FFFD, though the
+// text and separator that came from a string hold none.
+KWISTELAAR_UIT(kw_utf16) std::uint32_t kw_utf16() {
+    toestand& s = t();
+    const auto* u = reinterpret_cast<const unsigned char*>(s.uitvoer.data());
+    const std::size_t n = s.uitvoer.size();
+    s.utf16.resize(n);
+    char16_t* p = s.utf16.data();
+    auto vervolg = [&](std::size_t i) { return i < n && (u[i] & 0xC0) == 0x80; };
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = u[i];
+        if (c < 0x80) {
+            *p++ = static_cast<char16_t>(c);
+            i += 1;
+        } else if (c >= 0xC2 && c < 0xE0 && vervolg(i + 1)) {
+            *p++ = static_cast<char16_t>(((c & 0x1F) << 6) | (u[i + 1] & 0x3F));
+            i += 2;
+        } else if (c >= 0xE0 && c < 0xF0 && vervolg(i + 1) && vervolg(i + 2)) {
+            *p++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((u[i + 1] & 0x3Fu) << 6) | (u[i + 2] & 0x3F));
+            i += 3;
+        } else if (c >= 0xF0 && c < 0xF5 && vervolg(i + 1) && vervolg(i + 2) && vervolg(i + 3)) {
+            const std::uint32_t code =
+                (((c & 0x07u) << 18) | ((u[i + 1] & 0x3Fu) << 12) | ((u[i + 2] & 0x3Fu) << 6) | (u[i + 3] & 0x3Fu)) -
+                0x10000;
+            *p++ = static_cast<char16_t>(0xD800 + (code >> 10));
+            *p++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+            i += 4;
+        } else {
+            *p++ = 0xFFFD;
+            i += 1;
+        }
+    }
+    s.utf16.resize(static_cast<std::size_t>(p - s.utf16.data()));
+    return static_cast<std::uint32_t>(s.utf16.size());
+}
+
+KWISTELAAR_UIT(kw_utf16_plek) const char16_t* kw_utf16_plek() { return t().utf16.data(); }
+
 // The message afbreek prints for a word without division.
 KWISTELAAR_UIT(kw_melding) std::uint32_t kw_melding(std::int32_t soort) {
     toestand& s = t();
