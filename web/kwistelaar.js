@@ -271,9 +271,11 @@ export class Kwistelaar {
     }
     if (typeof tekst !== 'string') throw new TypeError(`kwistelaar: afbreken() neemt een string of een Uint8Array, niet ${typeof tekst}`);
     const n = this.#schrijf(tekst);
-    const m = this.#uit.kw_afbreken(n < 0 ? -n - 1 : n);
-    if (m <= 64) return this.#lees(this.#uit.kw_uitvoer(), m);
-    const eenheden = this.#uit.kw_utf16();
+    if (n < 0 && n >= -65) {
+      const m = this.#uit.kw_afbreken(-n - 1);
+      return this.#lees(this.#uit.kw_uitvoer(), m);
+    }
+    const eenheden = this.#uit.kw_afbreken_utf16(n < 0 ? -n - 1 : n);
     const p = this.#uit.kw_utf16_plek();
     return utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden));
   }

@@ -85,16 +85,11 @@ KWISTELAAR_UIT(kw_afbreken) std::uint32_t kw_afbreken(std::uint32_t lengte) {
     return static_cast<std::uint32_t>(s.uitvoer.size());
 }
 
-// The output as UTF-16, which JavaScript makes a string of far faster than
-// of UTF-8 with letters beyond ASCII in it (the soft hyphen is one); the
-// number of code units. A byte that is no UTF-8 becomes U+FFFD, though the
-// text and separator that came from a string hold none.
-KWISTELAAR_UIT(kw_utf16) std::uint32_t kw_utf16() {
-    toestand& s = t();
-    const auto* u = reinterpret_cast<const unsigned char*>(s.uitvoer.data());
-    const std::size_t n = s.uitvoer.size();
-    s.utf16.resize(n);
-    char16_t* p = s.utf16.data();
+namespace {
+
+// Appends well-formed UTF-8 to `uit` as UTF-16; a byte that is no UTF-8
+// becomes U+FFFD, though text from a JavaScript string holds none.
+char16_t* naar_utf16(const unsigned char* u, std::size_t n, char16_t* p) {
     auto vervolg = [&](std::size_t i) { return i < n && (u[i] & 0xC0) == 0x80; };
     for (std::size_t i = 0; i < n;) {
         const unsigned c = u[i];
@@ -119,6 +114,32 @@ KWISTELAAR_UIT(kw_utf16) std::uint32_t kw_utf16() {
             i += 1;
         }
     }
+    return p;
+}
+
+}  // namespace
+
+// Running text as afbreken divides it, written as UTF-16, which JavaScript
+// makes a string of far faster than of UTF-8 with letters beyond ASCII in it
+// (the soft hyphen is one): the text in the input with the separator at
+// every break that vind_breuken finds, the one reader of running text that
+// afbreken also goes by. The number of code units.
+KWISTELAAR_UIT(kw_afbreken_utf16) std::uint32_t kw_afbreken_utf16(std::uint32_t lengte) {
+    toestand& s = t();
+    const std::string_view tekst = invoer(lengte);
+    vind_breuken(tekst, s.o, eigen_werkplaats(), s.breuken);
+    const std::string_view scheiding = s.o.scheiding.value_or("\xC2\xAD");
+    const auto* u = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto* sch = reinterpret_cast<const unsigned char*>(scheiding.data());
+    s.utf16.resize(tekst.size() + s.breuken.size() * scheiding.size());
+    char16_t* p = s.utf16.data();
+    std::size_t vorige = 0;
+    for (const std::size_t b : s.breuken) {
+        p = naar_utf16(u + vorige, b - vorige, p);
+        p = naar_utf16(sch, scheiding.size(), p);
+        vorige = b;
+    }
+    p = naar_utf16(u + vorige, tekst.size() - vorige, p);
     s.utf16.resize(static_cast<std::size_t>(p - s.utf16.data()));
     return static_cast<std::uint32_t>(s.utf16.size());
 }
