@@ -53,10 +53,12 @@ const wasi = { fd_close: () => 52, fd_seek: () => 52, fd_write: () => 52 };
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-// Node's Buffer makes a string of UTF-16 faster than TextDecoder does.
-const utf16 = globalThis.Buffer
-  ? { decode: (b) => globalThis.Buffer.from(b.buffer, b.byteOffset, b.length).toString('utf16le') }
-  : new TextDecoder('utf-16le');
+// Node's Buffer makes a string of UTF-16 or Latin-1 faster than TextDecoder
+// does. A browser's 'latin1' is windows-1252, the same but for 0x80 to 0x9F,
+// which the module never hands over so.
+const buffer = (soort) => (b) => globalThis.Buffer.from(b.buffer, b.byteOffset, b.length).toString(soort);
+const utf16 = globalThis.Buffer ? { decode: buffer('utf16le') } : new TextDecoder('utf-16le');
+const latijn = globalThis.Buffer ? { decode: buffer('latin1') } : new TextDecoder('latin1');
 
 // A list of the author's own divisions, read by Kwistelaar.uitzonderingen.
 export class Uitzonderingen {
@@ -275,9 +277,11 @@ export class Kwistelaar {
       const m = this.#uit.kw_afbreken(-n - 1);
       return this.#lees(this.#uit.kw_uitvoer(), m);
     }
-    const eenheden = this.#uit.kw_afbreken_utf16(n < 0 ? -n - 1 : n);
-    const p = this.#uit.kw_utf16_plek();
-    return utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden));
+    const r = this.#uit.kw_afbreken_js(n < 0 ? -n - 1 : n);
+    const p = this.#uit.kw_js_plek();
+    const eenheden = r >>> 1;
+    return r & 1 ? utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden))
+      : latijn.decode(this.#bytes.subarray(p, p + eenheden));
   }
 
   // The breaks of running text as offsets in the string, where afbreken

@@ -87,64 +87,90 @@ KWISTELAAR_UIT(kw_afbreken) std::uint32_t kw_afbreken(std::uint32_t lengte) {
 
 namespace {
 
-// Appends well-formed UTF-8 to `uit` as UTF-16; a byte that is no UTF-8
-// becomes U+FFFD, though text from a JavaScript string holds none.
-char16_t* naar_utf16(const unsigned char* u, std::size_t n, char16_t* p) {
+// Writes well-formed UTF-8 as code units of T: UTF-16, or Latin-1 without
+// the C1 controls (0x80 to 0x9F), where a browser's TextDecoder reads
+// windows-1252. A byte that is no UTF-8 becomes U+FFFD, though text from a
+// JavaScript string holds none. Null when a character does not fit in T.
+template <class T>
+T* schrijf_als(const unsigned char* u, std::size_t n, T* p) {
     auto vervolg = [&](std::size_t i) { return i < n && (u[i] & 0xC0) == 0x80; };
     for (std::size_t i = 0; i < n;) {
         const unsigned c = u[i];
+        std::uint32_t code = 0xFFFD;
+        std::size_t stap = 1;
         if (c < 0x80) {
-            *p++ = static_cast<char16_t>(c);
-            i += 1;
-        } else if (c >= 0xC2 && c < 0xE0 && vervolg(i + 1)) {
-            *p++ = static_cast<char16_t>(((c & 0x1F) << 6) | (u[i + 1] & 0x3F));
-            i += 2;
+            *p++ = static_cast<T>(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c < 0xE0 && vervolg(i + 1)) {
+            code = ((c & 0x1Fu) << 6) | (u[i + 1] & 0x3Fu);
+            stap = 2;
         } else if (c >= 0xE0 && c < 0xF0 && vervolg(i + 1) && vervolg(i + 2)) {
-            *p++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((u[i + 1] & 0x3Fu) << 6) | (u[i + 2] & 0x3F));
-            i += 3;
+            code = ((c & 0x0Fu) << 12) | ((u[i + 1] & 0x3Fu) << 6) | (u[i + 2] & 0x3Fu);
+            stap = 3;
         } else if (c >= 0xF0 && c < 0xF5 && vervolg(i + 1) && vervolg(i + 2) && vervolg(i + 3)) {
-            const std::uint32_t code =
-                (((c & 0x07u) << 18) | ((u[i + 1] & 0x3Fu) << 12) | ((u[i + 2] & 0x3Fu) << 6) | (u[i + 3] & 0x3Fu)) -
-                0x10000;
-            *p++ = static_cast<char16_t>(0xD800 + (code >> 10));
-            *p++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-            i += 4;
+            code = ((c & 0x07u) << 18) | ((u[i + 1] & 0x3Fu) << 12) | ((u[i + 2] & 0x3Fu) << 6) | (u[i + 3] & 0x3Fu);
+            stap = 4;
+        }
+        i += stap;
+        if constexpr (sizeof(T) == 1) {
+            if (code < 0xA0 || code > 0xFF) return nullptr;
+            *p++ = static_cast<T>(code);
+        } else if (code >= 0x10000) {
+            code -= 0x10000;
+            *p++ = static_cast<T>(0xD800 + (code >> 10));
+            *p++ = static_cast<T>(0xDC00 + (code & 0x3FF));
         } else {
-            *p++ = 0xFFFD;
-            i += 1;
+            *p++ = static_cast<T>(code);
         }
     }
     return p;
 }
 
+// The text in the input with the separator at every break found, as T;
+// false when a character does not fit.
+template <class T>
+bool schrijf_tekst(std::string_view tekst, std::string_view scheiding, const std::vector<std::size_t>& breuken,
+                   std::vector<T>& uit) {
+    const auto* u = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto* sch = reinterpret_cast<const unsigned char*>(scheiding.data());
+    uit.resize(tekst.size() + breuken.size() * scheiding.size());
+    T* p = uit.data();
+    std::size_t vorige = 0;
+    for (const std::size_t b : breuken) {
+        if ((p = schrijf_als(u + vorige, b - vorige, p)) == nullptr) return false;
+        if ((p = schrijf_als(sch, scheiding.size(), p)) == nullptr) return false;
+        vorige = b;
+    }
+    if ((p = schrijf_als(u + vorige, tekst.size() - vorige, p)) == nullptr) return false;
+    uit.resize(static_cast<std::size_t>(p - uit.data()));
+    return true;
+}
+
 }  // namespace
 
-// Running text as afbreken divides it, written as UTF-16, which JavaScript
+// Running text as afbreken divides it, for a JavaScript string: the text in
+// the input with the separator at every break that vind_breuken finds (the
+// one reader of running text, which afbreken also goes by), written as
+// Latin-1 when every character fits and else as UTF-16, which JavaScript
 // makes a string of far faster than of UTF-8 with letters beyond ASCII in it
-// (the soft hyphen is one): the text in the input with the separator at
-// every break that vind_breuken finds, the one reader of running text that
-// afbreken also goes by. The number of code units.
-KWISTELAAR_UIT(kw_afbreken_utf16) std::uint32_t kw_afbreken_utf16(std::uint32_t lengte) {
+// (the soft hyphen is one). The number of code units, times 2, plus 1 for
+// UTF-16; they lie at kw_js_plek.
+KWISTELAAR_UIT(kw_afbreken_js) std::uint32_t kw_afbreken_js(std::uint32_t lengte) {
     toestand& s = t();
     const std::string_view tekst = invoer(lengte);
     vind_breuken(tekst, s.o, eigen_werkplaats(), s.breuken);
     const std::string_view scheiding = s.o.scheiding.value_or("\xC2\xAD");
-    const auto* u = reinterpret_cast<const unsigned char*>(tekst.data());
-    const auto* sch = reinterpret_cast<const unsigned char*>(scheiding.data());
-    s.utf16.resize(tekst.size() + s.breuken.size() * scheiding.size());
-    char16_t* p = s.utf16.data();
-    std::size_t vorige = 0;
-    for (const std::size_t b : s.breuken) {
-        p = naar_utf16(u + vorige, b - vorige, p);
-        p = naar_utf16(sch, scheiding.size(), p);
-        vorige = b;
-    }
-    p = naar_utf16(u + vorige, tekst.size() - vorige, p);
-    s.utf16.resize(static_cast<std::size_t>(p - s.utf16.data()));
-    return static_cast<std::uint32_t>(s.utf16.size());
+    s.breed = !schrijf_tekst(tekst, scheiding, s.breuken, s.latijn);
+    if (!s.breed) return static_cast<std::uint32_t>(s.latijn.size()) * 2;
+    schrijf_tekst(tekst, scheiding, s.breuken, s.utf16);
+    return static_cast<std::uint32_t>(s.utf16.size()) * 2 + 1;
 }
 
-KWISTELAAR_UIT(kw_utf16_plek) const char16_t* kw_utf16_plek() { return t().utf16.data(); }
+KWISTELAAR_UIT(kw_js_plek) const void* kw_js_plek() {
+    return t().breed ? static_cast<const void*>(t().utf16.data()) : static_cast<const void*>(t().latijn.data());
+}
 
 // The message afbreek prints for a word without division.
 KWISTELAAR_UIT(kw_melding) std::uint32_t kw_melding(std::int32_t soort) {

@@ -23,7 +23,9 @@ struct toestand {
     std::uint32_t plaatsen[breekpunten::max_aantal];
     std::vector<std::size_t> breuken;
     std::vector<std::uint32_t> getallen;  // kw_getallen
-    std::vector<char16_t> utf16;          // kw_utf16
+    std::vector<unsigned char> latijn;    // kw_afbreken_js
+    std::vector<char16_t> utf16;          // kw_afbreken_js
+    bool breed = false;
 };
 
 toestand& t();

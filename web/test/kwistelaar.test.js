@@ -90,6 +90,18 @@ describe('running text', () => {
     assert.deepEqual(uit, new Uint8Array([...new TextEncoder().encode('on|der|tus|sen '), 0xff, 0xc3, ...new TextEncoder().encode(' on|der|tus|sen')]));
   });
 
+  // A long string comes back as Latin-1 when every character fits, else as
+  // UTF-16: either way as the bytes come back.
+  for (const extra of ['', '\u0085', '€', '😀', 'ĳ']) {
+    test(`a long string with ${JSON.stringify(extra)} equals the bytes`, () => {
+      const tekst = `ondertussen${extra} coördinatie `.repeat(50);
+      for (const scheiding of ['\u00ad', '\u2010']) {
+        const bytes = kw.afbreken(new TextEncoder().encode(tekst), { scheiding });
+        assert.equal(kw.afbreken(tekst, { scheiding }), new TextDecoder().decode(bytes));
+      }
+    });
+  }
+
   test('a text larger than the buffers so far', () => {
     const tekst = 'ondertussen '.repeat(200000);
     assert.equal(kw.afbreken(tekst, { scheiding: '|' }), 'on|der|tus|sen '.repeat(200000));
