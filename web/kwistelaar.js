@@ -29,7 +29,16 @@ export function isNederlands(waarde) {
 async function compileer(bron, naam) {
   if (bron instanceof WebAssembly.Module) return bron;
   if (bron instanceof ArrayBuffer || ArrayBuffer.isView(bron)) return WebAssembly.compile(bron);
-  const url = bron === undefined ? new URL(naam, import.meta.url) : new URL(bron, globalThis.location?.href);
+  let url;
+  if (bron === undefined) {
+    url = new URL(naam, import.meta.url);
+  } else if (bron instanceof URL || globalThis.location || URL.canParse?.(bron)) {
+    url = new URL(bron, globalThis.location?.href);
+  } else {
+    // A path, in Node.
+    const { pathToFileURL } = await import('node:url');
+    url = pathToFileURL(bron);
+  }
   if (url.protocol === 'file:') {
     const { readFile } = await import('node:fs/promises');
     return WebAssembly.compile(await readFile(url));

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { laad } from '../html.js';
 import { laad as laadKern } from '../kwistelaar.js';
@@ -162,10 +163,11 @@ describe('HTML', () => {
 });
 
 describe('loading', () => {
-  test('from bytes, from a compiled module and from a URL', async () => {
+  test('from bytes, a compiled module, a URL and a path', async () => {
     const bytes = await readFile(new URL('../kwistelaar.wasm', import.meta.url));
     const module = await WebAssembly.compile(bytes);
-    for (const bron of [bytes, module, new URL('../kwistelaar.wasm', import.meta.url)]) {
+    const url = new URL('../kwistelaar.wasm', import.meta.url);
+    for (const bron of [bytes, module, url, url.href, fileURLToPath(url)]) {
       const k = await laadKern(bron);
       assert.equal(k.schrijfDeling('ondertussen').deling, 'on-der-tus-sen');
     }
