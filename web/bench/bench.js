@@ -10,7 +10,7 @@ import hyphenopoly from 'hyphenopoly';
 
 import { laad } from '../kwistelaar.js';
 import { openChromium, start } from '../test/server.js';
-import { bibliotheken, meet } from './meting.js';
+import { bibliotheken, maakMetingen, rondes } from './meting.js';
 
 const [lijst = '/usr/share/dict/dutch', chromiumPad = '/usr/bin/chromium'] = process.argv.slice(2);
 const woorden = (await readFile(lijst, 'utf8')).split('\n').filter((w) => w !== '');
@@ -37,7 +37,13 @@ const regels = [];
 const neem = (omgeving, uitslag) => {
   for (const r of uitslag) regels.push({ omgeving, ...r });
 };
-neem('Node ' + process.version, meet(bibliotheken(kw, hyphenopolyNl, hyphenateSync), woorden));
+const metingen = maakMetingen(bibliotheken(kw, hyphenopolyNl, hyphenateSync), woorden);
+const processortijd = () => {
+  const t = process.cpuUsage();
+  return (t.user + t.system) / 1000;
+};
+neem('Node ' + process.version, await rondes(metingen.length, metingen, (i) => metingen[i].stap(), processortijd,
+  woorden.length));
 
 const { server, url } = await start(new URL('.', map).pathname);
 const browser = await openChromium(chromiumPad);
@@ -48,7 +54,7 @@ try {
   await pagina.addScriptTag({ url: '/node_modules/hyphen/patterns/nl.js' });
   const uitslag = await pagina.evaluate(async (woorden) => {
     const { laad } = await import('/kwistelaar.js');
-    const { meet, bibliotheken } = await import('/bench/meting.js');
+    const { maakMetingen, bibliotheken } = await import('/bench/meting.js');
     const { default: hyphenopoly } = await import('/node_modules/hyphenopoly/hyphenopoly.module.js');
     const begin = performance.now();
     const kw = await laad();
@@ -59,10 +65,19 @@ try {
     });
     const hyphenopolyNl = await h.get('nl');
     const hyphen = window.createHyphenator(window.hyphenationPatternsNl);
-    return { laadtijd, r: meet(bibliotheken(kw, hyphenopolyNl, hyphen), woorden) };
+    window.metingen = maakMetingen(bibliotheken(kw, hyphenopolyNl, hyphen), woorden);
+    return { laadtijd, namen: window.metingen.map(({ naam, soort }) => ({ naam, soort })) };
   }, woorden);
   console.log(`laad() in Chromium: ${uitslag.laadtijd.toFixed(1)} ms`);
-  neem(`Chromium ${browser.context.browser()?.version() ?? ''}`, uitslag.r);
+  // The processor time of the page's thread, as Chromium counts it.
+  const cdp = await browser.context.newCDPSession(pagina);
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  const draadtijd = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'ThreadTime').value * 1000;
+  };
+  neem(`Chromium ${browser.context.browser()?.version() ?? ''}`, await rondes(uitslag.namen.length, uitslag.namen,
+    (i) => pagina.evaluate((i) => window.metingen[i].stap(), i), draadtijd, woorden.length));
 } finally {
   await browser.sluit();
   server.close();

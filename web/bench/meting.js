@@ -1,45 +1,41 @@
 // What the benchmark measures, the same in Node and in a browser: the word
-// list word by word and in one call, for each library given. The best of
-// three runs after one to warm up. In Node the clock is the process's
-// processor time, which other work on a shared machine hardly changes; a
-// browser has only the wall clock.
+// list word by word and in one call, for each library given: the best of
+// four runs after one to warm up, in processor time, which other work on a
+// shared machine hardly changes.
 
-const klok = globalThis.process?.cpuUsage
-  ? () => {
-    const t = process.cpuUsage();
-    return (t.user + t.system) / 1000;
-  }
-  : () => performance.now();
-
-function beste(stap) {
-  let best = Infinity;
-  let som = 0;
-  for (let i = 0; i < 4; i++) {
-    const begin = klok();
-    som += stap();
-    const duur = klok() - begin;
-    if (i > 0) best = Math.min(best, duur);
-  }
-  return { ms: best, som };
-}
-
-// bibliotheken: { naam: { woord(w) -> string|object, tekst(t) -> string } }
-export function meet(bibliotheken, woorden) {
+// One measurement per library and way of calling: a run over the list.
+export function maakMetingen(bibliotheken, woorden) {
   const tekst = woorden.join('\n');
-  const uit = [];
+  const metingen = [];
   for (const [naam, b] of Object.entries(bibliotheken)) {
     for (const [soort, stap] of Object.entries(b.woord)) {
-      const r = beste(() => {
-        let n = 0;
-        for (const w of woorden) n += stap(w).length;
-        return n;
+      metingen.push({
+        naam, soort: `per woord: ${soort}`, stap: () => {
+          let n = 0;
+          for (const w of woorden) n += stap(w).length;
+          return n;
+        },
       });
-      uit.push({ naam, soort: `per woord: ${soort}`, woordenPerSeconde: woorden.length / (r.ms / 1000) });
     }
-    const r = beste(() => b.tekst(tekst).length);
-    uit.push({ naam, soort: 'in één aanroep', woordenPerSeconde: woorden.length / (r.ms / 1000) });
+    metingen.push({ naam, soort: 'in één aanroep', stap: () => b.tekst(tekst).length });
   }
-  return uit;
+  return metingen;
+}
+
+// The libraries take turns, a run each, so that a busy spell on a shared
+// machine falls on all of them alike; the first round warms up. `klok`
+// gives milliseconds, `stap(i)` runs measurement i.
+export async function rondes(aantal, namen, stap, klok, woorden) {
+  const best = namen.map(() => Infinity);
+  for (let ronde = 0; ronde < 5; ronde++) {
+    for (let i = 0; i < aantal; i++) {
+      const begin = await klok();
+      await stap(i);
+      const duur = (await klok()) - begin;
+      if (ronde > 0) best[i] = Math.min(best[i], duur);
+    }
+  }
+  return namen.map(({ naam, soort }, i) => ({ naam, soort, woordenPerSeconde: woorden / (best[i] / 1000) }));
 }
 
 // Kwistelaar, hyphenopoly and hyphen as the benchmark calls them: each with
