@@ -175,10 +175,10 @@ export class Kwistelaar {
   // Sets the options in the module when they differ from the last. The
   // module copies the separator from the input, so text may follow.
   #zet(o) {
+    // Each field, not the object: the caller may change one and pass it again.
     const v = this.#opties;
-    if (v !== null && (o === v.bron || (o !== undefined && o.scheiding === v.scheiding && o.minLinks === v.minLinks &&
-        o.minRechts === v.minRechts && !!o.hoofdletters === v.hoofdletters &&
-        o.uitzonderingen === v.uitzonderingen && o.regels === v.regels))) return;
+    if (v !== null && o?.scheiding === v.scheiding && o?.minLinks === v.minLinks && o?.minRechts === v.minRechts &&
+        !!o?.hoofdletters === v.hoofdletters && o?.uitzonderingen === v.uitzonderingen && o?.regels === v.regels) return;
     this.#zetNieuw(o ?? {});
   }
 
@@ -202,7 +202,7 @@ export class Kwistelaar {
     this.#uit.kw_zet_opties(min(o.minLinks, 'minLinks'), min(o.minRechts, 'minRechts'), o.hoofdletters ? 1 : 0, s,
       u ? u.handvat : 0, o.regels === 'typografisch' ? 1 : 0);
     this.#opties = {
-      bron: o, scheiding: o.scheiding, minLinks: o.minLinks, minRechts: o.minRechts,
+      scheiding: o.scheiding, minLinks: o.minLinks, minRechts: o.minRechts,
       hoofdletters: !!o.hoofdletters, uitzonderingen: o.uitzonderingen, regels: o.regels,
     };
   }

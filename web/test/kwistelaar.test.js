@@ -47,8 +47,13 @@ describe('one word', () => {
     assert.equal(kw.schrijfDeling('ondertussen', { scheiding: '·' }).deling, 'on·der·tus·sen');
     assert.equal(kw.schrijfDeling('ondertussen', { scheiding: '' }).deling, 'ondertussen');
     assert.deepEqual(kw.afbreekpunten('ondertussen', { minLinks: 3, minRechts: 4 }).plaatsen, [5]);
-    // The options of the last call do not stay.
+    // The options of the last call do not stay, and a changed object counts anew.
     assert.deepEqual(kw.afbreekpunten('ondertussen').plaatsen, [2, 5, 8]);
+    const o = { scheiding: '|' };
+    assert.equal(kw.afbreken('ondertussen', o), 'on|der|tus|sen');
+    o.scheiding = '=';
+    o.minLinks = 3;
+    assert.equal(kw.afbreken('ondertussen', o), 'onder=tus=sen');
   });
 
   test('the messages of afbreek', () => {
