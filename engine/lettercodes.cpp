@@ -116,7 +116,7 @@ constexpr vormtabel maak_vormtabel() {
             t.paar[groep][tweede] = alleen_het_paar ? paarsoort{eerste_vorm.codes[0], 2} : paarsoort{};
         }
     }
-    if (groep + 1u != aantal_groepen || volgende > max_vormen) throw "de tabel past niet bij de regels";
+    if (groep + 1u != aantal_groepen || volgende > max_vormen) bouwfout("de tabel past niet bij de regels");
     return t;
 }
 

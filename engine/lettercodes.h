@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -11,6 +12,15 @@ namespace kwistelaar {
 // 1-26 are a-z, 27-41 the vowel units, 42 is ch. 0 marks a syllable boundary in
 // exclusion sequences; 43-255 name no letter and so never fit a syllable.
 using lettercode = std::uint8_t;
+
+// Stops the building of a table with the reason in the compiler's message:
+// the tables are built at compile time, where a call of a function that is
+// not constexpr ends the evaluation, and a build without exceptions (the
+// WebAssembly module) compiles it all the same.
+[[noreturn]] inline void bouwfout(const char* reden) {
+    (void)reden;
+    std::abort();
+}
 
 inline constexpr lettercode grensteken = 0;
 inline constexpr lettercode eerste_eenheid = 27;
@@ -31,7 +41,7 @@ consteval lettercode code_van(std::string_view letters) {
     for (std::size_t i = 0; i < eenheden.size(); ++i) {
         if (eenheden[i] == letters) return static_cast<lettercode>(eerste_eenheid + i);
     }
-    throw "geen letter of eenheid";
+    bouwfout("geen letter of eenheid");
 }
 
 inline constexpr int max_codes = 127;        // what a codewoord holds

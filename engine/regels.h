@@ -45,11 +45,11 @@ consteval cluster<W> lees_cluster(std::string_view tekst) {
     cluster<W> c;
     while (!tekst.empty()) {
         const std::size_t blank = std::min(tekst.find(' '), tekst.size());
-        if (c.lengte == W) throw "cluster te lang";
+        if (c.lengte == W) bouwfout("cluster te lang");
         c.codes[c.lengte++] = code_van(tekst.substr(0, blank));
         tekst.remove_prefix(std::min(blank + 1, tekst.size()));
     }
-    if (c.lengte == 0) throw "lege cluster";
+    if (c.lengte == 0) bouwfout("lege cluster");
     return c;
 }
 
@@ -75,7 +75,7 @@ template <std::size_t N, std::size_t W>
 consteval std::size_t index_van(const codetabel<N, W>& tabel, std::string_view tekst) {
     const cluster<W> c = lees_cluster<W>(tekst);
     const std::size_t r = ondergrens(tabel, std::span<const lettercode>(c.codes.data(), c.lengte));
-    if (tabel[r] != c.codes) throw "niet in de inventaris";
+    if (tabel[r] != c.codes) bouwfout("niet in de inventaris");
     return r;
 }
 
@@ -382,12 +382,12 @@ consteval std::array<std::uint32_t, aantal_beginclusters> maak_toegestane_kernen
         voor_elk(
             regel.beginclusters, [&](std::string_view o) consteval {
                 const std::size_t i = index_van(onsets, o);
-                if (gezien.bevat(i)) throw "begincluster in twee regels";
+                if (gezien.bevat(i)) bouwfout("begincluster in twee regels");
                 gezien.voeg_toe(i);
                 maskers[i] = static_cast<std::uint32_t>(rij.woorden[0]);
             });
     }
-    if (gezien.aantal() != aantal_beginclusters) throw "begincluster zonder regel";
+    if (gezien.aantal() != aantal_beginclusters) bouwfout("begincluster zonder regel");
     return maskers;
 }
 
@@ -398,12 +398,12 @@ consteval std::array<bitverzameling<256>, aantal_kernen> maak_toegestane_eindclu
     bitverzameling<aantal_kernen> gezien;
     for (const eindcluster_regel& regel : eindcluster_regels) {
         const std::size_t k = index_van(nuclei, regel.kern);
-        if (gezien.bevat(k)) throw "kern in twee regels";
+        if (gezien.bevat(k)) bouwfout("kern in twee regels");
         gezien.voeg_toe(k);
         rijen[k] = maak_rij<aantal_eindclusters, 5, 256>(codas, regel.soort, regel.eindclusters);
-        if (rijen[k].aantal() != regel.aantal_toegestaan) throw "aantal toegestane eindclusters klopt niet";
+        if (rijen[k].aantal() != regel.aantal_toegestaan) bouwfout("aantal toegestane eindclusters klopt niet");
     }
-    if (gezien.aantal() != aantal_kernen) throw "kern zonder regel";
+    if (gezien.aantal() != aantal_kernen) bouwfout("kern zonder regel");
     return rijen;
 }
 

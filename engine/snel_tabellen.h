@@ -93,7 +93,7 @@ constexpr std::size_t voeg_toe(automaat<N>& a, std::size_t& aantal, std::uint8_t
         const std::uint8_t s = symbool[sleutel[diepte]];
         if (s >= aantal_medeklinkers && (s != extra || diepte != 0)) break;
         if (a.naar[knoop][s] == 0) {
-            if (aantal == N) throw "te veel knopen";
+            if (aantal == N) bouwfout("te veel knopen");
             a.naar[knoop][s] = static_cast<std::uint16_t>(aantal++);
         }
         knoop = a.naar[knoop][s];
@@ -118,7 +118,7 @@ consteval std::pair<automaat<N>, std::size_t> bouw_coda_automaat() {
         const std::size_t diepte = voeg_toe(a, aantal, symbool_i, eind.data(), lengte, knopen);
         for (std::size_t d = 0; d < diepte; ++d) {
             const vondst v = bron::zoek_eindcluster_in_tabel(std::span<const lettercode>(eind.data(), d + 1));
-            if (!v.gevonden) throw "het begin van een coda wordt niet gevonden";
+            if (!v.gevonden) bouwfout("het begin van een coda wordt niet gevonden");
             std::uint32_t masker = 0;
             for (std::size_t k = 0; k < aantal_kernen; ++k) {
                 if (bron::toegestane_eindclusters[k].bevat(v.index)) masker |= std::uint32_t{1} << k;
@@ -158,7 +158,7 @@ consteval std::pair<automaat<N>, std::size_t> bouw_begin_automaat() {
             // Found otherwise only as the beginning of the last entry, which
             // the walk tests on the codes themselves.
             const bool begint_met_laatste = sleutel.size() >= 2 && sleutel[0] == laatste[0] && sleutel[1] == laatste[1];
-            if (!precies && v.gevonden != begint_met_laatste) throw "een onset wordt anders gevonden dan verwacht";
+            if (!precies && v.gevonden != begint_met_laatste) bouwfout("een onset wordt anders gevonden dan verwacht");
             if (precies) a.masker[knopen[d]] = bron::toegestane_kernen[v.index] | gevonden_bit;
             for (const bron::begin_na& eis : bron::begin_alleen_na) {
                 if (sleutel.size() == 2 && sleutel[0] == eis.begin.eerste && sleutel[1] == eis.begin.tweede) {
@@ -244,7 +244,7 @@ consteval klein_automaat<N> verklein(const samengevoegd<M>& groot) {
     for (std::size_t i = 0; i < N; ++i) {
         for (std::size_t c = 0; c < breedte; ++c) a.naar[i][c] = static_cast<std::uint8_t>(groot.a.naar[i][symbool[c]]);
         if (groot.a.eis[i] >= 64 || (groot.a.masker[i] & (std::uint32_t{63} << eis_schuif)) != 0) {
-            throw "geen plaats voor de eis in het masker";
+            bouwfout("geen plaats voor de eis in het masker");
         }
         a.masker[i] =
             groot.a.masker[i] | std::uint32_t{groot.a.eis[i]} << eis_schuif | (groot.a.eis[i] != 0 ? eis_bit : 0);
@@ -298,7 +298,7 @@ constexpr auto begin_met_ch = [] {
         const std::uint8_t t = begin_automaat.naar[i][r];
         const std::uint8_t u = begin_automaat.naar[t][ch];
         if (begin_automaat.masker[u] != 0 || tweeling[t] != 0) continue;
-        if (aantal + 2 > 256) throw "te veel toestanden";
+        if (aantal + 2 > 256) bouwfout("te veel toestanden");
         if (na_ch[u] == 0) {
             na_ch[u] = static_cast<std::uint8_t>(aantal);
             a.naar[aantal] = begin_automaat.naar[u];
@@ -374,7 +374,7 @@ constexpr auto coda_eerste = []() consteval {
     for (std::size_t kern = 0; kern < 256; ++kern) {
         if (klank_van[kern] != klank::klinker) continue;
         const std::size_t k = kern_index[kern];
-        if (t[k][0] != 0) throw "twee klinkers met een kern";
+        if (t[k][0] != 0) bouwfout("twee klinkers met een kern");
         const bool lang = bron::lange_klinkers.bevat(kern);
         const bool neemt = bron::voor_glij_i.bevat(kern);
         for (std::size_t c = 0; c < breedte; ++c) {
@@ -508,7 +508,7 @@ constexpr uitsluitingen maak_uitsluitingen() {
         const auto g = splits(reeks);
         for (std::size_t i = 0; i < g.aantal; ++i) {
             for (std::size_t k = 0; k < g.greep[i][1]; ++k) {
-                if (reeks[g.greep[i][0] + k] >= 64) throw "een lettergreep van een reeks heeft een code boven 63";
+                if (reeks[g.greep[i][0] + k] >= 64) bouwfout("een lettergreep van een reeks heeft een code boven 63");
             }
             reeksen[r][i] = nummer_van(reeks.data() + g.greep[i][0], g.greep[i][1]);
         }

@@ -98,7 +98,7 @@ consteval codetabel<aantal_verboden_reeksen, verboden_breedte> maak_verboden_ree
         std::size_t n = 0;
         while (!tekst.empty()) {
             const std::size_t blank = std::min(tekst.find(' '), tekst.size());
-            if (n == verboden_breedte) throw "reeks te lang";
+            if (n == verboden_breedte) bouwfout("reeks te lang");
             tabel[i][n++] = code_van(tekst.substr(0, blank));
             tekst.remove_prefix(std::min(blank + 1, tekst.size()));
         }

@@ -71,7 +71,7 @@ class CMakeBouw(build_ext):
             "-DKWISTELAAR_STATISCH=ON",
             "-DKWISTELAAR_VENSTER=OFF",
             "-DKWISTELAAR_TESTS=OFF",
-            "-DKWISTELAAR_BENCH=OFF",
+            "-DKWISTELAAR_BENCH=OFF", "-DKWISTELAAR_WEB=OFF",
         ]
         if shutil.which("ninja") and not (map_ / "CMakeCache.txt").exists():
             configuratie += ["-G", "Ninja"]

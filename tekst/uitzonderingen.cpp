@@ -159,7 +159,8 @@ class lezer {
 public:
     lezer(detail::uitzonderingslijst& lijst, std::string_view naam) : lijst_(lijst), naam_(naam) {}
 
-    void lees(std::string_view inhoud) {
+    // False at the first faulty line, which `fout` then names.
+    bool lees(std::string_view inhoud, detail::leesfout& fout) {
         constexpr std::string_view bom = "\xEF\xBB\xBF";
         if (inhoud.substr(0, bom.size()) == bom) inhoud.remove_prefix(bom.size());
         while (!inhoud.empty()) {
@@ -171,16 +172,21 @@ public:
             const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
             while (!r.empty() && blank(r.front())) r.remove_prefix(1);
             while (!r.empty() && blank(r.back())) r.remove_suffix(1);
-            if (!r.empty()) lees_ingang(r);
+            if (!r.empty() && !lees_ingang(r)) {
+                fout = {std::string(naam_), regel_, melding_};
+                return false;
+            }
         }
+        return true;
     }
 
 private:
-    [[noreturn]] void fout(const std::string& melding) const {
-        throw uitzonderingsfout(std::string(naam_), regel_, melding);
+    bool fout(std::string melding) {
+        melding_ = std::move(melding);
+        return false;
     }
 
-    void lees_ingang(std::string_view r) {
+    bool lees_ingang(std::string_view r) {
         woord_.clear();
         streepjes_.clear();
         enum class na { begin, streepje, letter } vorige = na::begin;
@@ -188,12 +194,12 @@ private:
         for (std::size_t i = 0; i < r.size();) {
             std::int32_t code_point = 0;
             const auto n = utf8proc_iterate(tekst + i, static_cast<utf8proc_ssize_t>(r.size() - i), &code_point);
-            if (n <= 0) fout("geen geldige UTF-8");
+            if (n <= 0) return fout("geen geldige UTF-8");
             const std::string_view bytes = r.substr(i, static_cast<std::size_t>(n));
             i += static_cast<std::size_t>(n);
             if (code_point == '-') {
-                if (vorige == na::begin) fout(getoond(r) + " begint met een streepje");
-                if (vorige == na::streepje) fout(getoond(r) + " heeft twee streepjes na elkaar");
+                if (vorige == na::begin) return fout(getoond(r) + " begint met een streepje");
+                if (vorige == na::streepje) return fout(getoond(r) + " heeft twee streepjes na elkaar");
                 streepjes_.push_back(woord_.size());
                 vorige = na::streepje;
                 continue;
@@ -202,22 +208,22 @@ private:
                 case tekensoort::letter: break;
                 case tekensoort::combinerend:
                     if (vorige != na::letter)
-                        fout(getoond(r) + ": " + teken_genoemd(code_point) + " staat niet na een letter");
+                        return fout(getoond(r) + ": " + teken_genoemd(code_point) + " staat niet na een letter");
                     break;
-                case tekensoort::overig: fout(getoond(r) + ": " + teken_genoemd(code_point) + " is geen letter");
+                case tekensoort::overig: return fout(getoond(r) + ": " + teken_genoemd(code_point) + " is geen letter");
             }
             woord_.append(bytes);
             vorige = na::letter;
         }
-        if (vorige == na::streepje) fout(getoond(r) + " eindigt op een streepje");
+        if (vorige == na::streepje) return fout(getoond(r) + " eindigt op een streepje");
         switch (maak_sleutel(woord_, s_).fout) {
             case sleutelfout::geen: break;
             case sleutelfout::te_lang:
-                fout(getoond(r) + " is langer dan " + std::to_string(max_sleutel_letters) + " letters");
+                return fout(getoond(r) + " is langer dan " + std::to_string(max_sleutel_letters) + " letters");
             case sleutelfout::te_veel_tekens:
-                fout(getoond(r) + ": een letter draagt meer dan " + std::to_string(max_tekens_per_karakter - 1) +
-                     " tekens");
-            default: fout(getoond(r) + " is geen woord");  // already ruled out above
+                return fout(getoond(r) + ": een letter draagt meer dan " + std::to_string(max_tekens_per_karakter - 1) +
+                            " tekens");
+            default: return fout(getoond(r) + " is geen woord");  // already ruled out above
         }
         // Each hyphen stood before a letter, so before a character as written.
         breuken_.clear();
@@ -227,6 +233,7 @@ private:
             breuken_.push_back(static_cast<std::uint8_t>(s_.begin[j]));
         }
         lijst_.voeg_toe(s_, breuken_);
+        return true;
     }
 
     detail::uitzonderingslijst& lijst_;
@@ -236,22 +243,25 @@ private:
     std::vector<std::size_t> streepjes_;
     std::vector<std::uint8_t> breuken_;
     sleutel s_;
+    std::string melding_;
 };
 
 }  // namespace
 
+std::string detail::leesfout::tekst() const {
+    return ontsnapt(bestand) + (regel > 0 ? ":" + std::to_string(regel) : std::string()) + ": " + melding;
+}
+
 uitzonderingsfout::uitzonderingsfout(const std::string& bestand, std::size_t regel, const std::string& melding)
-    : std::runtime_error(ontsnapt(bestand) + (regel > 0 ? ":" + std::to_string(regel) : std::string()) + ": " +
-                         melding),
-      bestand_(bestand),
-      regel_(regel) {}
+    : std::runtime_error(detail::leesfout{bestand, regel, melding}.tekst()), bestand_(bestand), regel_(regel) {}
 
 uitzonderingen::uitzonderingen() : b_(std::make_unique<detail::uitzonderingslijst>()) {}
 uitzonderingen::~uitzonderingen() = default;
 uitzonderingen::uitzonderingen(const uitzonderingen& ander)
     : b_(std::make_unique<detail::uitzonderingslijst>(ander.b_ ? *ander.b_ : detail::uitzonderingslijst{})) {}
 uitzonderingen& uitzonderingen::operator=(const uitzonderingen& ander) {
-    if (this != &ander) b_ = std::make_unique<detail::uitzonderingslijst>(ander.b_ ? *ander.b_ : detail::uitzonderingslijst{});
+    if (this != &ander)
+        b_ = std::make_unique<detail::uitzonderingslijst>(ander.b_ ? *ander.b_ : detail::uitzonderingslijst{});
     return *this;
 }
 uitzonderingen::uitzonderingen(uitzonderingen&&) noexcept = default;
@@ -259,11 +269,19 @@ uitzonderingen& uitzonderingen::operator=(uitzonderingen&&) noexcept = default;
 
 std::size_t uitzonderingen::aantal() const { return b_ ? b_->ingangen.size() : 0; }
 
-void uitzonderingen::lees_tekst(std::string_view inhoud, std::string_view naam) {
+bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, detail::leesfout& fout) {
     // Read into a copy, so that a faulty line leaves the list as it was.
-    auto nieuw = std::make_unique<detail::uitzonderingslijst>(b_ ? *b_ : detail::uitzonderingslijst{});
-    lezer(*nieuw, naam).lees(inhoud);
-    b_ = std::move(nieuw);
+    auto nieuw = std::make_unique<detail::uitzonderingslijst>(u.b_ ? *u.b_ : detail::uitzonderingslijst{});
+    if (!lezer(*nieuw, naam).lees(inhoud, fout)) return false;
+    u.b_ = std::move(nieuw);
+    return true;
+}
+
+// A build without exceptions (the WebAssembly module) reads with lees_in.
+#if __cpp_exceptions
+void uitzonderingen::lees_tekst(std::string_view inhoud, std::string_view naam) {
+    detail::leesfout fout;
+    if (!lees_in(*this, inhoud, naam, fout)) throw uitzonderingsfout(fout.bestand, fout.regel, fout.melding);
 }
 
 void uitzonderingen::lees_bestand(const std::string& pad) {
@@ -280,5 +298,7 @@ void uitzonderingen::lees_bestand(const std::string& pad) {
         throw uitzonderingsfout(pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(fout_nummer));
     lees_tekst(inhoud, pad);
 }
+
+#endif
 
 }  // namespace kwistelaar

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "kwistelaar/afbreken.h"
@@ -12,6 +13,20 @@
 #include "tekst/sleutel.h"
 
 namespace kwistelaar {
+
+// A faulty line of a list of exceptions, or a file that could not be read
+// (regel 0).
+struct detail::leesfout {
+    std::string bestand;
+    std::size_t regel = 0;
+    std::string melding;
+    // The whole message, as uitzonderingsfout::what() gives it.
+    std::string tekst() const;
+};
+
+// uitzonderingen::lees_tekst without throwing: false on a faulty line, which
+// `fout` names, and then the list is as it was.
+bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, detail::leesfout& fout);
 
 // A word found in the list: the code points of its key before which the
 // entry breaks, and where the key was made from.

@@ -35,7 +35,7 @@ constexpr codes_van_deel codeer_deel(std::string_view letters) {
                 code = static_cast<lettercode>(eerste_eenheid + i);
             }
         }
-        if (uit.lengte == langste_deel) throw "woorddeel te lang";
+        if (uit.lengte == langste_deel) bouwfout("woorddeel te lang");
         uit.codes[uit.lengte++] = code;
         p += lengte;
     }

@@ -38,6 +38,7 @@ class woordtelling;
 namespace detail {
 struct uitzonderingslijst;  // the library's own
 struct teller;
+struct leesfout;
 }  // namespace detail
 
 // How afbreken_html reads a document. vanzelf: as XML when it begins with an
@@ -182,6 +183,7 @@ public:
 private:
     std::unique_ptr<detail::uitzonderingslijst> b_;
     friend const detail::uitzonderingslijst* lijst_van(const uitzonderingen& u) noexcept;
+    friend bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, detail::leesfout& fout);
 };
 
 // No word of more bytes than this fits in the 255 characters that count (a

@@ -1,0 +1,105 @@
+// HTML documents as strings, divided as afbreek --html divides a UTF-8
+// document: parse5 parses them, and each text node a reader sees as Dutch
+// prose is read from its source by the library itself, with its character
+// references, so that the separators go into the source and every other
+// character stays as it was.
+//
+//   import { laad } from 'kwistelaar/html';
+//   const kw = await laad();
+//   kw.afbrekenHtml('<p lang=nl>Ondertussen</p>', { scheiding: '-' });  // '<p lang=nl>On-der-tus-sen</p>'
+import { parse } from 'parse5';
+
+import { Kwistelaar, isNederlands, laad as laadModule, overgeslagen } from './kwistelaar.js';
+
+export * from './kwistelaar.js';
+
+const html_ns = 'http://www.w3.org/1999/xhtml';
+
+function taalVan(element) {
+  let lang = null;
+  for (const a of element.attrs) {
+    if (a.name === 'xml:lang') return isNederlands(a.value);
+    if (a.name === 'lang' && lang === null) lang = a.value;
+  }
+  return lang === null ? null : isNederlands(lang);
+}
+
+// The UTF-16 offsets in `tekst` of ascending UTF-8 byte offsets.
+function naarUtf16(tekst, bytes) {
+  const uit = new Array(bytes.length);
+  let byte = 0;
+  let i = 0;
+  for (let j = 0; j < bytes.length; j++) {
+    while (byte < bytes[j]) {
+      const c = tekst.charCodeAt(i++);
+      if (c < 0x80) byte += 1;
+      else if (c < 0x800) byte += 2;
+      else if (c >= 0xd800 && c < 0xdc00 && i < tekst.length && (tekst.charCodeAt(i) & 0xfc00) === 0xdc00) {
+        byte += 4;
+        i++;
+      } else byte += 3;
+    }
+    uit[j] = i;
+  }
+  return uit;
+}
+
+export class KwistelaarHtml extends Kwistelaar {
+  // An HTML or XHTML document with the separator (U+00AD unless set) at
+  // every break of the text that a reader sees as Dutch prose, and every
+  // other character as it was: what afbreek --html makes of the same
+  // document in UTF-8.
+  afbrekenHtml(html, opties = {}) {
+    if (typeof html !== 'string') throw new TypeError('kwistelaar: afbrekenHtml() neemt een string');
+    const scheiding = opties.scheiding ?? '\u00ad';
+    // A byte order mark is no text of the document.
+    const begin = html.charCodeAt(0) === 0xfeff ? 1 : 0;
+    const bron = begin ? html.slice(1) : html;
+    // As gumbo reads <noscript>, for a reader without scripts: its content
+    // is text to divide.
+    const document = parse(bron, { sourceCodeLocationInfo: true, scriptingEnabled: false });
+    const plaatsen = [];
+    const stapel = [[document, true]];
+    while (stapel.length > 0) {
+      const [knoop, nl] = stapel.pop();
+      let hier = nl;
+      if (knoop.nodeName === '#text') {
+        const l = knoop.sourceCodeLocation;
+        if (!nl || !l || l.endOffset <= l.startOffset) continue;
+        const stuk = bron.slice(l.startOffset, l.endOffset);
+        const breuken = this.knooptekst(stuk, knoop.value, opties);
+        if (breuken === null) continue;
+        for (const p of naarUtf16(stuk, breuken)) plaatsen.push(begin + l.startOffset + p);
+        continue;
+      }
+      if (knoop.tagName !== undefined) {
+        if (knoop.namespaceURI !== html_ns || overgeslagen.has(knoop.tagName)) continue;
+        const taal = taalVan(knoop);
+        if (taal !== null) hier = taal;
+      } else if (knoop.nodeName !== '#document') {
+        continue;
+      }
+      // Template content is a fragment of its own, outside childNodes: skipped.
+      const kinderen = knoop.childNodes;
+      for (let i = kinderen.length - 1; i >= 0; i--) stapel.push([kinderen[i], hier]);
+    }
+    if (plaatsen.length === 0) return html;
+    plaatsen.sort((a, b) => a - b);
+    const delen = [];
+    let vorige = 0;
+    for (const p of plaatsen) {
+      if (p === vorige && delen.length > 0) continue;
+      delen.push(html.slice(vorige, p));
+      vorige = p;
+    }
+    delen.push(html.slice(vorige));
+    return delen.join(scheiding);
+  }
+}
+
+// Loads kwistelaar-html.wasm, the module with the reading of HTML's text
+// nodes; the same choices of `bron` as laad from 'kwistelaar'.
+export async function laad(bron) {
+  const kw = await laadModule(bron, 'kwistelaar-html.wasm');
+  return Object.setPrototypeOf(kw, KwistelaarHtml.prototype);
+}

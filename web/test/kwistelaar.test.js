@@ -1,0 +1,186 @@
+// The package's functions on tables of cases, the expected values as
+// afbreek gives them.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { laad } from '../html.js';
+import { laad as laadKern } from '../kwistelaar.js';
+
+const kw = await laad();
+
+describe('one word', () => {
+  const gevallen = [
+    ['lettergrepen', 'afgebroken', 'let-ter-gre-pen', [3, 6, 9]],
+    ['Zeeën', 'afgebroken', 'zee-en', [3]],
+    ['IJsland', 'afgebroken', 'ij-sland', [2]],
+    ['coördinatie', 'afgebroken', 'co-or-di-na-tie', [2, 4, 6, 8]],
+    ['a', 'afgebroken', 'a', []],
+    ['', 'afgebroken', '', []],
+    ['café', 'onregelmatig', '', []],
+    ['twee woorden', 'onregelmatig', '', []],
+    ['a'.repeat(300), 'te_lang', '', []],
+  ];
+  for (const [woord, afloop, deling, plaatsen] of gevallen) {
+    test(JSON.stringify(woord.slice(0, 20)), () => {
+      assert.deepEqual(kw.schrijfDeling(woord), { afloop, deling });
+      assert.deepEqual(kw.afbreekpunten(woord), { afloop, plaatsen });
+      assert.equal(kw.afloop(woord), afloop);
+    });
+  }
+
+  test('offsets count UTF-16 code units: e + U+0308 is one character of two', () => {
+    assert.deepEqual(kw.afbreekpunten('coe\u0308rdinatie').plaatsen, [2, 5, 7, 9]);
+    assert.deepEqual(kw.lettergrepen('coe\u0308rdinatie'), ['co', 'e\u0308r', 'di', 'na', 'tie']);
+  });
+
+  test('syllables and their count see the word whole', () => {
+    assert.deepEqual(kw.lettergrepen('Zeeën', { minLinks: 4 }), ['Zee', 'ën']);
+    assert.equal(kw.aantalLettergrepen('lettergrepen'), 4);
+    assert.equal(kw.aantalLettergrepen('a'), 1);
+    assert.equal(kw.aantalLettergrepen('café'), null);
+    assert.equal(kw.lettergrepen('café'), null);
+  });
+
+  test('separator and minimums', () => {
+    assert.equal(kw.schrijfDeling('ondertussen', { scheiding: '·' }).deling, 'on·der·tus·sen');
+    assert.equal(kw.schrijfDeling('ondertussen', { scheiding: '' }).deling, 'ondertussen');
+    assert.deepEqual(kw.afbreekpunten('ondertussen', { minLinks: 3, minRechts: 4 }).plaatsen, [5]);
+    // The options of the last call do not stay, and a changed object counts anew.
+    assert.deepEqual(kw.afbreekpunten('ondertussen').plaatsen, [2, 5, 8]);
+    const o = { scheiding: '|' };
+    assert.equal(kw.afbreken('ondertussen', o), 'on|der|tus|sen');
+    o.scheiding = '=';
+    o.minLinks = 3;
+    assert.equal(kw.afbreken('ondertussen', o), 'onder=tus=sen');
+  });
+
+  test('the messages of afbreek', () => {
+    assert.equal(kw.melding('onregelmatig'), 'Onregelmatig gespeld woord, niet afbreekbaar.');
+    assert.equal(kw.melding('te_lang'), 'Woord te lang, niet afbreekbaar.');
+    assert.throws(() => kw.melding('afgebroken'), RangeError);
+  });
+
+  test('wrong arguments are refused with a message', () => {
+    assert.throws(() => kw.schrijfDeling(12), TypeError);
+    assert.throws(() => kw.afbreekpunten('a', { minLinks: -1 }), /minLinks/);
+    assert.throws(() => kw.afbreekpunten('a', { minRechts: 1.5 }), /minRechts/);
+    assert.throws(() => kw.afbreken('a', { regels: 'engels' }), /regels/);
+    assert.throws(() => kw.afbreken('a', { scheiding: 1 }), TypeError);
+    assert.equal(kw.schrijfDeling('ondertussen', { regels: 'lettergrepen' }).deling, 'on-der-tus-sen');
+  });
+});
+
+describe('running text', () => {
+  const gevallen = [
+    // Running text takes the typographic rules unless told otherwise.
+    [{}, 'De assistent-leraar', 'De as\u00adsis\u00adtent-le\u00adraar'],
+    [{ regels: 'lettergrepen' }, 'De assistent-leraar', 'De as\u00adsi\u00adstent-le\u00adraar'],
+    [{ scheiding: '|' }, 'AOW GitHub www.voorbeeld.nl naam@domein.nl zon\u00adder ondertussen',
+      'AOW GitHub www.voorbeeld.nl naam@domein.nl zon\u00adder on|der|tus|sen'],
+    [{ scheiding: '|', hoofdletters: true }, 'De NAVO-vergadering ondertussen', 'De NA|VO-ver|ga|de|ring on|der|tus|sen'],
+    [{ scheiding: '|', minLinks: 3, minRechts: 4 }, 'ondertussen', 'onder|tussen'],
+    [{}, '', ''],
+  ];
+  for (const [opties, tekst, verwacht] of gevallen) {
+    test(`${JSON.stringify(opties)} ${tekst.slice(0, 30)}`, () => {
+      assert.equal(kw.afbreken(tekst, opties), verwacht);
+      const b = kw.breuken(tekst, opties);
+      assert.equal(b.length, verwacht.length > tekst.length ? (verwacht.length - tekst.length) / (opties.scheiding ?? '\u00ad').length : 0);
+    });
+  }
+
+  test('bytes that are no UTF-8 stay as they were', () => {
+    const invoer = new Uint8Array([...new TextEncoder().encode('ondertussen '), 0xff, 0xc3, ...new TextEncoder().encode(' ondertussen')]);
+    const uit = kw.afbreken(invoer, { scheiding: '|' });
+    assert.ok(uit instanceof Uint8Array);
+    assert.deepEqual(uit, new Uint8Array([...new TextEncoder().encode('on|der|tus|sen '), 0xff, 0xc3, ...new TextEncoder().encode(' on|der|tus|sen')]));
+  });
+
+  // A long string comes back as Latin-1 when every character fits, else as
+  // UTF-16: either way as the bytes come back.
+  for (const extra of ['', '\u0085', '€', '😀', 'ĳ']) {
+    test(`a long string with ${JSON.stringify(extra)} equals the bytes`, () => {
+      const tekst = `ondertussen${extra} coördinatie `.repeat(50);
+      for (const scheiding of ['\u00ad', '\u2010']) {
+        const bytes = kw.afbreken(new TextEncoder().encode(tekst), { scheiding });
+        assert.equal(kw.afbreken(tekst, { scheiding }), new TextDecoder().decode(bytes));
+      }
+    });
+  }
+
+  test('a text larger than the buffers so far', () => {
+    const tekst = 'ondertussen '.repeat(200000);
+    assert.equal(kw.afbreken(tekst, { scheiding: '|' }), 'on|der|tus|sen '.repeat(200000));
+  });
+});
+
+describe('exceptions', () => {
+  test('a list takes the place of the rules for its words', async () => {
+    const u = await kw.uitzonderingen('\ufeff# eigen\ntwee-de\nprivé\n  ca-fé  \n\n');
+    const o = { uitzonderingen: u };
+    assert.deepEqual(['tweede', 'privé', 'café', 'Café'].map((w) => kw.schrijfDeling(w, o).deling),
+      ['twee-de', 'privé', 'ca-fé', 'ca-fé']);
+    assert.equal(kw.afbreken('Tweede café', { ...o, scheiding: '|' }), 'Twee|de ca|fé');
+    assert.equal(kw.schrijfDeling('tweede').deling, 'tweed-e');
+    assert.equal(kw.schrijfDeling('café').afloop, 'onregelmatig');
+  });
+
+  const fouten = [
+    ['twee-de\n-fout\n', 'eigen.txt', "eigen.txt:2: '-fout' begint met een streepje"],
+    ['x y\n', 'eigen.txt', "eigen.txt:1: 'x y': U+0020 is geen letter"],
+    ['twee--de', 'uitzonderingen', "uitzonderingen:1: 'twee--de' heeft twee streepjes na elkaar"],
+  ];
+  for (const [tekst, naam, melding] of fouten) {
+    test(`a faulty line rejects: ${melding}`, async () => {
+      await assert.rejects(kw.uitzonderingen(tekst, naam === 'uitzonderingen' ? undefined : naam), { message: melding });
+    });
+  }
+
+  test('a list of another Kwistelaar is refused', async () => {
+    const ander = await laadKern();
+    const u = await ander.uitzonderingen('twee-de');
+    assert.throws(() => kw.schrijfDeling('tweede', { uitzonderingen: u }), TypeError);
+  });
+});
+
+describe('HTML', () => {
+  const gevallen = [
+    ['<p>ondertussen</p>', '<p>on|der|tus|sen</p>'],
+    ['<p lang=en>ondertussen <span lang=nl-BE>ondertussen</span></p>', '<p lang=en>ondertussen <span lang=nl-BE>on|der|tus|sen</span></p>'],
+    ['<p xml:lang="nl" lang="en">ondertussen</p>', '<p xml:lang="nl" lang="en">on|der|tus|sen</p>'],
+    ['<p lang="">ondertussen</p>', '<p lang="">ondertussen</p>'],
+    ['<pre>ondertussen</pre><code>ondertussen</code><textarea>ondertussen</textarea>', null],
+    ['<svg><text>ondertussen</text></svg><math><mi>ondertussen</mi></math>', null],
+    ['<p>co&ouml;rdinatie en &eacutecht &amp; ondertussen</p>', '<p>co|&ouml;r|di|na|tie en &eacutecht &amp; on|der|tus|sen</p>'],
+    ['<p>onder<b>tussen</b> zon&shy;der</p>', '<p>on|der<b>tus|sen</b> zon&shy;der</p>'],
+    ['<p>ondertussen</span> ondertussen</p>', '<p>on|der|tus|sen</span> on|der|tus|sen</p>'],
+    ['<template><p>ondertussen</p></template><noscript>ondertussen</noscript>', '<template><p>ondertussen</p></template><noscript>on|der|tus|sen</noscript>'],
+    ['\ufeff<p>ondertussen 😀 ondertussen</p>', '\ufeff<p>on|der|tus|sen 😀 on|der|tus|sen</p>'],
+    ['<!-- ondertussen --><p title="ondertussen">ondertussen</p>', '<!-- ondertussen --><p title="ondertussen">on|der|tus|sen</p>'],
+  ];
+  for (const [html, verwacht] of gevallen) {
+    test(html, () => assert.equal(kw.afbrekenHtml(html, { scheiding: '|' }), verwacht ?? html));
+  }
+
+  test('U+00AD unless set', () => {
+    assert.equal(kw.afbrekenHtml('<p>ondertussen</p>'), '<p>on\u00adder\u00adtus\u00adsen</p>');
+  });
+});
+
+describe('loading', () => {
+  test('from bytes, a compiled module, a URL and a path', async () => {
+    const bytes = await readFile(new URL('../kwistelaar.wasm', import.meta.url));
+    const module = await WebAssembly.compile(bytes);
+    const url = new URL('../kwistelaar.wasm', import.meta.url);
+    for (const bron of [bytes, module, url, url.href, fileURLToPath(url)]) {
+      const k = await laadKern(bron);
+      assert.equal(k.schrijfDeling('ondertussen').deling, 'on-der-tus-sen');
+    }
+  });
+
+  test('a module that is not there rejects', async () => {
+    await assert.rejects(laadKern(new URL('../bestaat-niet.wasm', import.meta.url)), { code: 'ENOENT' });
+  });
+});
