@@ -6,7 +6,7 @@
 //
 //   kwistelaar::opties o;
 //   o.scheiding = "-";
-//   kwistelaar::afbreken("De assistent-leraar", o);  // "De as-si-stent-le-raar"
+//   kwistelaar::afbreken("De assistent-leraar", o);  // "De as-sis-tent-le-raar"
 //   kwistelaar::afbreken_html("<p lang=nl>Ondertussen</p>", o);  // "<p lang=nl>On-der-tus-sen</p>"
 //
 // Every function may be called from several threads at once. A tekstafbreker
