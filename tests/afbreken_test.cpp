@@ -120,6 +120,28 @@ TEST(Afbreken, TweedeKeerVerandertNiets) {
     }
 }
 
+// The author's exceptions win over both rule sets, and the minimums hold in
+// both, in running text and for one word.
+TEST(Regels, UitzonderingenEnMinimaInBeide) {
+    uitzonderingen lijst;
+    lijst.lees_tekst("sy-steem\nbe-stand-snaam\n", "eigen");
+    for (const regelset r : {regelset::lettergrepen, regelset::typografisch}) {
+        opties o;
+        o.scheiding = "-";
+        o.regels = r;
+        o.uitzonderingen = &lijst;
+        EXPECT_EQ(afbreken("Het systeem", o), "Het sy-steem");
+        std::string deling;
+        EXPECT_EQ(schrijf_deling("Bestandsnaam", deling, o), afloop::afgebroken);
+        EXPECT_EQ(deling, "be-stand-snaam");
+        o.uitzonderingen = nullptr;
+        o.min_links = 3;
+        o.min_rechts = 4;
+        EXPECT_EQ(afbreken("ondertussen", o), "onder-tussen");
+        EXPECT_EQ(plaatsen(afbreekpunten("ondertussen", o)), std::vector<std::size_t>{5});
+    }
+}
+
 TEST(Afbreken, TweedeKeerVerandertNietsAanDeWoordenlijst) {
     std::ifstream lijst("/usr/share/dict/dutch");
     if (!lijst) GTEST_SKIP() << "no /usr/share/dict/dutch (apt-get install wdutch)";
