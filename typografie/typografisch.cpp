@@ -50,7 +50,7 @@ constexpr auto klinkers = [] {
     for (std::size_t c = 0; c < t.size(); ++c) t[c] = is_klinker_code(static_cast<lettercode>(c));
     return t;
 }();
-inline bool klinker(lettercode c) { return klinkers[c]; }
+constexpr bool klinker(lettercode c) { return klinkers[c]; }
 
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
@@ -507,23 +507,79 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
 }
 
-// The codes at which one of the joints below may begin; most codes begin none.
-constexpr auto kan_naad_beginnen = [] {
-    std::array<bool, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) {
-        t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
-               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), masker_van("sbgt"));
+// What may begin at a position, by the code there and the next: a part of
+// zoek_binnen's tables, a linking s, the tens after en, or be- and ge-
+// before st and sp. Each asks something of the code before as well, so a
+// position is looked at only where both allow it; most positions are passed
+// over with two table look-ups. Codes from 43 on begin no part, follow none
+// in the parts and are no vowels, so 63 stands for all of them.
+enum naadkans : std::uint8_t {
+    kans_deel = 1,     // after a consonant that may end a word
+    kans_s = 2,        // after d, f, g, t (a linking s) or ie (ac-tie-stra-te-gie)
+    kans_twintig = 4,  // tw after n
+    kans_be_ge = 8,    // after anything
+};
+
+constexpr auto naadkansen = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::size_t c = 0; c < 64; ++c) {
+        for (std::size_t na = 0; na < 64; ++na) {
+            const auto deel_begint = [&](const auto& tabel) { return (tabel.eerste[c] & tabel.tweede[na]) != 0; };
+            std::uint8_t k = 0;
+            if (deel_begint(voorvoegsel_tabel) || deel_begint(tweede_deel_tabel) ||
+                deel_begint(meer_tweede_deel_tabel)) {
+                k |= kans_deel;
+            }
+            if (c == letter('s')) k |= kans_s;
+            if (c == letter('t') && na == letter('w')) k |= kans_twintig;
+            if ((c == letter('b') || c == letter('g')) && na == letter('e')) k |= kans_be_ge;
+            t[c][na] = k;
+        }
     }
     return t;
 }();
+
+constexpr auto kansen_na = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const auto code = static_cast<lettercode>(c);
+        t[c] = kans_be_ge;
+        if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) t[c] |= kans_deel;
+        if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) t[c] |= kans_s;
+        if (code == letter('n')) t[c] |= kans_twintig;
+    }
+    return t;
+}();
+
+// A code as a row or column of naadkansen.
+constexpr auto kansklasse = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = static_cast<std::uint8_t>(c < 64 ? c : 63);
+    return t;
+}();
+
+// The positions at which zoek_naden has anything to look at, in one tight
+// pass over the codes; returns how many were written to `plekken`.
+int naadplekken(const codewoord& w, std::array<std::uint8_t, max_codes>& plekken) {
+    int aantal = 0;
+    const lettercode* c = w.codes.data();
+    for (int p = 2; p < w.lengte; ++p) {
+        const std::uint8_t kans = naadkansen[kansklasse[c[p]]][kansklasse[c[p + 1]]] & kansen_na[c[p - 1]];
+        plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint8_t>(p);
+        aantal += kans != 0;
+    }
+    return aantal;
+}
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
 void zoek_naden(const codewoord& w, typografie_toestand& t) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    for (int p = 2; p + 1 <= w.lengte; ++p) {
+    std::array<std::uint8_t, max_codes> plekken;
+    const int aantal = naadplekken(w, plekken);
+    for (int i = 0; i < aantal; ++i) {
+        const int p = plekken[static_cast<std::size_t>(i)];
         const lettercode c = code(p);
-        if (!kan_naad_beginnen[c]) continue;
         if (c == letter('s')) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
@@ -822,35 +878,22 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_achtervoegsels(codes, t);
     zoek_verkleinwoord(codes, t);
 
-    // The vowels as bits by position, so that the last vowel before a
-    // boundary and the first after it are found without a loop.
-    __extension__ using bits128 = unsigned __int128;
-    bits128 klinkers_op = 0;
-    for (int p = 1; p <= codes.lengte; ++p) {
-        klinkers_op |= static_cast<bits128>(klinker(codes.codes[static_cast<std::size_t>(p)])) << p;
-    }
-    const auto hoogste = [](bits128 b) {  // b is not 0
-        const auto hoog = static_cast<std::uint64_t>(b >> 64);
-        return hoog != 0 ? 127 - std::countl_zero(hoog) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
-    };
-    const auto laagste = [](bits128 b) {  // b is not 0
-        const auto laag = static_cast<std::uint64_t>(b);
-        return laag != 0 ? std::countr_zero(laag) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
-    };
-    const auto vanaf = [](int p) { return ~((static_cast<bits128>(1) << p) - 1); };  // the bits p and up
-
+    // The vowels on either side of each boundary are looked for from the
+    // boundary outwards: a syllable holds a vowel within a code or two of its
+    // edges, so this reads fewer codes than marking every vowel of the word.
     const auto& g = gesproken.grepen;
+    const auto code = [&codes](int p) { return codes.codes[static_cast<std::size_t>(p)]; };
     std::size_t m = 0;
     t.grepen[m++] = g[0];
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        const bits128 ervoor = klinkers_op & vanaf(g[k - 1]) & ~vanaf(g[k]);
-        const bits128 erna = klinkers_op & vanaf(g[k]) & ~vanaf(g[k + 1]);
-        if (ervoor == 0 || erna == 0) {
+        int laatste = g[k] - 1;
+        while (laatste >= g[k - 1] && !klinker(code(laatste))) --laatste;
+        int eerste = g[k];
+        while (eerste < g[k + 1] && !klinker(code(eerste))) ++eerste;
+        if (laatste < g[k - 1] || eerste == g[k + 1]) {
             t.grepen[m++] = g[k];
             continue;
         }
-        const int laatste = hoogste(ervoor);
-        const int eerste = laagste(erna);
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
             continue;
         const int grens = kies_grens(codes, t, laatste + 1, eerste);
