@@ -320,10 +320,14 @@ struct deeltabel {
     std::array<bool, n> binnen{};
     std::array<std::uint64_t, 256> eerste{};
     std::array<std::uint64_t, 256> tweede{};
+    std::array<std::uint64_t, 256> derde{};
     std::array<std::uint64_t, 256> laatste{};
 
     // The parts that may begin at position p.
-    std::uint64_t vanaf(const codewoord& w, int p) const { return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)]; }
+    // The third code sorts out most of the parts that the first two let through.
+    std::uint64_t vanaf(const codewoord& w, int p) const {
+        return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)] & derde[w.code_op(p + 2)];
+    }
 };
 
 template <auto& bron>
@@ -343,6 +347,11 @@ constexpr auto maak_tabel() {
             for (auto& tweede : t.tweede) tweede |= std::uint64_t{1} << i;  // e: whatever comes after
         } else {
             t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
+        }
+        if (d.lengte <= 2) {
+            for (auto& derde : t.derde) derde |= std::uint64_t{1} << i;
+        } else {
+            t.derde[d.codes[2]] |= std::uint64_t{1} << i;
         }
         t.laatste[d.codes[d.lengte - 1u]] |= std::uint64_t{1} << i;
     }
@@ -562,11 +571,18 @@ constexpr auto kansklasse = [] {
 // pass over the codes; returns how many were written to `plekken`.
 int naadplekken(const codewoord& w, std::array<std::uint8_t, max_codes>& plekken) {
     int aantal = 0;
-    const lettercode* c = w.codes.data();
-    for (int p = 2; p < w.lengte; ++p) {
-        const std::uint8_t kans = naadkansen[kansklasse[c[p]]][kansklasse[c[p + 1]]] & kansen_na[c[p - 1]];
+    // Each code read once and kept: a store to plekken may alias the codes, as
+    // both are bytes, and would otherwise have them read again.
+    const int lengte = w.lengte;
+    std::uint8_t voor = kansen_na[w.codes[1]];
+    std::size_t hier = kansklasse[w.codes[2]];
+    for (int p = 2; p < lengte; ++p) {
+        const lettercode na = w.codes[static_cast<std::size_t>(p + 1)];
+        const std::uint8_t kans = naadkansen[hier][kansklasse[na]] & voor;
         plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint8_t>(p);
         aantal += kans != 0;
+        voor = kansen_na[w.codes[static_cast<std::size_t>(p)]];
+        hier = kansklasse[na];
     }
     return aantal;
 }
