@@ -752,10 +752,41 @@ bool na_toonloos(const codewoord& w, int van) {
 
 constexpr int geen_grens = 0;
 
-int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
-    for (int k = tot; k >= van; --k) {
-        if (t.naad[static_cast<std::size_t>(k)]) return k;
+// The positions of the word that carry a joint, one bit each, so that the
+// last joint between two vowels is found without a loop whose length the
+// processor cannot foresee.
+using naadbits = std::array<std::uint64_t, 2>;
+
+naadbits lees_naden(const typografie_toestand& t, int lengte) {
+    naadbits uit{};
+    // Up to lengte + 1, in steps of eight bytes; naad holds max_codes + 2
+    // bytes and lengte is at most max_woord_codes here.
+    for (int k = 0; k <= lengte + 1; k += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, t.naad.data() + k, 8);
+        // naad is 0, 1 or 2: bit 0 of each byte says whether it is set, and
+        // the multiplication gathers those eight bits into the top byte.
+        acht = (acht | acht >> 1) & 0x0101010101010101u;
+        const std::uint64_t bits = (acht * 0x0102040810204080u) >> 56;
+        uit[static_cast<std::size_t>(k / 64)] |= bits << (k % 64);
     }
+    return uit;
+}
+
+// The last position from van to tot that carries a joint, or 0.
+int laatste_naad(const naadbits& naden, int van, int tot) {
+    for (int i = tot / 64; i >= van / 64; --i) {
+        const int laag = std::max(van - 64 * i, 0);
+        const int hoog = std::min(tot - 64 * i, 63);
+        const std::uint64_t b =
+            naden[static_cast<std::size_t>(i)] & (~std::uint64_t{0} << laag) & (~std::uint64_t{0} >> (63 - hoog));
+        if (b != 0) return 64 * i + 63 - std::countl_zero(b);
+    }
+    return 0;
+}
+
+int kies_grens(const codewoord& w, const naadbits& naden, int van, int tot) {
+    if (const int k = laatste_naad(naden, van, tot); k != 0) return k;
     const int n = tot - van;
     // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
     if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
@@ -856,7 +887,22 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         std::memcpy(&acht, tekst.data() + i, 8);
         hoog |= acht;
     }
-    for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    // The rest without a loop: the last eight bytes again, or for a short
+    // word its first and last four, or its few bytes.
+    const auto lees = [&tekst](std::size_t van, std::size_t aantal) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, tekst.data() + van, aantal);
+        return bytes;
+    };
+    if (i < n) {
+        if (n >= 8) {
+            hoog |= lees(n - 8, 8);
+        } else if (n >= 4) {
+            hoog |= lees(0, 4) | lees(n - 4, 4);
+        } else {
+            for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+        }
+    }
     hoog &= 0x8080808080808080u;
     std::string_view te_coderen = tekst.substr(0, n);
     bool trema = false;
@@ -897,6 +943,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // The vowels on either side of each boundary are looked for from the
     // boundary outwards: a syllable holds a vowel within a code or two of its
     // edges, so this reads fewer codes than marking every vowel of the word.
+    const naadbits naden = lees_naden(t, codes.lengte);
     const auto& g = gesproken.grepen;
     const auto code = [&codes](int p) { return codes.codes[static_cast<std::size_t>(p)]; };
     std::size_t m = 0;
@@ -912,7 +959,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         }
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
             continue;
-        const int grens = kies_grens(codes, t, laatste + 1, eerste);
+        const int grens = kies_grens(codes, naden, laatste + 1, eerste);
         if (grens == geen_grens) continue;
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
