@@ -878,7 +878,11 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    t.naad.fill(0);
+    // Only the joints a word of n characters can reach are cleared (it has at
+    // most n codes), sixteen bytes a store; the last store is moved back to
+    // stay inside the array. What lies beyond is never read as a joint.
+    const std::size_t wis = std::min(n + 2, t.naad.size());
+    for (std::size_t k = 0; k < wis; k += 16) std::memset(t.naad.data() + std::min(k, t.naad.size() - 16), 0, 16);
     // Most words are plain ASCII, which is coded as it stands.
     std::uint64_t hoog = 0;
     std::size_t i = 0;
