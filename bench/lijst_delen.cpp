@@ -3,7 +3,9 @@
 // reading the list, subtract, and divide by words times rounds.
 // breek_af and snel divide words already in codes; tekst and tekst_snel go
 // from the Windows-1252 text to the divided word, as the command writes it.
-//   lijst_delen breek_af|snel|codeer|tekst|tekst_snel|leeg [rounds] [list]
+// lettergrepen and typografisch go from the Windows-1252 text to the
+// division alone (coding included), as bench/typografisch_bench compares them.
+//   lijst_delen breek_af|snel|codeer|tekst|tekst_snel|lettergrepen|typografisch|leeg [rounds] [list]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +16,9 @@
 
 #include "engine/deling.h"
 #include "engine/referentie/breek_af.h"
-#include "tekst/omzetten.h"
 #include "engine/snel.h"
+#include "tekst/omzetten.h"
+#include "typografie/typografisch.h"
 #include "zware_woorden.h"
 
 namespace {
@@ -48,6 +51,18 @@ using namespace kwistelaar;
             for (const std::string& tekst : teksten) {
                 afgebroken += bank::schrijf_windows1252(tekst, t, woord) == afloop::afgebroken;
             }
+        } else if (wijze == "lettergrepen") {
+            static codewoord c;
+            for (const std::string& tekst : teksten) {
+                codeer_woord(tekst, c);
+                afgebroken += deel_woord(c, s).soort == afloop::afgebroken;
+            }
+        } else if (wijze == "typografisch") {
+            static typografie_toestand ty;
+            static codewoord c;
+            for (const std::string& tekst : teksten) {
+                afgebroken += deel_typografisch(tekst, c, ty).soort == afloop::afgebroken;
+            }
         } else if (wijze == "tekst_snel") {
             for (const std::string& tekst : teksten) {
                 afgebroken += bank::schrijf_windows1252(tekst, s, woord) == afloop::afgebroken;
@@ -61,7 +76,10 @@ using namespace kwistelaar;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "gebruik: lijst_delen breek_af|snel|codeer|tekst|tekst_snel|leeg [rondes] [lijst]\n");
+        std::fprintf(
+            stderr,
+            "gebruik: lijst_delen breek_af|snel|codeer|tekst|tekst_snel|lettergrepen|typografisch|leeg [rondes] "
+            "[lijst]\n");
         return 2;
     }
     const int rondes = argc > 2 ? std::atoi(argv[2]) : 1;

@@ -6,6 +6,7 @@
 # (as on most virtual machines) callgrind counts the instructions of one
 # round inside the dividing loop alone.
 #   tools/tel.sh [ways...]    default: breek_af snel codeer tekst tekst_snel
+#   tools/tel.sh lettergrepen typografisch   the typographic rules next to the syllables
 set -eu
 cd "$(dirname "$0")/.."
 tools/vereisten.sh wdutch valgrind

@@ -50,7 +50,7 @@ constexpr auto klinkers = [] {
     for (std::size_t c = 0; c < t.size(); ++c) t[c] = is_klinker_code(static_cast<lettercode>(c));
     return t;
 }();
-inline bool klinker(lettercode c) { return klinkers[c]; }
+constexpr bool klinker(lettercode c) { return klinkers[c]; }
 
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
@@ -320,10 +320,14 @@ struct deeltabel {
     std::array<bool, n> binnen{};
     std::array<std::uint64_t, 256> eerste{};
     std::array<std::uint64_t, 256> tweede{};
+    std::array<std::uint64_t, 256> derde{};
     std::array<std::uint64_t, 256> laatste{};
 
     // The parts that may begin at position p.
-    std::uint64_t vanaf(const codewoord& w, int p) const { return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)]; }
+    // The third code sorts out most of the parts that the first two let through.
+    std::uint64_t vanaf(const codewoord& w, int p) const {
+        return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)] & derde[w.code_op(p + 2)];
+    }
 };
 
 template <auto& bron>
@@ -343,6 +347,11 @@ constexpr auto maak_tabel() {
             for (auto& tweede : t.tweede) tweede |= std::uint64_t{1} << i;  // e: whatever comes after
         } else {
             t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
+        }
+        if (d.lengte <= 2) {
+            for (auto& derde : t.derde) derde |= std::uint64_t{1} << i;
+        } else {
+            t.derde[d.codes[2]] |= std::uint64_t{1} << i;
         }
         t.laatste[d.codes[d.lengte - 1u]] |= std::uint64_t{1} << i;
     }
@@ -507,23 +516,86 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
     if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
 }
 
-// The codes at which one of the joints below may begin; most codes begin none.
-constexpr auto kan_naad_beginnen = [] {
-    std::array<bool, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) {
-        t[c] = voorvoegsel_tabel.eerste[c] != 0 || tweede_deel_tabel.eerste[c] != 0 ||
-               meer_tweede_deel_tabel.eerste[c] != 0 || is_een_van(static_cast<lettercode>(c), masker_van("sbgt"));
+// What may begin at a position, by the code there and the next: a part of
+// zoek_binnen's tables, a linking s, the tens after en, or be- and ge-
+// before st and sp. Each asks something of the code before as well, so a
+// position is looked at only where both allow it; most positions are passed
+// over with two table look-ups. Codes from 43 on begin no part, follow none
+// in the parts and are no vowels, so 63 stands for all of them.
+enum naadkans : std::uint8_t {
+    kans_deel = 1,     // after a consonant that may end a word
+    kans_s = 2,        // after d, f, g, t (a linking s) or ie (ac-tie-stra-te-gie)
+    kans_twintig = 4,  // tw after n
+    kans_be_ge = 8,    // after anything
+};
+
+constexpr auto naadkansen = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::size_t c = 0; c < 64; ++c) {
+        for (std::size_t na = 0; na < 64; ++na) {
+            const auto deel_begint = [&](const auto& tabel) { return (tabel.eerste[c] & tabel.tweede[na]) != 0; };
+            std::uint8_t k = 0;
+            if (deel_begint(voorvoegsel_tabel) || deel_begint(tweede_deel_tabel) ||
+                deel_begint(meer_tweede_deel_tabel)) {
+                k |= kans_deel;
+            }
+            if (c == letter('s')) k |= kans_s;
+            if (c == letter('t') && na == letter('w')) k |= kans_twintig;
+            if ((c == letter('b') || c == letter('g')) && na == letter('e')) k |= kans_be_ge;
+            t[c][na] = k;
+        }
     }
     return t;
 }();
+
+constexpr auto kansen_na = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const auto code = static_cast<lettercode>(c);
+        t[c] = kans_be_ge;
+        if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) t[c] |= kans_deel;
+        if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) t[c] |= kans_s;
+        if (code == letter('n')) t[c] |= kans_twintig;
+    }
+    return t;
+}();
+
+// A code as a row or column of naadkansen.
+constexpr auto kansklasse = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = static_cast<std::uint8_t>(c < 64 ? c : 63);
+    return t;
+}();
+
+// The positions at which zoek_naden has anything to look at, in one tight
+// pass over the codes; returns how many were written to `plekken`.
+int naadplekken(const codewoord& w, std::array<std::uint8_t, max_codes>& plekken) {
+    int aantal = 0;
+    // Each code read once and kept: a store to plekken may alias the codes, as
+    // both are bytes, and would otherwise have them read again.
+    const int lengte = w.lengte;
+    std::uint8_t voor = kansen_na[w.codes[1]];
+    std::size_t hier = kansklasse[w.codes[2]];
+    for (int p = 2; p < lengte; ++p) {
+        const lettercode na = w.codes[static_cast<std::size_t>(p + 1)];
+        const std::uint8_t kans = naadkansen[hier][kansklasse[na]] & voor;
+        plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint8_t>(p);
+        aantal += kans != 0;
+        voor = kansen_na[w.codes[static_cast<std::size_t>(p)]];
+        hier = kansklasse[na];
+    }
+    return aantal;
+}
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
 void zoek_naden(const codewoord& w, typografie_toestand& t) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    for (int p = 2; p + 1 <= w.lengte; ++p) {
+    std::array<std::uint8_t, max_codes> plekken;
+    const int aantal = naadplekken(w, plekken);
+    for (int i = 0; i < aantal; ++i) {
+        const int p = plekken[static_cast<std::size_t>(i)];
         const lettercode c = code(p);
-        if (!kan_naad_beginnen[c]) continue;
         if (c == letter('s')) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
@@ -680,10 +752,41 @@ bool na_toonloos(const codewoord& w, int van) {
 
 constexpr int geen_grens = 0;
 
-int kies_grens(const codewoord& w, const typografie_toestand& t, int van, int tot) {
-    for (int k = tot; k >= van; --k) {
-        if (t.naad[static_cast<std::size_t>(k)]) return k;
+// The positions of the word that carry a joint, one bit each, so that the
+// last joint between two vowels is found without a loop whose length the
+// processor cannot foresee.
+using naadbits = std::array<std::uint64_t, 2>;
+
+naadbits lees_naden(const typografie_toestand& t, int lengte) {
+    naadbits uit{};
+    // Up to lengte + 1, in steps of eight bytes; naad holds max_codes + 2
+    // bytes and lengte is at most max_woord_codes here.
+    for (int k = 0; k <= lengte + 1; k += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, t.naad.data() + k, 8);
+        // naad is 0, 1 or 2: bit 0 of each byte says whether it is set, and
+        // the multiplication gathers those eight bits into the top byte.
+        acht = (acht | acht >> 1) & 0x0101010101010101u;
+        const std::uint64_t bits = (acht * 0x0102040810204080u) >> 56;
+        uit[static_cast<std::size_t>(k / 64)] |= bits << (k % 64);
     }
+    return uit;
+}
+
+// The last position from van to tot that carries a joint, or 0.
+int laatste_naad(const naadbits& naden, int van, int tot) {
+    for (int i = tot / 64; i >= van / 64; --i) {
+        const int laag = std::max(van - 64 * i, 0);
+        const int hoog = std::min(tot - 64 * i, 63);
+        const std::uint64_t b =
+            naden[static_cast<std::size_t>(i)] & (~std::uint64_t{0} << laag) & (~std::uint64_t{0} >> (63 - hoog));
+        if (b != 0) return 64 * i + 63 - std::countl_zero(b);
+    }
+    return 0;
+}
+
+int kies_grens(const codewoord& w, const naadbits& naden, int van, int tot) {
+    if (const int k = laatste_naad(naden, van, tot); k != 0) return k;
     const int n = tot - van;
     // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
     if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
@@ -775,7 +878,11 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    t.naad.fill(0);
+    // Only the joints a word of n characters can reach are cleared (it has at
+    // most n codes), sixteen bytes a store; the last store is moved back to
+    // stay inside the array. What lies beyond is never read as a joint.
+    const std::size_t wis = std::min(n + 2, t.naad.size());
+    for (std::size_t k = 0; k < wis; k += 16) std::memset(t.naad.data() + std::min(k, t.naad.size() - 16), 0, 16);
     // Most words are plain ASCII, which is coded as it stands.
     std::uint64_t hoog = 0;
     std::size_t i = 0;
@@ -784,7 +891,22 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         std::memcpy(&acht, tekst.data() + i, 8);
         hoog |= acht;
     }
-    for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    // The rest without a loop: the last eight bytes again, or for a short
+    // word its first and last four, or its few bytes.
+    const auto lees = [&tekst](std::size_t van, std::size_t aantal) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, tekst.data() + van, aantal);
+        return bytes;
+    };
+    if (i < n) {
+        if (n >= 8) {
+            hoog |= lees(n - 8, 8);
+        } else if (n >= 4) {
+            hoog |= lees(0, 4) | lees(n - 4, 4);
+        } else {
+            for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+        }
+    }
     hoog &= 0x8080808080808080u;
     std::string_view te_coderen = tekst.substr(0, n);
     bool trema = false;
@@ -822,38 +944,26 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_achtervoegsels(codes, t);
     zoek_verkleinwoord(codes, t);
 
-    // The vowels as bits by position, so that the last vowel before a
-    // boundary and the first after it are found without a loop.
-    __extension__ using bits128 = unsigned __int128;
-    bits128 klinkers_op = 0;
-    for (int p = 1; p <= codes.lengte; ++p) {
-        klinkers_op |= static_cast<bits128>(klinker(codes.codes[static_cast<std::size_t>(p)])) << p;
-    }
-    const auto hoogste = [](bits128 b) {  // b is not 0
-        const auto hoog = static_cast<std::uint64_t>(b >> 64);
-        return hoog != 0 ? 127 - std::countl_zero(hoog) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
-    };
-    const auto laagste = [](bits128 b) {  // b is not 0
-        const auto laag = static_cast<std::uint64_t>(b);
-        return laag != 0 ? std::countr_zero(laag) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
-    };
-    const auto vanaf = [](int p) { return ~((static_cast<bits128>(1) << p) - 1); };  // the bits p and up
-
+    // The vowels on either side of each boundary are looked for from the
+    // boundary outwards: a syllable holds a vowel within a code or two of its
+    // edges, so this reads fewer codes than marking every vowel of the word.
+    const naadbits naden = lees_naden(t, codes.lengte);
     const auto& g = gesproken.grepen;
+    const auto code = [&codes](int p) { return codes.codes[static_cast<std::size_t>(p)]; };
     std::size_t m = 0;
     t.grepen[m++] = g[0];
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        const bits128 ervoor = klinkers_op & vanaf(g[k - 1]) & ~vanaf(g[k]);
-        const bits128 erna = klinkers_op & vanaf(g[k]) & ~vanaf(g[k + 1]);
-        if (ervoor == 0 || erna == 0) {
+        int laatste = g[k] - 1;
+        while (laatste >= g[k - 1] && !klinker(code(laatste))) --laatste;
+        int eerste = g[k];
+        while (eerste < g[k + 1] && !klinker(code(eerste))) ++eerste;
+        if (laatste < g[k - 1] || eerste == g[k + 1]) {
             t.grepen[m++] = g[k];
             continue;
         }
-        const int laatste = hoogste(ervoor);
-        const int eerste = laagste(erna);
         if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
             continue;
-        const int grens = kies_grens(codes, t, laatste + 1, eerste);
+        const int grens = kies_grens(codes, naden, laatste + 1, eerste);
         if (grens == geen_grens) continue;
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
