@@ -88,6 +88,8 @@ TEST(Typografisch, Voorvoegsels) {
         {"alsof", "als-of"},
         {"hieronder", "hier-on-der"},
         {"meestal", "meest-al"},
+        {"evenals", "e-ven-als"},
+        {"evenaar", "e-ve-naar"},  // even- only before an adverb
         {"overeenkomst", "o-ver-een-komst"},  // prefix after prefix
         {"bekwaam", "be-kwaam"},              // kw begins a word, though not a syllable inside one
         {"achteruit", "ach-ter-uit"},

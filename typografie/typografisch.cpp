@@ -185,6 +185,7 @@ constexpr voorvoegsel voorvoegsels[] = {
     {"al", bijwoord, false},         // al-om
     {"als", bijwoord, false},        // als-of
     {"meest", bijwoord, false},      // meest-al
+    {"even", bijwoord, false},       // even-als, even-eens; not e-ve-naar, e-ve-ne-ment
     {"voor", klinker_ook, true},       // voor-al, voor-uit
     {"door", klinker_ook, true},       // door-een
     {"op", bijwoord, true},      // op-ruimen, op-een; not o-pe-ra
