@@ -7,48 +7,23 @@
 
 #include "../hulp.h"
 #include "opdracht.h"
+#include "voer.h"
 
 namespace kwistelaar::cli {
 namespace {
 
-using test::herhaal;
+using kwistelaar::test::herhaal;
 
-struct uitvoer {
-    int status;
-    std::string uit;
-    std::string fout;
-};
+using kwistelaar::cli::test::lees_alles;
+using kwistelaar::cli::test::uitvoer;
 
-std::string lees_alles(std::FILE* f) {
-    std::string s;
-    std::rewind(f);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) s.append(buffer, n);
-    return s;
-}
-
-// Runs the command on its own temporary files, as a shell would connect it.
+// Runs the command with `invoer` as its standard input.
 uitvoer voer(std::vector<std::string> argumenten, const std::string& invoer = "", std::FILE* uit = nullptr) {
     std::FILE* in = std::tmpfile();
-    std::FILE* eigen_uit = std::tmpfile();
-    std::FILE* fout = std::tmpfile();
     std::fwrite(invoer.data(), 1, invoer.size(), in);
     std::rewind(in);
-    // The cases were written for the syllable rules; those that choose the
-    // rules say so.
-    bool regels = false;
-    for (const auto& a : argumenten) regels = regels || a.rfind("--rules", 0) == 0;
-    if (!regels) argumenten.insert(argumenten.begin(), "--rules=lettergrepen");
-    argumenten.insert(argumenten.begin(), "afbreek");
-    std::vector<char*> argv;
-    for (auto& a : argumenten) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int status = voer_uit(static_cast<int>(argumenten.size()), argv.data(), in, uit ? uit : eigen_uit, fout);
-    uitvoer u{status, lees_alles(eigen_uit), lees_alles(fout)};
+    uitvoer u = kwistelaar::cli::test::voer_op(std::move(argumenten), in, uit);
     std::fclose(in);
-    std::fclose(eigen_uit);
-    std::fclose(fout);
     return u;
 }
 

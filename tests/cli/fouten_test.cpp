@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "opdracht.h"
+#include "voer.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define KWISTELAAR_GEEN_GRENS 1
@@ -31,20 +32,8 @@
 namespace kwistelaar::cli {
 namespace {
 
-struct uitvoer {
-    int status;
-    std::string uit;
-    std::string fout;
-};
-
-std::string lees_alles(std::FILE* f) {
-    std::string s;
-    std::rewind(f);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) s.append(buffer, n);
-    return s;
-}
+using test::lees_alles;
+using test::uitvoer;
 
 std::string lees(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
@@ -53,25 +42,8 @@ std::string lees(const std::string& pad) {
 
 void schrijf(const std::string& pad, const std::string& inhoud) { std::ofstream(pad, std::ios::binary) << inhoud; }
 
-// Runs the command on the streams given; a null stream is a temporary file.
 uitvoer voer(std::vector<std::string> argumenten, std::FILE* in = nullptr, std::FILE* uit = nullptr) {
-    std::FILE* eigen_in = std::tmpfile();
-    std::FILE* eigen_uit = std::tmpfile();
-    std::FILE* fout = std::tmpfile();
-    // The divisions below are the syllable rules'.
-    argumenten.insert(argumenten.begin(), "--rules=lettergrepen");
-    argumenten.insert(argumenten.begin(), "afbreek");
-    std::vector<char*> argv;
-    for (auto& a : argumenten) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int status =
-        voer_uit(static_cast<int>(argumenten.size()), argv.data(), in ? in : eigen_in, uit ? uit : eigen_uit, fout);
-    if (uit) std::fflush(uit);
-    uitvoer u{status, lees_alles(eigen_uit), lees_alles(fout)};
-    std::fclose(eigen_in);
-    std::fclose(eigen_uit);
-    std::fclose(fout);
-    return u;
+    return test::voer_op(std::move(argumenten), in, uit);
 }
 
 bool bevat(const std::string& tekst, const std::string& stuk) { return tekst.find(stuk) != std::string::npos; }
