@@ -40,15 +40,16 @@ void schrijf_grepen(const werkplaats& w, const woorddeling& d, const woordregels
         p = schrijf_letters(codes, vorige, tot, p);
         vorige = tot;
     };
-    voor_elke_breuk(w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
-        schrijf_tot(b.positie);
-        if (scheiding.size() == 1) {
-            *p++ = scheiding[0];
-        } else if (!scheiding.empty()) {
-            std::memcpy(p, scheiding.data(), scheiding.size());
-            p += scheiding.size();
-        }
-    });
+    voor_elke_breuk(
+        w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
+            schrijf_tot(b.positie);
+            if (scheiding.size() == 1) {
+                *p++ = scheiding[0];
+            } else if (!scheiding.empty()) {
+                std::memcpy(p, scheiding.data(), scheiding.size());
+                p += scheiding.size();
+            }
+        });
     schrijf_tot(codes.lengte + 1);
     uit.resize(static_cast<std::size_t>(p - uit.data()));
 }
@@ -78,11 +79,12 @@ void schrijf_uitzondering(const werkplaats& w, const woorddeling& d, const woord
     const sleutel& k = w.k;
     const std::string_view tekst = k.tekst();
     std::size_t vorige = 0;
-    voor_elke_breuk(w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
-        uit.append(tekst.substr(vorige, k.byte_van(b.letter) - vorige));
-        uit += scheiding;
-        vorige = k.byte_van(b.letter);
-    });
+    voor_elke_breuk(
+        w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
+            uit.append(tekst.substr(vorige, k.byte_van(b.letter) - vorige));
+            uit += scheiding;
+            vorige = k.byte_van(b.letter);
+        });
     uit.append(tekst.substr(vorige));
 }
 
@@ -95,9 +97,10 @@ breekpunten afbreekpunten(std::string_view woord, const opties& o) {
     breekpunten uit;
     uit.soort = d.soort;
     // No separator can stand inside a character.
-    voor_elke_breuk(w, d, r, [&uit](const breuk& b) __attribute__((always_inline)) {
-        if (!b.in_karakter) uit.plaats[uit.aantal++] = b.byte;
-    });
+    voor_elke_breuk(
+        w, d, r, [&uit](const breuk& b) __attribute__((always_inline)) {
+            if (!b.in_karakter) uit.plaats[uit.aantal++] = b.byte;
+        });
     return uit;
 }
 

@@ -16,7 +16,6 @@ constexpr std::int32_t eerste_combinerend = 0x300;
 
 bool is_ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-
 }  // namespace
 
 namespace {

@@ -351,9 +351,10 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
     if (woord.size() < r_.min_links || woord.size() - r_.min_links < r_.min_rechts) return;
     const char* const begin = woord.data();
     // No separator can stand inside a character.
-    voor_elke_breuk(w, deel(woord, r_, w, ascii), r_, [&](const breuk& b) __attribute__((always_inline)) {
-        if (!b.in_karakter) bij_breuk(begin + b.byte);
-    });
+    voor_elke_breuk(
+        w, deel(woord, r_, w, ascii), r_, [&](const breuk& b) __attribute__((always_inline)) {
+            if (!b.in_karakter) bij_breuk(begin + b.byte);
+        });
 }
 
 // What the rules make of a word, for the telling; asked again, since only

@@ -73,7 +73,8 @@ woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats
 // be plain ASCII; otherwise it is looked at. Plain ASCII is its own
 // Windows-1252, one byte a character, and needs no converter; a word that
 // may be in a list is looked up as converted.
-[[gnu::always_inline]] inline woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w, bool ascii = false) {
+[[gnu::always_inline]] inline woorddeling deel(std::string_view utf8, const woordregels& r, werkplaats& w,
+                                               bool ascii = false) {
     if (r.lijst != nullptr || !(ascii || is_ascii(utf8))) return deel_omgezet(utf8, r, w);
     woorddeling d;
     const std::size_t max = static_cast<std::size_t>(max_tekens);
@@ -105,7 +106,8 @@ struct breuk {
 // with its combining marks; ĳ counts as one, and a break inside it counts it
 // before.
 template <class F>
-[[gnu::always_inline]] inline void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r, F&& neem) {
+[[gnu::always_inline]] inline void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r,
+                                                   F&& neem) {
     if (d.soort != afloop::afgebroken) return;
     const std::size_t min_links = r.min_links;
     const std::size_t min_rechts = r.min_rechts;

@@ -49,7 +49,6 @@ kwistelaar::opties opties_van(const afbreker& a) {
     return o;
 }
 
-
 [[noreturn]] void gooi(PyObject* soort, const std::string& boodschap) {
     PyErr_SetString(soort, boodschap.c_str());
     throw py::error_already_set();
@@ -62,7 +61,8 @@ std::optional<kwistelaar::regelset> regels_van(py::handle naam) {
     const std::string n = naam.cast<std::string>();
     if (n == "lettergrepen") return kwistelaar::regelset::lettergrepen;
     if (n == "typografisch") return kwistelaar::regelset::typografisch;
-    gooi(PyExc_ValueError, "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
+    gooi(PyExc_ValueError,
+         "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
 }
 
 py::object naam_van_regels(const std::optional<kwistelaar::regelset>& r) {
