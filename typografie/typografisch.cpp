@@ -289,7 +289,7 @@ constexpr std::string_view meer_tweede_delen[] = {
     "interview",  // af-scheids-in-ter-view
     "infectie",   // blaas-in-fec-tie
     "indeling",   // ar-beids-in-de-ling
-    "inspectie",  // ar-beids-in-spec-tie
+    "inspectie",  // arbeidsinspectie, bouwinspectie
     "instantie",  // ad-vies-in-stan-tie
 };
 // clang-format on
