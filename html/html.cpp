@@ -70,32 +70,10 @@ void doorloop(const GumboNode* wortel, Bezoek&& bezoek, Verlaat&& verlaat) {
     }
 }
 
-// The elements whose text is no prose to divide: program text, code and
-// preformatted text, text for scripts, form values, the title, and raw text
-// that is never shown.
+// Gumbo knows an element by its tag; its name is the same list's. svg and
+// math break no lines.
 bool slaat_over(const GumboElement& e) {
-    if (e.tag_namespace != GUMBO_NAMESPACE_HTML) return true;  // svg and math: no lines are broken there
-    switch (e.tag) {
-        case GUMBO_TAG_SCRIPT:
-        case GUMBO_TAG_STYLE:
-        case GUMBO_TAG_PRE:
-        case GUMBO_TAG_LISTING:
-        case GUMBO_TAG_XMP:
-        case GUMBO_TAG_PLAINTEXT:
-        case GUMBO_TAG_CODE:
-        case GUMBO_TAG_KBD:
-        case GUMBO_TAG_SAMP:
-        case GUMBO_TAG_VAR:
-        case GUMBO_TAG_TEXTAREA:
-        case GUMBO_TAG_SELECT:
-        case GUMBO_TAG_DATALIST:
-        case GUMBO_TAG_OPTION:
-        case GUMBO_TAG_TITLE:
-        case GUMBO_TAG_IFRAME:
-        case GUMBO_TAG_NOEMBED:
-        case GUMBO_TAG_NOFRAMES: return true;
-        default: return false;
-    }
+    return e.tag_namespace != GUMBO_NAMESPACE_HTML || is_geen_proza(gumbo_normalized_tagname(e.tag));
 }
 
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }

@@ -1,5 +1,6 @@
-// The elements an author asks to leave alone (opties::overslaan): by name,
-// by class and by id, as "h1,.command,#inhoud".
+// The elements HTML and XHTML leave alone: those whose text is no prose, and
+// those an author asks to leave alone (opties::overslaan): by name, by class
+// and by id, as "h1,.command,#inhoud".
 #pragma once
 
 #include <string>
@@ -7,6 +8,11 @@
 #include <vector>
 
 namespace kwistelaar {
+
+// The elements whose text is no prose to divide: program text, code and
+// preformatted text, text for scripts, form values, the title, and raw text
+// that is never shown. Names count in any case.
+bool is_geen_proza(std::string_view naam);
 
 class overslaglijst {
 public:

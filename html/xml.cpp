@@ -40,15 +40,6 @@ bool gelijk_klein(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The elements whose text is no prose, as for HTML.
-bool slaat_over(std::string_view naam) {
-    static constexpr std::string_view namen[] = {
-        "script",   "style",  "pre",      "listing", "xmp",   "plaintext", "code",    "kbd",      "samp",     "var",
-        "textarea", "select", "datalist", "option",  "title", "iframe",    "noembed", "noframes", "template",
-    };
-    return std::any_of(std::begin(namen), std::end(namen), [&](std::string_view n) { return gelijk_klein(naam, n); });
-}
-
 // One piece of the text being gathered: where it lies in the text and in
 // the source. A piece whose source is its text takes breaks anywhere; one
 // that is a reference or a line end only at its start; one that came out of
@@ -152,7 +143,8 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
         }
         // Outside XHTML (svg, math) no lines are broken; an element in no
         // namespace is read as XHTML.
-        e.overslaan = (!ruimte.empty() && ruimte != xhtml) || slaat_over(lokaal) || l.lijst.past(lokaal, klassen, id);
+        e.overslaan =
+            (!ruimte.empty() && ruimte != xhtml) || is_geen_proza(lokaal) || l.lijst.past(lokaal, klassen, id);
         if (heeft_xmllang || heeft_lang) {
             const taal t = taal_van_waarde(heeft_xmllang ? xmllang : lang);
             e.nederlands = t == taal::nederlands;
