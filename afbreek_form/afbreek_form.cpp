@@ -51,7 +51,7 @@ Tkwistel_form::Tkwistel_form(QWidget* ouder) : QWidget(ouder) {
     // filter on it is simpler than a QLineEdit subclass that would have to be
     // promoted in the form.
     invoer_vak->installEventFilter(this);
-    connect(afbreek_knop, &QPushButton::clicked, this, &Tkwistel_form::breek_invoer_af);
+    connect(afbreek_knop, &QPushButton::clicked, this, &Tkwistel_form::afbreek_knopClick);
 
     // The panel's text can be selected with the mouse and copied, while the
     // keyboard focus stays in the box: the panel taking the focus would divide
@@ -81,7 +81,7 @@ Tkwistel_form::Tkwistel_form(QWidget* ouder) : QWidget(ouder) {
 bool Tkwistel_form::eventFilter(QObject* doel, QEvent* gebeurtenis) {
     if (doel == invoer_vak) {
         if (gebeurtenis->type() == QEvent::FocusIn) {
-            breek_invoer_af();
+            invoer_vakEnter();
         } else if (gebeurtenis->type() == QEvent::KeyPress) {
             // The box takes Ctrl+C even with nothing selected, so the panel's
             // selection is copied here, before the box sees the key.

@@ -19,8 +19,11 @@ public:
     explicit Tkwistel_form(QWidget* ouder = nullptr);
 
 public slots:
-    // The one handler: the button's click and the box's focus-enter both
-    // divide the word in the box.
+    // The window's two events, named after their component and event; both
+    // hand the word to the one request handler.
+    void afbreek_knopClick() { breek_invoer_af(); }
+    void invoer_vakEnter() { breek_invoer_af(); }
+    // Divides the word in the box and shows the result in the panel.
     void breek_invoer_af();
 
 protected:
