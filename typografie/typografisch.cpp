@@ -45,12 +45,18 @@ constexpr codes_van_deel codeer_deel(std::string_view letters) {
 constexpr bool is_klinker_code(lettercode c) {
     return c == 1 || c == 5 || c == 9 || c == 15 || c == 21 || c == 25 || (c >= eerste_eenheid && c < laatste_eenheid);
 }
-constexpr auto klinkers = [] {
-    std::array<bool, 256> t{};
+constexpr auto klinkers_tabel = [] {
+    std::array<std::uint8_t, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) t[c] = is_klinker_code(static_cast<lettercode>(c));
     return t;
 }();
-constexpr bool klinker(lettercode c) { return klinkers[c]; }
+constexpr bool klinker(lettercode c) { return klinkers_tabel[c] != 0; }
+// All ones for a vowel, to mark vowels in a mask without a branch or a shift.
+constexpr auto klinker_masker = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = klinkers_tabel[c] != 0 ? ~std::uint64_t{0} : 0;
+    return t;
+}();
 
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 constexpr lettercode ch = laatste_eenheid;
@@ -63,6 +69,84 @@ consteval std::uint32_t masker_van(std::string_view letters) {
 
 // Whether c is one of the letters a-z in the mask, made by masker_van at compile time.
 constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 && ((masker >> c) & 1u) != 0; }
+
+// The two kinds of joint: where a part of a compound begins, which keeps its
+// first letter, and the others (after a prefix, before a suffix, at a
+// diaeresis). A position marked twice keeps the last kind.
+enum naadsoort : bool { naad_grens, naad_deel };
+
+using bits128 = std::array<std::uint64_t, 2>;
+
+// Positions are at most 127; the word index is masked all the same, so that
+// no position can reach past the two words.
+inline std::size_t woord_van(int p) { return static_cast<std::size_t>(p >> 6) & 1u; }
+inline std::uint64_t bit_van(int p) { return std::uint64_t{1} << (p & 63); }
+inline bool heeft(const bits128& bits, int p) { return (bits[woord_van(p)] & bit_van(p)) != 0; }
+
+// The bits from van to tot of one word, 0 <= van <= tot <= 63, from two
+// tables: without BMI2 a shift by a variable costs several instructions.
+constexpr auto vanaf_bit = [] {
+    std::array<std::uint64_t, 64> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = ~std::uint64_t{0} << i;
+    return t;
+}();
+constexpr auto tot_bit = [] {
+    std::array<std::uint64_t, 64> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = ~std::uint64_t{0} >> (63 - i);
+    return t;
+}();
+inline std::uint64_t tussen(int van, int tot) {
+    return vanaf_bit[static_cast<std::size_t>(van) & 63] & tot_bit[static_cast<std::size_t>(tot) & 63];
+}
+
+// The highest position from van to tot whose bit is set, or -1; and the
+// lowest, or tot + 1. Without a branch when the word has fewer than 64 codes,
+// as nearly every word has: the loops that looked for these cost a
+// mispredicted branch each.
+int hoogste_lang(const bits128& bits, int van, int tot) {
+    for (int i = tot / 64; i >= van / 64; --i) {
+        const std::uint64_t b =
+            bits[static_cast<std::size_t>(i)] & tussen(std::max(van - 64 * i, 0), std::min(tot - 64 * i, 63));
+        if (b != 0) return 64 * i + 63 - std::countl_zero(b);
+    }
+    return -1;
+}
+
+int laagste_lang(const bits128& bits, int van, int tot) {
+    for (int i = van / 64; i <= tot / 64; ++i) {
+        const std::uint64_t b =
+            bits[static_cast<std::size_t>(i)] & tussen(std::max(van - 64 * i, 0), std::min(tot - 64 * i, 63));
+        if (b != 0) return 64 * i + std::countr_zero(b);
+    }
+    return tot + 1;
+}
+
+inline int hoogste(const bits128& bits, int van, int tot) {
+    if (tot < 64) return 63 - std::countl_zero(bits[0] & tussen(van, tot));
+    return hoogste_lang(bits, van, tot);
+}
+
+inline int laagste(const bits128& bits, int van, int tot) {
+    if (tot < 64) return std::min(std::countr_zero(bits[0] & tussen(van, tot)), tot + 1);
+    return laagste_lang(bits, van, tot);
+}
+
+// A word as the rules read it: code_op as codewoord's, without its tests,
+// as the codes lie in typografie_toestand::omringd.
+struct woord {
+    const lettercode* codes;  // codes[-8 .. lengte + 8]; 0 outside 1..lengte
+    int lengte;
+    lettercode code_op(int p) const { return codes[p]; }
+};
+
+inline void zet_naad(typografie_toestand& t, int p, naadsoort soort) {
+    t.naden[woord_van(p)] |= bit_van(p);
+    if (soort == naad_deel) {
+        t.samenstelling[woord_van(p)] |= bit_van(p);
+    } else {
+        t.samenstelling[woord_van(p)] &= ~bit_van(p);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Consonant groups that begin a Dutch syllable, two codes or more (ch and
@@ -326,7 +410,7 @@ struct deeltabel {
 
     // The parts that may begin at position p.
     // The third code sorts out most of the parts that the first two let through.
-    std::uint64_t vanaf(const codewoord& w, int p) const {
+    std::uint64_t vanaf(const woord& w, int p) const {
         return eerste[w.code_op(p)] & tweede[w.code_op(p + 1)] & derde[w.code_op(p + 2)];
     }
 };
@@ -376,7 +460,7 @@ constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` begin with the part.
-inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
+inline bool begint_met(const woord& w, int van, const codes_van_deel& d) {
     if (van + d.lengte - 1 > w.lengte) return false;
     // A loop: the parts are a few codes long, too short for a call of memcmp.
     for (int i = 0; i < d.lengte; ++i) {
@@ -386,12 +470,12 @@ inline bool begint_met(const codewoord& w, int van, const codes_van_deel& d) {
 }
 
 // Whether the codes from `van` to the end are exactly the part.
-inline bool is_precies(const codewoord& w, int van, const codes_van_deel& d) {
+inline bool is_precies(const woord& w, int van, const codes_van_deel& d) {
     return van + d.lengte - 1 == w.lengte && begint_met(w, van, d);
 }
 
 // Whether what begins at `van` may follow a prefix of this kind.
-bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
+bool kan_volgen(const woord& w, int van, std::uint8_t wanneer) {
     if (van > w.lengte) return false;
     int klinker_op = van;
     while (klinker_op <= w.lengte && !klinker(w.codes[static_cast<std::size_t>(klinker_op)])) ++klinker_op;
@@ -423,7 +507,7 @@ bool kan_volgen(const codewoord& w, int van, std::uint8_t wanneer) {
 
 // Marks the prefixes at the start of the word, one after another (on-ge-,
 // on-ver-), each as long as it can be.
-void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
+void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
     for (int ronde = 0; ronde < 3; ++ronde) {
         int beste = 0;
         voor_elk(voorvoegsel_tabel.vanaf(w, van), [&](std::size_t i) {
@@ -435,12 +519,25 @@ void zoek_voorvoegsels(const codewoord& w, typografie_toestand& t, int van) {
         });
         if (beste == 0) return;
         van += beste;
-        t.naad[static_cast<std::size_t>(van)] = 2;
+        zet_naad(t, van, naad_grens);
     }
 }
 
-void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
-    std::uint64_t bits = achtervoegsel_tabel.laatste[w.code_op(w.lengte)];
+// Per code, the suffixes whose last code but one it is (each has two codes
+// at least): with the last code this leaves one or two suffixes to compare.
+constexpr auto achtervoegsel_voorlaatste = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t i = 0; i < achtervoegsel_tabel.delen.size(); ++i) {
+        const codes_van_deel& d = achtervoegsel_tabel.delen[i];
+        if (d.lengte < 2) bouwfout("achtervoegsel van een code");
+        t[d.codes[d.lengte - 2u]] |= std::uint64_t{1} << i;
+    }
+    return t;
+}();
+
+void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
+    std::uint64_t bits =
+        achtervoegsel_tabel.laatste[w.code_op(w.lengte)] & achtervoegsel_voorlaatste[w.code_op(w.lengte - 1)];
     while (bits != 0) {
         const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
         bits &= bits - 1;
@@ -448,7 +545,7 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
         if (van < 3 || !is_precies(w, van, d)) continue;
         bool stam_heeft_klinker = false;
         for (int k = 1; k < van; ++k) stam_heeft_klinker |= klinker(w.codes[static_cast<std::size_t>(k)]);
-        if (stam_heeft_klinker) t.naad[static_cast<std::size_t>(van)] = 2;
+        if (stam_heeft_klinker) zet_naad(t, van, naad_grens);
         return;
     }
 }
@@ -458,7 +555,7 @@ void zoek_achtervoegsels(const codewoord& w, typografie_toestand& t) {
 // moves the consonant before it back (werk-om-ge-ving), so it asks for a
 // first part that ends like a word: two consonants, or one after a long
 // vowel (zoek-op-dracht; not ad-op-tant).
-void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
+void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
@@ -513,8 +610,8 @@ void zoek_binnen(const codewoord& w, typografie_toestand& t, int p) {
         tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
     if (beste == 0) return;
-    t.naad[static_cast<std::size_t>(p)] = 1;
-    if (!einde) t.naad[static_cast<std::size_t>(p + beste)] = 2;
+    zet_naad(t, p, naad_deel);
+    if (!einde) zet_naad(t, p + beste, naad_grens);
 }
 
 // What may begin at a position, by the code there and the next: a part of
@@ -549,6 +646,13 @@ constexpr auto naadkansen = [] {
     return t;
 }();
 
+// A code as a row or column of naadkansen.
+constexpr auto kansklasse = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = static_cast<std::uint8_t>(c < 64 ? c : 63);
+    return t;
+}();
+
 constexpr auto kansen_na = [] {
     std::array<std::uint8_t, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) {
@@ -561,43 +665,52 @@ constexpr auto kansen_na = [] {
     return t;
 }();
 
-// A code as a row or column of naadkansen.
-constexpr auto kansklasse = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] = static_cast<std::uint8_t>(c < 64 ? c : 63);
-    return t;
-}();
-
 // The positions at which zoek_naden has anything to look at, in one tight
-// pass over the codes; returns how many were written to `plekken`.
-int naadplekken(const codewoord& w, std::array<std::uint8_t, max_codes>& plekken) {
-    int aantal = 0;
-    // Each code read once and kept: a store to plekken may alias the codes, as
-    // both are bytes, and would otherwise have them read again.
+// pass over the codes; returns how many were written to `plekken`, each as
+// the position with above it what it may be (naadkans), so that only those
+// rules are tried. The same pass marks the vowels in `klinkers`, which would
+// cost a pass of its own.
+int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, bits128& klinkers) {
+    // Every value the loop needs is kept in a local: a store to plekken may
+    // alias any byte, which would have the codes' pointer read again.
+    const lettercode* const codes = w.codes;
     const int lengte = w.lengte;
-    std::uint8_t voor = kansen_na[w.codes[1]];
-    std::size_t hier = kansklasse[w.codes[2]];
+    int aantal = 0;
+    lettercode hier = codes[2];
+    std::uint8_t voor = kansen_na[codes[1]];
+    // Past position 63 the bit is gone; such words are marked again below.
+    std::uint64_t laag = (klinker_masker[codes[1]] & 2u) | (klinker_masker[hier] & 4u);
+    std::uint64_t bit = 8;
     for (int p = 2; p < lengte; ++p) {
-        const lettercode na = w.codes[static_cast<std::size_t>(p + 1)];
-        const std::uint8_t kans = naadkansen[hier][kansklasse[na]] & voor;
-        plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint8_t>(p);
+        const lettercode na = codes[p + 1];
+        const unsigned kans = naadkansen[kansklasse[hier]][kansklasse[na]] & voor;
+        plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint16_t>(static_cast<unsigned>(p) | kans << 8);
         aantal += kans != 0;
-        voor = kansen_na[w.codes[static_cast<std::size_t>(p)]];
-        hier = kansklasse[na];
+        laag |= klinker_masker[na] & bit;
+        bit <<= 1;
+        voor = kansen_na[hier];
+        hier = na;
+    }
+    klinkers = {laag, 0};
+    if (lengte >= 64) {
+        klinkers = {};
+        for (int p = 1; p <= lengte; ++p) {
+            if (klinker(codes[p])) klinkers[woord_van(p)] |= bit_van(p);
+        }
     }
     return aantal;
 }
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
-void zoek_naden(const codewoord& w, typografie_toestand& t) {
+void zoek_naden(const woord& w, typografie_toestand& t) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    std::array<std::uint8_t, max_codes> plekken;
-    const int aantal = naadplekken(w, plekken);
+    std::array<std::uint16_t, max_codes> plekken;
+    const int aantal = naadplekken(w, plekken, t.klinkers);
     for (int i = 0; i < aantal; ++i) {
-        const int p = plekken[static_cast<std::size_t>(i)];
-        const lettercode c = code(p);
-        if (c == letter('s')) {
+        const int p = plekken[static_cast<std::size_t>(i)] & 0xFF;
+        const unsigned kans = plekken[static_cast<std::size_t>(i)] >> 8u;
+        if (kans & kans_s) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
             // begins with a vowel (ar-beids-on-ge-schikt, rechts-af). Not
@@ -613,29 +726,27 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
                 naad = kan_volgen(w, p + 1, klinker_ook);
             }
             if (naad) {
-                t.naad[static_cast<std::size_t>(p + 1)] = 1;
+                zet_naad(t, p + 1, naad_deel);
                 zoek_voorvoegsels(w, t, p + 1);
             }
         }
-        if (!klinker(code(p - 1))) zoek_binnen(w, t, p);
-        if (c == letter('t') && code(p + 1) == letter('w') && code(p - 1) == letter('n') &&
-            code(p - 2) == letter('e')) {
+        if (kans & kans_deel) zoek_binnen(w, t, p);
+        if ((kans & kans_twintig) && code(p - 2) == letter('e')) {
             // The tens after en: een-en-twin-tig, vijf-en-twin-tig
-            t.naad[static_cast<std::size_t>(p)] = 1;
-            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) t.naad[static_cast<std::size_t>(p - 2)] = 1;
+            zet_naad(t, p, naad_deel);
+            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) zet_naad(t, p - 2, naad_deel);
         }
-        if (c == letter('s') && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
+        if ((kans & kans_s) && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
             // pries-ter, whose rest is an ending.
-            if (kan_volgen(w, p, medeklinker)) t.naad[static_cast<std::size_t>(p)] = 1;
+            if (kan_volgen(w, p, medeklinker)) zet_naad(t, p, naad_deel);
         }
-        if ((c == letter('b') || c == letter('g')) && code(p + 1) == letter('e') && code(p + 2) == letter('s') &&
-            !klinker(code(p + 3))) {
+        if ((kans & kans_be_ge) && code(p + 2) == letter('s') && !klinker(code(p + 3))) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
             // aan-koop-ge-sprek; not al-ler-bes-te.
-            if (kan_volgen(w, p + 2, medeklinker)) t.naad[static_cast<std::size_t>(p + 2)] = 2;
+            if (kan_volgen(w, p + 2, medeklinker)) zet_naad(t, p + 2, naad_grens);
         }
     }
 }
@@ -645,7 +756,7 @@ void zoek_naden(const codewoord& w, typografie_toestand& t) {
 // vowel and m (bloem-pje). After aa, ee, oo the t mostly ends the word the
 // -je is put to (beet-je, straat-je), and so does mp (lamp-je): the
 // consonant rule gives those.
-void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
+void zoek_verkleinwoord(const woord& w, typografie_toestand& t) {
     int eind = w.lengte;
     if (w.code_op(eind) == letter('s')) --eind;
     if (w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j')) return;
@@ -665,7 +776,7 @@ void zoek_verkleinwoord(const codewoord& w, typografie_toestand& t) {
     } else if (c == letter('p')) {
         naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
     }
-    if (naad && x > 2) t.naad[static_cast<std::size_t>(x)] = 2;
+    if (naad && x > 2) zet_naad(t, x, naad_grens);
 }
 
 // ---------------------------------------------------------------------------
@@ -723,7 +834,7 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         std::array<char, max_tekens> stuk;
         for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) t.naad[uit.lengte + 1u] = 2;
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) zet_naad(t, uit.lengte + 1, naad_grens);
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -746,48 +857,16 @@ constexpr auto toonloos_begin = [] {
     return t;
 }();
 
-bool na_toonloos(const codewoord& w, int van) {
+bool na_toonloos(const woord& w, int van) {
     const lettercode v = w.code_op(van - 1);
     return v == letter('e') || v == code_van("ie");
 }
 
 constexpr int geen_grens = 0;
 
-// The positions of the word that carry a joint, one bit each, so that the
-// last joint between two vowels is found without a loop whose length the
-// processor cannot foresee.
-using naadbits = std::array<std::uint64_t, 2>;
-
-naadbits lees_naden(const typografie_toestand& t, int lengte) {
-    naadbits uit{};
-    // Up to lengte + 1, in steps of eight bytes; naad holds max_codes + 2
-    // bytes and lengte is at most max_woord_codes here.
-    for (int k = 0; k <= lengte + 1; k += 8) {
-        std::uint64_t acht;
-        std::memcpy(&acht, t.naad.data() + k, 8);
-        // naad is 0, 1 or 2: bit 0 of each byte says whether it is set, and
-        // the multiplication gathers those eight bits into the top byte.
-        acht = (acht | acht >> 1) & 0x0101010101010101u;
-        const std::uint64_t bits = (acht * 0x0102040810204080u) >> 56;
-        uit[static_cast<std::size_t>(k / 64)] |= bits << (k % 64);
-    }
-    return uit;
-}
-
-// The last position from van to tot that carries a joint, or 0.
-int laatste_naad(const naadbits& naden, int van, int tot) {
-    for (int i = tot / 64; i >= van / 64; --i) {
-        const int laag = std::max(van - 64 * i, 0);
-        const int hoog = std::min(tot - 64 * i, 63);
-        const std::uint64_t b =
-            naden[static_cast<std::size_t>(i)] & (~std::uint64_t{0} << laag) & (~std::uint64_t{0} >> (63 - hoog));
-        if (b != 0) return 64 * i + 63 - std::countl_zero(b);
-    }
-    return 0;
-}
-
-int kies_grens(const codewoord& w, const naadbits& naden, int van, int tot) {
-    if (const int k = laatste_naad(naden, van, tot); k != 0) return k;
+int kies_grens(const woord& w, const bits128& naden, int van, int tot) {
+    // The last joint between the vowels; position 0 holds none.
+    if (const int k = hoogste(naden, van, tot); k > 0) return k;
     const int n = tot - van;
     // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
     if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
@@ -828,7 +907,7 @@ int kies_grens(const codewoord& w, const naadbits& naden, int van, int tot) {
 // one: ni-veau, bu-reau (eau), sta-tion, vi-sion (ion after t or s), team,
 // Cu-ra-çao. k is the first of the two vowels. The hyphenation patterns part
 // ion (sta-ti-on); readers of Dutch text do not want it parted.
-bool een_klank(std::string_view tekst, const codewoord& w, int k) {
+bool een_klank(std::string_view tekst, const woord& w, const codewoord& bron, int k) {
     const lettercode a = w.codes[static_cast<std::size_t>(k)];
     const lettercode b = w.codes[static_cast<std::size_t>(k + 1)];
     if (a == letter('e') && b == code_van("au")) return true;
@@ -869,7 +948,7 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
                (k + 2 == w.lengte || (k + 3 == w.lengte && w.code_op(k + 3) == letter('s')));
     }
     if (a == letter('a') && b == letter('o')) {
-        const std::size_t teken = w.eerste_teken[static_cast<std::size_t>(k)];
+        const std::size_t teken = bron.eerste_teken[static_cast<std::size_t>(k)];
         return teken > 0 && (tekst[teken - 1] == '\xE7' || tekst[teken - 1] == '\xC7');
     }
     return false;
@@ -879,11 +958,8 @@ bool een_klank(std::string_view tekst, const codewoord& w, int k) {
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
-    // Only the joints a word of n characters can reach are cleared (it has at
-    // most n codes), sixteen bytes a store; the last store is moved back to
-    // stay inside the array. What lies beyond is never read as a joint.
-    const std::size_t wis = std::min(n + 2, t.naad.size());
-    for (std::size_t k = 0; k < wis; k += 16) std::memset(t.naad.data() + std::min(k, t.naad.size() - 16), 0, 16);
+    t.naden = {};
+    t.samenstelling = {};
     // Most words are plain ASCII, which is coded as it stands.
     std::uint64_t hoog = 0;
     std::size_t i = 0;
@@ -940,37 +1016,40 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // One syllable has no boundary to move.
     if (gesproken.soort != afloop::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
 
-    zoek_voorvoegsels(codes, t, 1);
-    zoek_naden(codes, t);
-    zoek_achtervoegsels(codes, t);
-    zoek_verkleinwoord(codes, t);
+    // The engine takes no word of more than max_woord_codes codes; the test
+    // keeps the copy below inside omringd whatever it may do.
+    if (codes.lengte > max_woord_codes) return gesproken;
+    std::memset(t.omringd.data(), 0, 9);
+    std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
+    std::memset(t.omringd.data() + 9 + codes.lengte, 0, 8);
+    const woord w{t.omringd.data() + 8, codes.lengte};
 
-    // The vowels on either side of each boundary are looked for from the
-    // boundary outwards: a syllable holds a vowel within a code or two of its
-    // edges, so this reads fewer codes than marking every vowel of the word.
-    const naadbits naden = lees_naden(t, codes.lengte);
+    zoek_voorvoegsels(w, t, 1);
+    zoek_naden(w, t);
+    zoek_achtervoegsels(w, t);
+    zoek_verkleinwoord(w, t);
+
+    // Each boundary moves between the last vowel of the syllable before it
+    // and the first of the syllable after it.
+    const bits128& naden = t.naden;
     const auto& g = gesproken.grepen;
-    const auto code = [&codes](int p) { return codes.codes[static_cast<std::size_t>(p)]; };
     std::size_t m = 0;
     t.grepen[m++] = g[0];
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        int laatste = g[k] - 1;
-        while (laatste >= g[k - 1] && !klinker(code(laatste))) --laatste;
-        int eerste = g[k];
-        while (eerste < g[k + 1] && !klinker(code(eerste))) ++eerste;
+        const int laatste = hoogste(t.klinkers, g[k - 1], g[k] - 1);
+        const int eerste = laagste(t.klinkers, g[k], g[k + 1] - 1);
         if (laatste < g[k - 1] || eerste == g[k + 1]) {
             t.grepen[m++] = g[k];
             continue;
         }
-        if (laatste + 1 == eerste && !t.naad[static_cast<std::size_t>(eerste)] && een_klank(tekst, codes, laatste))
-            continue;
-        const int grens = kies_grens(codes, naden, laatste + 1, eerste);
+        if (laatste + 1 == eerste && !heeft(naden, eerste) && een_klank(tekst, w, codes, laatste)) continue;
+        const int grens = kies_grens(w, naden, laatste + 1, eerste);
         if (grens == geen_grens) continue;
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
         const std::uint8_t vorige = t.grepen[m - 1];
-        if (m > 1 && t.naad[vorige] == 1 && grens == vorige + 1 && codes.codes[vorige] <= 26 &&
-            !t.naad[static_cast<std::size_t>(grens)]) {
+        if (m > 1 && heeft(t.samenstelling, vorige) && grens == vorige + 1 && w.codes[vorige] <= 26 &&
+            !heeft(naden, grens)) {
             continue;
         }
         t.grepen[m++] = static_cast<std::uint8_t>(grens);

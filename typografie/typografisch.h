@@ -22,10 +22,20 @@ struct typografie_toestand {
     std::array<char, max_tekens> tekst{};
     // One piece of the text between two letters with a diaeresis.
     codewoord stuk;
-    // Per code position: a word part begins here, so a break falls here if
-    // it falls between these two vowels at all; 1 where a part of a compound
-    // begins, 2 after a prefix, before a suffix and at a diaeresis.
-    std::array<std::uint8_t, max_codes + 2> naad{};
+    // One bit per code position (0-127) where a word part begins, so that a
+    // break falls there if it falls between these two vowels at all: after
+    // a prefix, before a suffix, at a diaeresis, where a part of a compound
+    // begins. In `samenstelling` only the last of these, as the part keeps
+    // its first letter. Bits, not bytes, so that the last joint between two
+    // vowels is found without a loop and a word starts with four stores.
+    std::array<std::uint64_t, 2> naden{};
+    std::array<std::uint64_t, 2> samenstelling{};
+    // One bit per code position that holds a vowel.
+    std::array<std::uint64_t, 2> klinkers{};
+    // The word's codes with eight zero codes on either side (position p at
+    // omringd[8 + p]), so that the rules read around a position without
+    // testing where the word ends.
+    std::array<lettercode, 8 + max_codes + 1 + 8> omringd{};
     std::array<std::uint8_t, max_codes + 2> grepen{};
 };
 
