@@ -85,7 +85,7 @@ KWISTELAAR_UIT(kw_schrijf_deling) std::uint32_t kw_schrijf_deling(std::uint32_t 
 // Running text divided, in the output; its length.
 KWISTELAAR_UIT(kw_afbreken) std::uint32_t kw_afbreken(std::uint32_t lengte) {
     toestand& s = t();
-    s.uitvoer = afbreken(invoer(lengte), s.o);
+    schrijf_afgebroken(invoer(lengte), s.o, eigen_werkplaats(), s.uitvoer);
     return static_cast<std::uint32_t>(s.uitvoer.size());
 }
 
@@ -179,7 +179,7 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
 // UTF-16; they lie at kw_js_plek.
 KWISTELAAR_UIT(kw_afbreken_js) std::uint32_t kw_afbreken_js(std::uint32_t lengte) {
     toestand& s = t();
-    s.uitvoer = afbreken(invoer(lengte), s.o);
+    schrijf_afgebroken(invoer(lengte), s.o, eigen_werkplaats(), s.uitvoer);
     auto* u = reinterpret_cast<unsigned char*>(s.uitvoer.data());
     const std::size_t n = s.uitvoer.size();
     std::size_t i = 0;
