@@ -110,7 +110,11 @@ int main(int argc, char **argv) {
     for (size_t i = 0; i < 256; i++) b[i] = nieuw_van[utf8proc_stage2table[utf8proc_stage1table[blok] + i]];
     size_t j = 0;
     while (j < blokken_lengte && memcmp(blokken[j], b, sizeof b) != 0) j++;
-    if (j == blokken_lengte) memcpy(blokken[blokken_lengte++], b, sizeof b);
+    if (j == blokken_lengte) {
+      /* The first stage holds where a block begins in 16 bits. */
+      if (j * 256 > UINT16_MAX) stop("te veel blokken");
+      memcpy(blokken[blokken_lengte++], b, sizeof b);
+    }
     eerste[blok] = (utf8proc_uint16_t)(j * 256);
   }
   printf("/* utf8proc %s (Unicode %s), only what the WebAssembly module reads:\n"
