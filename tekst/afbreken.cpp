@@ -158,16 +158,20 @@ void tekstafbreker::sluit_af(std::string& uit) {
     b_->s.sluit_af(b_->w, a);
 }
 
-std::string afbreken(std::string_view tekst, const opties& o) {
-    std::string uit;
+void schrijf_afgebroken(std::string_view tekst, const opties& o, werkplaats& w, std::string& uit) {
+    uit.clear();
     uit.reserve(tekst.size() + tekst.size() / 4);
     afvoer a;
     a.uit = &uit;
     a.scheiding = o.scheiding.value_or(zacht);
     stroom s(o);
-    werkplaats& w = eigen_werkplaats();
     s.voeg_toe(tekst, w, a);
     s.sluit_af(w, a);
+}
+
+std::string afbreken(std::string_view tekst, const opties& o) {
+    std::string uit;
+    schrijf_afgebroken(tekst, o, eigen_werkplaats(), uit);
     return uit;
 }
 

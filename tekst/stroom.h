@@ -105,4 +105,8 @@ bool is_heel(std::string_view reeks);
 // cleared first. Allocates nothing once `breuken` has grown.
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken);
 
+// A whole text as afbreken writes it, into `uit`, which is cleared first: a
+// caller that divides one text after another keeps the room it has.
+void schrijf_afgebroken(std::string_view tekst, const opties& o, werkplaats& w, std::string& uit);
+
 }  // namespace kwistelaar

@@ -133,8 +133,13 @@ std::string getoond(std::string_view ingang) {
 
 // A character as a message names it: its number, and itself when it can be seen.
 std::string teken_genoemd(std::int32_t code_point) {
-    char nummer[16];
-    std::snprintf(nummer, sizeof nummer, "U+%04X", static_cast<unsigned>(code_point));
+    // U+ and four hex digits at least, by hand: snprintf would bring all of
+    // printf into the WebAssembly module for this alone.
+    const auto c = static_cast<std::uint32_t>(code_point);
+    std::string nummer = "U+";
+    int cijfers = 4;
+    while (cijfers < 8 && (c >> (4 * cijfers)) != 0) ++cijfers;
+    for (int i = cijfers - 1; i >= 0; --i) nummer += "0123456789ABCDEF"[(c >> (4 * i)) & 0xF];
     switch (utf8proc_category(code_point)) {
         case UTF8PROC_CATEGORY_MN:  // a mark alone would sit on the quote
         case UTF8PROC_CATEGORY_MC:

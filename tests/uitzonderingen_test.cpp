@@ -159,6 +159,9 @@ TEST(UitzonderingenLezen, FouteRegels) {
         {"ab\x1b[31mROOD\n", 1, "lijst:1: 'ab\\x1b[31mROOD': U+001B is geen letter"},
         {"ab\u202Edc\n", 1, "lijst:1: 'ab\\u{202e}dc': U+202E is geen letter"},
         {"ab\\cd\n", 1, "lijst:1: 'ab\\\\cd': '\\' (U+005C) is geen letter"},
+        // Past U+FFFF the number has five or six digits.
+        {"ab\U0001F600cd\n", 1, "lijst:1: 'ab\U0001F600cd': '\U0001F600' (U+1F600) is geen letter"},
+        {"ab\U0010FFFDcd\n", 1, "lijst:1: 'ab\U0010FFFDcd': U+10FFFD is geen letter"},
     };
     for (const auto& g : gevallen) {
         uitzonderingen lijst;

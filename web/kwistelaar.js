@@ -57,9 +57,6 @@ async function compileer(bron, naam) {
   return WebAssembly.compile(await a.arrayBuffer());
 }
 
-// The three WASI calls libc links for its streams, which nothing here uses.
-const wasi = { fd_close: () => 52, fd_seek: () => 52, fd_write: () => 52 };
-
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // Node's Buffer makes a string of UTF-16 or Latin-1 faster than TextDecoder
@@ -418,6 +415,7 @@ export class Kwistelaar {
 // Read from disk in Node, compiled while it streams in a browser.
 export async function laad(bron, naam = 'kwistelaar.wasm') {
   const module = await compileer(bron, naam);
-  const instantie = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi });
+  // The module imports nothing: no part of libc that would call the system.
+  const instantie = await WebAssembly.instantiate(module);
   return new Kwistelaar(instantie);
 }

@@ -2,8 +2,11 @@
 // behind a few calls on numbers. JavaScript writes its text into the input
 // buffer and reads the answer from the output buffer or the list of places;
 // the options it sets hold until it sets others.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,95 +85,118 @@ KWISTELAAR_UIT(kw_schrijf_deling) std::uint32_t kw_schrijf_deling(std::uint32_t 
 // Running text divided, in the output; its length.
 KWISTELAAR_UIT(kw_afbreken) std::uint32_t kw_afbreken(std::uint32_t lengte) {
     toestand& s = t();
-    s.uitvoer = afbreken(invoer(lengte), s.o);
+    schrijf_afgebroken(invoer(lengte), s.o, eigen_werkplaats(), s.uitvoer);
     return static_cast<std::uint32_t>(s.uitvoer.size());
 }
 
 namespace {
 
-// Writes well-formed UTF-8 as code units of T: UTF-16, or Latin-1 without
-// the C1 controls (0x80 to 0x9F), where a browser's TextDecoder reads
-// windows-1252. A byte that is no UTF-8 becomes U+FFFD, though text from a
-// JavaScript string holds none. Null when a character does not fit in T.
-template <class T>
-T* schrijf_als(const unsigned char* u, std::size_t n, T* p) {
-    auto vervolg = [&](std::size_t i) { return i < n && (u[i] & 0xC0) == 0x80; };
-    for (std::size_t i = 0; i < n;) {
-        const unsigned c = u[i];
-        std::uint32_t code = 0xFFFD;
-        std::size_t stap = 1;
-        if (c < 0x80) {
-            *p++ = static_cast<T>(c);
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c < 0xE0 && vervolg(i + 1)) {
-            code = ((c & 0x1Fu) << 6) | (u[i + 1] & 0x3Fu);
-            stap = 2;
-        } else if (c >= 0xE0 && c < 0xF0 && vervolg(i + 1) && vervolg(i + 2)) {
-            code = ((c & 0x0Fu) << 12) | ((u[i + 1] & 0x3Fu) << 6) | (u[i + 2] & 0x3Fu);
-            stap = 3;
-        } else if (c >= 0xF0 && c < 0xF5 && vervolg(i + 1) && vervolg(i + 2) && vervolg(i + 3)) {
-            code = ((c & 0x07u) << 18) | ((u[i + 1] & 0x3Fu) << 12) | ((u[i + 2] & 0x3Fu) << 6) | (u[i + 3] & 0x3Fu);
-            stap = 4;
-        }
-        i += stap;
-        if constexpr (sizeof(T) == 1) {
-            if (code < 0xA0 || code > 0xFF) return nullptr;
-            *p++ = static_cast<T>(code);
-        } else if (code >= 0x10000) {
-            code -= 0x10000;
-            *p++ = static_cast<T>(0xD800 + (code >> 10));
-            *p++ = static_cast<T>(0xDC00 + (code & 0x3FF));
-        } else {
-            *p++ = static_cast<T>(code);
-        }
+// A code point of three or four bytes from u[i] on, and how many bytes it
+// takes; a byte that is no UTF-8 is U+FFFD, though text from a JavaScript
+// string holds none.
+std::uint32_t lees_teken(const unsigned char* u, std::size_t n, std::size_t i, std::size_t& stap) {
+    auto vervolg = [&](std::size_t k) { return k < n && (u[k] & 0xC0) == 0x80; };
+    const unsigned c = u[i];
+    stap = 1;
+    if (c >= 0xE0 && c < 0xF0 && vervolg(i + 1) && vervolg(i + 2)) {
+        stap = 3;
+        return ((c & 0x0Fu) << 12) | ((u[i + 1] & 0x3Fu) << 6) | (u[i + 2] & 0x3Fu);
     }
-    return p;
+    if (c >= 0xF0 && c < 0xF5 && vervolg(i + 1) && vervolg(i + 2) && vervolg(i + 3)) {
+        stap = 4;
+        return ((c & 0x07u) << 18) | ((u[i + 1] & 0x3Fu) << 12) | ((u[i + 2] & 0x3Fu) << 6) | (u[i + 3] & 0x3Fu);
+    }
+    return 0xFFFD;
 }
 
-// The text in the input with the separator at every break found, as T;
-// false when a character does not fit.
+// Writes UTF-8 from u[i] on as code units of T from p[j] on: UTF-16, or
+// Latin-1 without the C1 controls (0x80 to 0x9F), where a browser's
+// TextDecoder reads windows-1252. Latin-1 may be written over the UTF-8
+// itself, which it never outruns. Stops, false, at a character that does
+// not fit in T; i and j are then where it lies.
 template <class T>
-bool schrijf_tekst(std::string_view tekst, std::string_view scheiding, const std::vector<std::size_t>& breuken,
-                   std::vector<T>& uit) {
-    const auto* u = reinterpret_cast<const unsigned char*>(tekst.data());
-    const auto* sch = reinterpret_cast<const unsigned char*>(scheiding.data());
-    uit.resize(tekst.size() + breuken.size() * scheiding.size());
-    T* p = uit.data();
-    std::size_t vorige = 0;
-    for (const std::size_t b : breuken) {
-        if ((p = schrijf_als(u + vorige, b - vorige, p)) == nullptr) return false;
-        if ((p = schrijf_als(sch, scheiding.size(), p)) == nullptr) return false;
-        vorige = b;
+bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, std::size_t& j) {
+    while (i < n) {
+        const unsigned c = u[i];
+        if (c < 0x80) {
+            // Most of a Dutch text is ASCII: the run up to the next other
+            // byte, of at most eight, at once where eight can be read.
+            if (i + 8 > n) {
+                p[j++] = static_cast<T>(c);
+                ++i;
+                continue;
+            }
+            std::uint64_t acht;
+            std::memcpy(&acht, u + i, 8);
+            const std::uint64_t hoog = acht & 0x8080808080808080ull;
+            const std::size_t k = hoog == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(hoog)) / 8;
+            if constexpr (sizeof(T) == 1) {
+                // Over the UTF-8 itself: not one byte past the run.
+                std::memmove(p + j, u + i, k);
+            } else {
+                // All eight, of which the code units past the run are written
+                // again: there is room, since each byte left gives one.
+                for (std::size_t m = 0; m < 8; ++m) p[j + m] = u[i + m];
+            }
+            i += k;
+            j += k;
+            continue;
+        }
+        // Two bytes, as the soft hyphen and the accented letters are, at once.
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < n && (u[i + 1] & 0xC0) == 0x80) {
+            const std::uint32_t code = ((c & 0x1Fu) << 6) | (u[i + 1] & 0x3Fu);
+            if constexpr (sizeof(T) == 1) {
+                if (code < 0xA0 || code > 0xFF) return false;
+            }
+            p[j++] = static_cast<T>(code);
+            i += 2;
+            continue;
+        }
+        if constexpr (sizeof(T) == 1) {
+            return false;  // three bytes or four, or no UTF-8: none of it Latin-1
+        } else {
+            std::size_t stap = 1;
+            std::uint32_t code = lees_teken(u, n, i, stap);
+            if (code >= 0x10000) {
+                code -= 0x10000;
+                p[j++] = static_cast<T>(0xD800 + (code >> 10));
+                p[j++] = static_cast<T>(0xDC00 + (code & 0x3FF));
+            } else {
+                p[j++] = static_cast<T>(code);
+            }
+            i += stap;
+        }
     }
-    if ((p = schrijf_als(u + vorige, tekst.size() - vorige, p)) == nullptr) return false;
-    uit.resize(static_cast<std::size_t>(p - uit.data()));
     return true;
 }
 
 }  // namespace
 
-// Running text as afbreken divides it, for a JavaScript string: the text in
-// the input with the separator at every break that vind_breuken finds (the
-// one reader of running text, which afbreken also goes by), written as
+// Running text as afbreken divides it, for a JavaScript string: written as
 // Latin-1 when every character fits and else as UTF-16, which JavaScript
 // makes a string of far faster than of UTF-8 with letters beyond ASCII in it
 // (the soft hyphen is one). The number of code units, times 2, plus 1 for
 // UTF-16; they lie at kw_js_plek.
 KWISTELAAR_UIT(kw_afbreken_js) std::uint32_t kw_afbreken_js(std::uint32_t lengte) {
     toestand& s = t();
-    const std::string_view tekst = invoer(lengte);
-    vind_breuken(tekst, s.o, eigen_werkplaats(), s.breuken);
-    const std::string_view scheiding = s.o.scheiding.value_or("\xC2\xAD");
-    s.breed = !schrijf_tekst(tekst, scheiding, s.breuken, s.latijn);
-    if (!s.breed) return static_cast<std::uint32_t>(s.latijn.size()) * 2;
-    schrijf_tekst(tekst, scheiding, s.breuken, s.utf16);
-    return static_cast<std::uint32_t>(s.utf16.size()) * 2 + 1;
+    schrijf_afgebroken(invoer(lengte), s.o, eigen_werkplaats(), s.uitvoer);
+    auto* u = reinterpret_cast<unsigned char*>(s.uitvoer.data());
+    const std::size_t n = s.uitvoer.size();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    s.breed = !schrijf_als(u, n, i, u, j);
+    if (!s.breed) return static_cast<std::uint32_t>(j) * 2;
+    // The Latin-1 so far widened, and the rest from where it stopped; a code
+    // unit takes a byte of UTF-8 at least.
+    if (s.utf16.size() < j + n - i) s.utf16.resize(j + n - i);
+    char16_t* p = s.utf16.data();
+    std::copy(u, u + j, p);
+    schrijf_als(u, n, i, p, j);
+    return static_cast<std::uint32_t>(j) * 2 + 1;
 }
 
 KWISTELAAR_UIT(kw_js_plek) const void* kw_js_plek() {
-    return t().breed ? static_cast<const void*>(t().utf16.data()) : static_cast<const void*>(t().latijn.data());
+    return t().breed ? static_cast<const void*>(t().utf16.data()) : static_cast<const void*>(t().uitvoer.data());
 }
 
 // The message afbreek prints for a word without division.

@@ -23,8 +23,7 @@ struct toestand {
     std::uint32_t plaatsen[breekpunten::max_aantal];
     std::vector<std::size_t> breuken;
     std::vector<std::uint32_t> getallen;  // kw_getallen
-    std::vector<unsigned char> latijn;    // kw_afbreken_js
-    std::vector<char16_t> utf16;          // kw_afbreken_js
+    std::vector<char16_t> utf16;          // kw_afbreken_js, which only grows
     bool breed = false;
 };
 
