@@ -111,8 +111,11 @@ inline constexpr std::array<std::array<char, 4>, 256> letters_met_aantal = [] {
 // they end. Each code is written as four bytes, so the three bytes after the
 // end are overwritten too: `uit` needs room for 3 * (tot - van) + 1.
 inline char* schrijf_letters(const codewoord& woord, int van, int tot, char* uit) {
+    // Positions lie in 1..lengte + 1; held to the array all the same, which
+    // costs nothing and keeps GCC from seeing a negative index on a path
+    // that never runs.
     for (int k = van; k < tot; ++k) {
-        const auto& letters = letters_met_aantal[woord.codes[static_cast<std::size_t>(k)]];
+        const auto& letters = letters_met_aantal[woord.codes[static_cast<std::size_t>(k) % woord.codes.size()]];
         std::memcpy(uit, letters.data(), letters.size());
         uit += static_cast<unsigned char>(letters[3]);
     }
