@@ -115,10 +115,18 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
                     stdout.write(uit.encode("utf-8", "surrogateescape"))
                 else:
                     streep = None if scheiding is None else os.fsencode(scheiding)
-                    uit, soort, codering = afbreker._afbreken_html_bytes(inhoud, streep)
+                    uit, soort, codering, melding, regel, kolom = afbreker._afbreken_html_bytes(inhoud, streep)
+                    if soort == "zip_archief":
+                        # Not passed on, as afbreek does: its bytes are no document to write out.
+                        print(f"{naam}: {getoond}: een zip-archief, geen HTML", file=stderr)
+                        status = 2
+                        continue
                     stdout.write(uit)
                     if soort != "afgebroken":
-                        waarom = WAAROM.get(soort) or f"codering {codering.decode('utf-8', 'backslashreplace')!r} wordt niet gelezen"
+                        if soort == "niet_welgevormd":
+                            waarom = f"geen welgevormde XML: {melding} (regel {regel}, kolom {kolom})"
+                        else:
+                            waarom = WAAROM.get(soort) or f"codering {codering.decode('utf-8', 'backslashreplace')!r} wordt niet gelezen"
                         print(f"{naam}: {getoond}: {waarom}; ongewijzigd doorgegeven", file=stderr)
                         status = max(status, 1)
         else:

@@ -660,6 +660,14 @@ py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyp
                                        zichtbaar(verslag.codering) +
                                        ", which is not read; a str is Unicode: declare utf-8, or leave the "
                                        "declaration out");
+        case kwistelaar::html_afloop::niet_welgevormd:
+            gooi(PyExc_ValueError, "afbreken_html(): the document is read as XML and is not well-formed: " +
+                                       verslag.melding + " (line " + std::to_string(verslag.regel) + ", column " +
+                                       std::to_string(verslag.kolom) + ")");
+        case kwistelaar::html_afloop::zip_archief:
+            gooi(PyExc_ValueError, "afbreken_html(): the document is a zip archive, such as an EPUB, not HTML");
+        case kwistelaar::html_afloop::geen_geheugen:
+            gooi(PyExc_MemoryError, "afbreken_html(): the parser ran out of memory");
     }
     // A str is Unicode already: a document that declares an 8-bit encoding
     // would have its text read as that encoding.
@@ -859,8 +867,12 @@ PYBIND11_MODULE(_kwistelaar, m) {
                      case kwistelaar::html_afloop::onbekende_codering: soort = "onbekende_codering"; break;
                      case kwistelaar::html_afloop::te_groot: soort = "te_groot"; break;
                      case kwistelaar::html_afloop::te_zwaar: soort = "te_zwaar"; break;
+                     case kwistelaar::html_afloop::niet_welgevormd: soort = "niet_welgevormd"; break;
+                     case kwistelaar::html_afloop::zip_archief: soort = "zip_archief"; break;
+                     case kwistelaar::html_afloop::geen_geheugen: throw std::bad_alloc();
                  }
-                 return py::make_tuple(py::bytes(uit), py::str(soort), py::bytes(verslag.codering));
+                 return py::make_tuple(py::bytes(uit), py::str(soort), py::bytes(verslag.codering),
+                                       py::str(verslag.melding), verslag.regel, verslag.kolom);
              })
         .def("afbreken", &afbreken, py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje)
         .def("afbreken_html", &afbreken_html, py::arg("document"), py::arg("hyphen") = py::none());

@@ -278,6 +278,9 @@ def test_afbreken_html():
         ('<meta charset="x\u200by"><p>ramen</p>', r"declares the encoding 'x\\u200by'"),  # shown escaped
         ("<p>ramen \ud800 lettergrepen</p>", r"lone surrogate, \\uD800, at character 9"),
         ("<div>" * 100_000 + "ramen", "too heavy to parse"),
+        # Read as XML by its declaration, and cut off: never handed back as if divided.
+        ('<?xml version="1.0"?><html xmlns="http://www.w3.org/1999/xhtml"><body><p>ramen</p>', "not well-formed"),
+        ("PK\x03\x04rest", "zip archive"),
     ],
 )
 def test_afbreken_html_zegt_wat_er_is(document, boodschap):

@@ -20,6 +20,8 @@ def bestanden(tmp_path_factory):
     (map_ / "b.txt").write_bytes(b"Caf\xe9 lettergrepen \xff ramen\r\n")
     (map_ / "c.html").write_bytes(b'<meta charset="windows-1252"><p>Caf\xe9 lettergrepen</p>')
     (map_ / "d.html").write_bytes(b'<meta charset="koi8-r"><p>lettergrepen</p>')
+    (map_ / "e.html").write_bytes(b'<?xml version="1.0"?><html xmlns="http://www.w3.org/1999/xhtml"><p>ramen</p>')
+    (map_ / "f.epub").write_bytes(b"PK\x03\x04rest")
     (map_ / "eigen.txt").write_bytes("twee-de\nca-fé\n".encode())
     (map_ / "fout.txt").write_bytes("twee-de\ntwee--de\n".encode())
     return map_
@@ -38,6 +40,8 @@ def bestanden(tmp_path_factory):
         (["--text", "{map}/a.txt", "-", "{map}/b.txt"], "ramen\n"),
         (["--text", "{map}/a.txt", "{map}/geen.txt"], ""),  # a file that cannot be read: 2, the others done
         (["--html", "{map}/c.html", "{map}/d.html"], ""),
+        (["--html", "{map}/e.html"], ""),  # not well-formed XML: passed on unchanged, status 1
+        (["--html", "{map}/f.epub", "{map}/c.html"], ""),  # a zip archive: not passed on, status 2
         (["--html", "-s", "-"], "<p>lettergrepen <code>ramen</code></p>"),
         (["--text", "--html"], ""),
         (["--min-left=x"], ""),
