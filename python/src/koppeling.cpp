@@ -661,9 +661,9 @@ py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyp
                                        ", which is not read; a str is Unicode: declare utf-8, or leave the "
                                        "declaration out");
         case kwistelaar::html_afloop::niet_welgevormd:
-            gooi(PyExc_ValueError, "afbreken_html(): the document is read as XML and is not well-formed: " +
-                                       verslag.melding + " (line " + std::to_string(verslag.regel) + ", column " +
-                                       std::to_string(verslag.kolom) + ")");
+            gooi(PyExc_ValueError,
+                 "afbreken_html(): the document is read as XML and is not well-formed: " + verslag.melding + " (line " +
+                     std::to_string(verslag.regel) + ", column " + std::to_string(verslag.kolom) + ")");
         case kwistelaar::html_afloop::zip_archief:
             gooi(PyExc_ValueError, "afbreken_html(): the document is a zip archive, such as an EPUB, not HTML");
         case kwistelaar::html_afloop::geen_geheugen:
