@@ -1020,7 +1020,14 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // keeps the copy below inside omringd whatever it may do.
     if (codes.lengte > max_woord_codes) return gesproken;
     std::memset(t.omringd.data(), 0, 9);
-    std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
+    // A copy of fixed size, which the compiler writes as a few moves, for the
+    // words that fit in it: the copy of all 127 codes was a string move that
+    // cost more than some of the rules.
+    if (codes.lengte <= 32) {
+        std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, 32);
+    } else {
+        std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
+    }
     std::memset(t.omringd.data() + 9 + codes.lengte, 0, 8);
     const woord w{t.omringd.data() + 8, codes.lengte};
 
