@@ -59,6 +59,15 @@ constexpr auto klinker_masker = [] {
 }();
 
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
+
+// A table of one byte per code, what f gives for the code.
+template <class F>
+constexpr std::array<std::uint8_t, 256> per_code(F f) {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = f(static_cast<lettercode>(c));
+    return t;
+}
+
 constexpr lettercode ch = laatste_eenheid;
 
 consteval std::uint32_t masker_van(std::string_view letters) {
@@ -523,21 +532,25 @@ void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
     }
 }
 
-// Per code, the suffixes whose last code but one it is (each has two codes
-// at least): with the last code this leaves one or two suffixes to compare.
-constexpr auto achtervoegsel_voorlaatste = [] {
-    std::array<std::uint64_t, 256> t{};
+// Per code, the suffixes whose last code it is (in [0]), the last but one
+// ([1]) and the last but two ([2]); each has three codes at least. Words
+// ending in -en, -re and the like pass the last two codes of some suffix
+// (he-den, ba-re), and a test that often passes and then fails is a guess
+// the processor often gets wrong: with the third code, nearly none is left
+// to compare.
+constexpr auto achtervoegsel_eind = [] {
+    std::array<std::array<std::uint64_t, 256>, 3> t{};
     for (std::size_t i = 0; i < achtervoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = achtervoegsel_tabel.delen[i];
-        if (d.lengte < 2) bouwfout("achtervoegsel van een code");
-        t[d.codes[d.lengte - 2u]] |= std::uint64_t{1} << i;
+        if (d.lengte < 3) bouwfout("achtervoegsel van minder dan drie codes");
+        for (std::size_t k = 0; k < 3; ++k) t[k][d.codes[d.lengte - 1u - k]] |= std::uint64_t{1} << i;
     }
     return t;
 }();
 
 void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
-    std::uint64_t bits =
-        achtervoegsel_tabel.laatste[w.code_op(w.lengte)] & achtervoegsel_voorlaatste[w.code_op(w.lengte - 1)];
+    std::uint64_t bits = achtervoegsel_eind[0][w.code_op(w.lengte)] & achtervoegsel_eind[1][w.code_op(w.lengte - 1)] &
+                         achtervoegsel_eind[2][w.code_op(w.lengte - 2)];
     while (bits != 0) {
         const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
         bits &= bits - 1;
@@ -653,17 +666,13 @@ constexpr auto kansklasse = [] {
     return t;
 }();
 
-constexpr auto kansen_na = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) {
-        const auto code = static_cast<lettercode>(c);
-        t[c] = kans_be_ge;
-        if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) t[c] |= kans_deel;
-        if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) t[c] |= kans_s;
-        if (code == letter('n')) t[c] |= kans_twintig;
-    }
-    return t;
-}();
+constexpr auto kansen_na = per_code([](lettercode code) {
+    std::uint8_t k = kans_be_ge;
+    if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) k |= kans_deel;
+    if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) k |= kans_s;
+    if (code == letter('n')) k |= kans_twintig;
+    return k;
+});
 
 // The positions at which zoek_naden has anything to look at, in one tight
 // pass over the codes; returns how many were written to `plekken`, each as
@@ -757,9 +766,10 @@ void zoek_naden(const woord& w, typografie_toestand& t) {
 // -je is put to (beet-je, straat-je), and so does mp (lamp-je): the
 // consonant rule gives those.
 void zoek_verkleinwoord(const woord& w, typografie_toestand& t) {
-    int eind = w.lengte;
-    if (w.code_op(eind) == letter('s')) --eind;
-    if (w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j')) return;
+    // Tests joined without a branch between them: few words end in -je(s),
+    // and a branch on the e alone would be guessed wrong often.
+    const int eind = w.lengte - static_cast<int>(w.code_op(w.lengte) == letter('s'));
+    if ((w.code_op(eind) != letter('e')) | (w.code_op(eind - 1) != letter('j'))) return;
     const int x = eind - 2;
     const lettercode c = w.code_op(x);
     const lettercode v = w.code_op(x - 1);
@@ -864,31 +874,63 @@ bool na_toonloos(const woord& w, int van) {
 
 constexpr int geen_grens = 0;
 
+// Two consonants between two vowels stay together, opening the next
+// syllable, by the pair and by the vowel before them; otherwise the second
+// goes. Per pair what it asks of that vowel, per vowel what it gives; the
+// two are anded, so that the commonest case, two consonants, is decided
+// without a branch the processor might guess wrong.
+enum paar_blijft : std::uint8_t {
+    blijft_altijd = 1,       // one sound
+    blijft_na_kort = 2,      // a stop or f before l or r, after any vowel but aa, ee, oo, uu
+    blijft_na_toonloos = 4,  // sl, sn, kn, kw, vr, zw after e or ie
+};
+
+constexpr auto twee_samen = [] {
+    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    for (std::size_t a = 0; a < 64; ++a) {
+        for (std::size_t b = 0; b < 64; ++b) {
+            std::uint8_t k = 0;
+            // sch opens a syllable: ge-schikt, lo-gi-sche
+            if (a == letter('s') && b == ch) k |= blijft_altijd;
+            // th and ph of Greek words are one sound: me-tho-de, al-pha
+            if (b == letter('h') && (a == letter('t') || a == letter('p'))) k |= blijft_altijd;
+            if (vloeiend[a][b]) k |= blijft_na_kort;
+            if (toonloos_begin[a][b]) k |= blijft_na_toonloos;
+            t[a][b] = k;
+        }
+    }
+    return t;
+}();
+
+constexpr auto klinker_voor_paar = per_code([](lettercode v) {
+    std::uint8_t k = blijft_altijd;
+    // After a long vowel written double the pair mostly joins two words
+    // (maat-re-gel, boot-reis); elsewhere it opens the syllable
+    // (ma-tras, tie-pro-ces, bij-dra-ge). wit-ruim-te is the exception
+    // that letters cannot tell.
+    if (v != code_van("aa") && v != code_van("ee") && v != code_van("oo") && v != code_van("uu")) {
+        k |= blijft_na_kort;
+    }
+    // After an e or ie that ends a syllable, mostly of a prefix or of the
+    // first part of a compound, the groups that seldom stand inside a
+    // Dutch word open the next one: be-sluit, ge-sne-den, ge-kwetst,
+    // ac-tie-vriend (st and sp stay kas-ten, bes-te, res-pect).
+    if (v == letter('e') || v == code_van("ie")) k |= blijft_na_toonloos;
+    return k;
+});
+
 int kies_grens(const woord& w, const bits128& naden, int van, int tot) {
     // The last joint between the vowels; position 0 holds none.
     if (const int k = hoogste(naden, van, tot); k > 0) return k;
     const int n = tot - van;
-    // x is two sounds, ks, that no break parts: exa-men, taxi, syn-taxis.
-    if (n == 1 && w.codes[static_cast<std::size_t>(van)] == letter('x')) return geen_grens;
-    if (n <= 1) return van;
     const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
-    if (n == 2) {
-        if (c[0] == letter('s') && c[1] == ch) return van;  // sch opens a syllable: ge-schikt, lo-gi-sche
-        // th and ph of Greek words are one sound: me-tho-de, al-pha
-        if (c[1] == letter('h') && (c[0] == letter('t') || c[0] == letter('p'))) return van;
-        // After a long vowel written double the pair mostly joins two words
-        // (maat-re-gel, boot-reis); elsewhere it opens the syllable
-        // (ma-tras, tie-pro-ces, bij-dra-ge). wit-ruim-te is the exception
-        // that letters cannot tell.
-        const lettercode v = w.code_op(van - 1);
-        const bool dubbel = v == code_van("aa") || v == code_van("ee") || v == code_van("oo") || v == code_van("uu");
-        if (c[0] < 64 && c[1] < 64 && vloeiend[c[0]][c[1]] && !dubbel) return van;
-        // After an e or ie that ends a syllable, mostly of a prefix or of the
-        // first part of a compound, the groups that seldom stand inside a
-        // Dutch word open the next one: be-sluit, ge-sne-den, ge-kwetst,
-        // ac-tie-vriend (st and sp stay kas-ten, bes-te, res-pect).
-        if (na_toonloos(w, van) && c[0] < 64 && c[1] < 64 && toonloos_begin[c[0]][c[1]]) return van;
-        return van + 1;
+    if (n <= 2) {
+        // One consonant goes to the next syllable, but x is two sounds, ks,
+        // that no break parts: exa-men, taxi, syn-taxis. Worked out for one
+        // and for two and then chosen, as the two are about as common.
+        const int een = n == 1 && c[0] == letter('x') ? geen_grens : van;
+        const bool samen = (twee_samen[c[0] & 63u][c[1] & 63u] & klinker_voor_paar[w.code_op(van - 1)]) != 0;
+        return n == 2 ? van + 1 - static_cast<int>(samen) : een;
     }
     // The same after a long vowel or a diphthong, after which a group of three
     // seldom stands inside one word: aard-bei-straat, vrij-sprak.
@@ -1020,7 +1062,14 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // keeps the copy below inside omringd whatever it may do.
     if (codes.lengte > max_woord_codes) return gesproken;
     std::memset(t.omringd.data(), 0, 9);
-    std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
+    // A copy of fixed size, which the compiler writes as a few moves, for the
+    // words that fit in it: the copy of all 127 codes was a string move that
+    // cost more than some of the rules.
+    if (codes.lengte <= 32) {
+        std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, 32);
+    } else {
+        std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
+    }
     std::memset(t.omringd.data() + 9 + codes.lengte, 0, 8);
     const woord w{t.omringd.data() + 8, codes.lengte};
 
@@ -1044,15 +1093,15 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         }
         if (laatste + 1 == eerste && !heeft(naden, eerste) && een_klank(tekst, w, codes, laatste)) continue;
         const int grens = kies_grens(w, naden, laatste + 1, eerste);
-        if (grens == geen_grens) continue;
         // A part of a compound keeps its first letter, as a word keeps its
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
+        // The tests are joined without branches and the boundary is written
+        // either way: which of them fails is hard to guess.
         const std::uint8_t vorige = t.grepen[m - 1];
-        if (m > 1 && heeft(t.samenstelling, vorige) && grens == vorige + 1 && w.codes[vorige] <= 26 &&
-            !heeft(naden, grens)) {
-            continue;
-        }
-        t.grepen[m++] = static_cast<std::uint8_t>(grens);
+        const bool letter_alleen = (m > 1) & heeft(t.samenstelling, vorige) & (grens == vorige + 1) &
+                                   (w.codes[vorige] <= 26) & !heeft(naden, grens);
+        t.grepen[m] = static_cast<std::uint8_t>(grens);
+        m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
     }
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
