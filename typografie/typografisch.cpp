@@ -769,7 +769,9 @@ void zoek_verkleinwoord(const woord& w, typografie_toestand& t) {
     // Tests joined without a branch between them: few words end in -je(s),
     // and a branch on the e alone would be guessed wrong often.
     const int eind = w.lengte - static_cast<int>(w.code_op(w.lengte) == letter('s'));
-    if ((w.code_op(eind) != letter('e')) | (w.code_op(eind - 1) != letter('j'))) return;
+    const bool geen_e = w.code_op(eind) != letter('e');
+    const bool geen_j = w.code_op(eind - 1) != letter('j');
+    if (geen_e | geen_j) return;
     const int x = eind - 2;
     const lettercode c = w.code_op(x);
     const lettercode v = w.code_op(x - 1);
@@ -1098,8 +1100,9 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         // The tests are joined without branches and the boundary is written
         // either way: which of them fails is hard to guess.
         const std::uint8_t vorige = t.grepen[m - 1];
-        const bool letter_alleen = (m > 1) & heeft(t.samenstelling, vorige) & (grens == vorige + 1) &
-                                   (w.codes[vorige] <= 26) & !heeft(naden, grens);
+        const bool na_deel = heeft(t.samenstelling, vorige);
+        const bool naad_hier = heeft(naden, grens);
+        const bool letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
         t.grepen[m] = static_cast<std::uint8_t>(grens);
         m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
     }
