@@ -1,4 +1,5 @@
 #include "html/codering.h"
+#include "html/blanco.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +9,6 @@
 namespace kwistelaar {
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -109,16 +108,10 @@ begin_verklaring lees_begin(std::string_view document) {
     const std::string_view verklaring = document.substr(0, einde);
     for (std::size_t p = verklaring.find("encoding"); p != std::string_view::npos;
          p = verklaring.find("encoding", p + 1)) {
-        std::size_t q = p + 8;
-        while (q < verklaring.size() && is_blank(verklaring[q])) ++q;
-        if (q >= verklaring.size() || verklaring[q] != '=') continue;
-        ++q;
-        while (q < verklaring.size() && is_blank(verklaring[q])) ++q;
-        if (q >= verklaring.size() || (verklaring[q] != '"' && verklaring[q] != '\'')) continue;
-        const std::size_t slot = verklaring.find(verklaring[q], q + 1);
-        if (slot == std::string_view::npos) continue;
+        const auto waarde = geciteerde_waarde(verklaring, p + 8);
+        if (!waarde) continue;
         v.gevonden = true;
-        v.naam = verklaring.substr(q + 1, slot - q - 1);
+        v.naam = *waarde;
         v.soort = codering_van_naam(v.naam);
         return v;
     }

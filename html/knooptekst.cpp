@@ -1,4 +1,5 @@
 #include "html/knooptekst.h"
+#include "html/blanco.h"
 
 #include <utf8proc.h>
 #include <algorithm>
@@ -26,7 +27,6 @@ const entiteit* zoek_entiteit(std::string_view naam) {
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_cijfer(char c) { return c >= '0' && c <= '9'; }
 bool is_hex(char c) { return is_cijfer(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 // What a numeric reference to 0x80 to 0x9F stands for: the character of
 // Windows-1252 there, as HTML reads it; the five it leaves open stay.

@@ -1,10 +1,9 @@
 #include "html/overslaan.h"
+#include "html/blanco.h"
 
 namespace kwistelaar {
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 std::string_view zonder_blanks(std::string_view s) {
     while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);

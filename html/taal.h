@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "html/blanco.h"
+
 namespace kwistelaar {
 
 // Unset: the element sets none, and its parent's holds.
@@ -12,7 +14,6 @@ enum class taal : std::uint8_t { ongezet, nederlands, anders };
 // nl, and the ISO 639-2 codes nld and dut, each alone or followed by a
 // subtag (nl-BE); an empty value means the language is not known.
 inline taal taal_van_waarde(std::string_view waarde) {
-    const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
     while (!waarde.empty() && is_blank(waarde.front())) waarde.remove_prefix(1);
     std::size_t n = 0;
     while (n < waarde.size() && waarde[n] != '-' && waarde[n] != '_' && !is_blank(waarde[n])) ++n;

@@ -2,6 +2,7 @@
 // it came from, so the breaks of the text go back into the source as they
 // do for gumbo's text nodes, and every other byte stays as it was.
 #include "html/xml.h"
+#include "html/blanco.h"
 
 #include <expat.h>
 
@@ -28,8 +29,6 @@ namespace {
 constexpr char scheider = '\x01';  // between a namespace and a local name, as expat gives them
 constexpr std::string_view xhtml = "http://www.w3.org/1999/xhtml";
 constexpr std::string_view xml_lang = "http://www.w3.org/XML/1998/namespace\x01lang";
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 bool gelijk_klein(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -250,14 +249,7 @@ bool is_xml(std::string_view document) {
     }
     tag = tag.substr(0, eind);
     for (std::size_t x = tag.find("xmlns"); x != std::string_view::npos; x = tag.find("xmlns", x + 5)) {
-        std::size_t q = x + 5;
-        while (q < tag.size() && is_blank(tag[q])) ++q;
-        if (q >= tag.size() || tag[q] != '=') continue;
-        ++q;
-        while (q < tag.size() && is_blank(tag[q])) ++q;
-        if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) continue;
-        if (tag.substr(q + 1, xhtml.size()) == xhtml && tag.substr(q + 1 + xhtml.size(), 1) == tag.substr(q, 1))
-            return true;
+        if (geciteerde_waarde(tag, x + 5) == xhtml) return true;
     }
     return false;
 }
