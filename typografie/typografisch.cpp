@@ -140,6 +140,14 @@ inline int laagste(const bits128& bits, int van, int tot) {
     return laagste_lang(bits, van, tot);
 }
 
+// The same on one word, for the words whose positions all lie below 64:
+// their boundaries are moved without a test of which word a position is in.
+inline bool heeft(std::uint64_t bits, int p) { return ((bits >> (p & 63)) & 1u) != 0; }
+inline int hoogste(std::uint64_t bits, int van, int tot) { return 63 - std::countl_zero(bits & tussen(van, tot)); }
+inline int laagste(std::uint64_t bits, int van, int tot) {
+    return std::min(std::countr_zero(bits & tussen(van, tot)), tot + 1);
+}
+
 // A word as the rules read it: code_op as codewoord's, without its tests,
 // as the codes lie in typografie_toestand::omringd.
 struct woord {
@@ -921,7 +929,8 @@ constexpr auto klinker_voor_paar = per_code([](lettercode v) {
     return k;
 });
 
-int kies_grens(const woord& w, const bits128& naden, int van, int tot) {
+template <class Bits>
+int kies_grens(const woord& w, const Bits& naden, int van, int tot) {
     // The last joint between the vowels; position 0 holds none.
     if (const int k = hoogste(naden, van, tot); k > 0) return k;
     const int n = tot - van;
@@ -996,6 +1005,37 @@ bool een_klank(std::string_view tekst, const woord& w, const codewoord& bron, in
         return teken > 0 && (tekst[teken - 1] == '\xE7' || tekst[teken - 1] == '\xC7');
     }
     return false;
+}
+
+// Moves each spoken boundary of g between the last vowel of the syllable
+// before it and the first of the syllable after it; writes the boundaries to
+// grepen from its second entry on and returns how many it holds then.
+template <class Bits>
+std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const codewoord& codes, const Bits& klinkers,
+                              const Bits& naden, const Bits& samenstelling, std::span<const std::uint8_t> g,
+                              std::uint8_t* grepen) {
+    std::size_t m = 1;
+    for (std::size_t k = 1; k + 1 < g.size(); ++k) {
+        const int laatste = hoogste(klinkers, g[k - 1], g[k] - 1);
+        const int eerste = laagste(klinkers, g[k], g[k + 1] - 1);
+        if (laatste < g[k - 1] || eerste == g[k + 1]) {
+            grepen[m++] = g[k];
+            continue;
+        }
+        if (laatste + 1 == eerste && !heeft(naden, eerste) && een_klank(tekst, w, codes, laatste)) continue;
+        const int grens = kies_grens(w, naden, laatste + 1, eerste);
+        // A part of a compound keeps its first letter, as a word keeps its
+        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
+        // The tests are joined without branches and the boundary is written
+        // either way: which of them fails is hard to guess.
+        const std::uint8_t vorige = grepen[m - 1];
+        const bool na_deel = heeft(samenstelling, vorige);
+        const bool naad_hier = heeft(naden, grens);
+        const bool letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
+        grepen[m] = static_cast<std::uint8_t>(grens);
+        m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
+    }
+    return m;
 }
 
 }  // namespace
@@ -1080,32 +1120,14 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
 
-    // Each boundary moves between the last vowel of the syllable before it
-    // and the first of the syllable after it.
-    const bits128& naden = t.naden;
     const auto& g = gesproken.grepen;
-    std::size_t m = 0;
-    t.grepen[m++] = g[0];
-    for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        const int laatste = hoogste(t.klinkers, g[k - 1], g[k] - 1);
-        const int eerste = laagste(t.klinkers, g[k], g[k + 1] - 1);
-        if (laatste < g[k - 1] || eerste == g[k + 1]) {
-            t.grepen[m++] = g[k];
-            continue;
-        }
-        if (laatste + 1 == eerste && !heeft(naden, eerste) && een_klank(tekst, w, codes, laatste)) continue;
-        const int grens = kies_grens(w, naden, laatste + 1, eerste);
-        // A part of a compound keeps its first letter, as a word keeps its
-        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
-        // The tests are joined without branches and the boundary is written
-        // either way: which of them fails is hard to guess.
-        const std::uint8_t vorige = t.grepen[m - 1];
-        const bool na_deel = heeft(t.samenstelling, vorige);
-        const bool naad_hier = heeft(naden, grens);
-        const bool letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
-        t.grepen[m] = static_cast<std::uint8_t>(grens);
-        m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
-    }
+    t.grepen[0] = g[0];
+    // Below 63 codes every position, the end included, has its bit in the
+    // first word of each set.
+    std::size_t m = codes.lengte < 63 ? verschuif_grenzen(tekst, w, codes, t.klinkers[0], t.naden[0],
+                                                          t.samenstelling[0], g, t.grepen.data())
+                                      : verschuif_grenzen(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g,
+                                                          t.grepen.data());
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
