@@ -937,11 +937,14 @@ int kies_grens(const woord& w, const Bits& naden, int van, int tot) {
     const lettercode* c = &w.codes[static_cast<std::size_t>(van)];
     if (n <= 2) {
         // One consonant goes to the next syllable, but x is two sounds, ks,
-        // that no break parts: exa-men, taxi, syn-taxis. Worked out for one
-        // and for two and then chosen, as the two are about as common.
-        const int een = n == 1 && c[0] == letter('x') ? geen_grens : van;
+        // that no break parts: exa-men, taxi, syn-taxis. Of two the second
+        // goes, unless they stay together. Worked out in arithmetic, not
+        // chosen by branches: one and two consonants are about as common, and
+        // a branch between them is guessed wrong about as often as right.
         const bool samen = (twee_samen[c[0] & 63u][c[1] & 63u] & klinker_voor_paar[w.code_op(van - 1)]) != 0;
-        return n == 2 ? van + 1 - static_cast<int>(samen) : een;
+        const int grens = van + static_cast<int>((n == 2) & !samen);
+        const int geen_x = -static_cast<int>(!((n == 1) & (c[0] == letter('x'))));
+        return grens & geen_x;  // geen_grens is 0
     }
     // The same after a long vowel or a diphthong, after which a group of three
     // seldom stands inside one word: aard-bei-straat, vrij-sprak.
