@@ -76,8 +76,11 @@ consteval std::uint32_t masker_van(std::string_view letters) {
     return m;
 }
 
-// Whether c is one of the letters a-z in the mask, made by masker_van at compile time.
-constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return c <= 26 && ((masker >> c) & 1u) != 0; }
+// Whether c is one of the letters a-z in the mask, made by masker_van at
+// compile time. Without a branch on c <= 26: the compiler would make one of &&.
+constexpr bool is_een_van(lettercode c, std::uint32_t masker) {
+    return ((c <= 26) & (masker >> (c & 31u))) != 0;
+}
 
 // The two kinds of joint: where a part of a compound begins, which keeps its
 // first letter, and the others (after a prefix, before a suffix, at a
@@ -146,6 +149,21 @@ inline bool heeft(std::uint64_t bits, int p) { return ((bits >> (p & 63)) & 1u) 
 inline int hoogste(std::uint64_t bits, int van, int tot) { return 63 - std::countl_zero(bits & tussen(van, tot)); }
 inline int laagste(std::uint64_t bits, int van, int tot) {
     return std::min(std::countr_zero(bits & tussen(van, tot)), tot + 1);
+}
+
+// The last vowel of the syllable from van to grens - 1 and the first of the
+// one from grens to tot - 1: below van and from tot on when the syllable has
+// none.
+struct klinkerpaar {
+    int laatste;
+    int eerste;
+};
+inline klinkerpaar om_grens(std::uint64_t klinkers, int /*van*/, int grens, int /*tot*/) {
+    const std::uint64_t na = klinkers & vanaf_bit[static_cast<std::size_t>(grens) & 63];
+    return {63 - std::countl_zero(klinkers ^ na), std::countr_zero(na)};
+}
+inline klinkerpaar om_grens(const bits128& klinkers, int van, int grens, int tot) {
+    return {hoogste(klinkers, van, grens - 1), laagste(klinkers, grens, tot - 1)};
 }
 
 // A word as the rules read it: code_op as codewoord's, without its tests,
@@ -1019,9 +1037,8 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
                               std::uint8_t* grepen) {
     std::size_t m = 1;
     for (std::size_t k = 1; k + 1 < g.size(); ++k) {
-        const int laatste = hoogste(klinkers, g[k - 1], g[k] - 1);
-        const int eerste = laagste(klinkers, g[k], g[k + 1] - 1);
-        if (laatste < g[k - 1] || eerste == g[k + 1]) {
+        const auto [laatste, eerste] = om_grens(klinkers, g[k - 1], g[k], g[k + 1]);
+        if (laatste < g[k - 1] || eerste >= g[k + 1]) {
             grepen[m++] = g[k];
             continue;
         }
