@@ -19,7 +19,13 @@ constexpr int langste_deel = 12;
 struct codes_van_deel {
     std::array<lettercode, langste_deel> codes{};
     std::uint8_t lengte = 0;
+    // The codes as two words of eight bytes each, as they lie in memory, and
+    // which bytes of those the part fills: a part is held against a word in
+    // two compares, not in a loop whose end is hard to guess.
+    std::array<std::uint64_t, 2> patroon{};
+    std::array<std::uint64_t, 2> masker{};
 };
+static_assert(langste_deel <= 16);
 
 constexpr codes_van_deel codeer_deel(std::string_view letters) {
     codes_van_deel uit;
@@ -38,6 +44,11 @@ constexpr codes_van_deel codeer_deel(std::string_view letters) {
         if (uit.lengte == langste_deel) bouwfout("woorddeel te lang");
         uit.codes[uit.lengte++] = code;
         p += lengte;
+    }
+    for (std::size_t i = 0; i < uit.lengte; ++i) {
+        const std::size_t byte = std::endian::native == std::endian::little ? i % 8 : 7 - i % 8;
+        uit.patroon[i / 8] |= std::uint64_t{uit.codes[i]} << (8 * byte);
+        uit.masker[i / 8] |= std::uint64_t{0xFF} << (8 * byte);
     }
     return uit;
 }
@@ -494,14 +505,13 @@ constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
 constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
-// Whether the codes from `van` begin with the part.
+// Whether the codes from `van` (at most lengte + 1) begin with the part. No
+// test of the word's end: the zero code after it matches no code of a part,
+// and the sixteen bytes read stay inside omringd.
 inline bool begint_met(const woord& w, int van, const codes_van_deel& d) {
-    if (van + d.lengte - 1 > w.lengte) return false;
-    // A loop: the parts are a few codes long, too short for a call of memcmp.
-    for (int i = 0; i < d.lengte; ++i) {
-        if (w.codes[static_cast<std::size_t>(van + i)] != d.codes[static_cast<std::size_t>(i)]) return false;
-    }
-    return true;
+    std::array<std::uint64_t, 2> hier;
+    std::memcpy(hier.data(), w.codes + van, sizeof hier);
+    return (((hier[0] ^ d.patroon[0]) & d.masker[0]) | ((hier[1] ^ d.patroon[1]) & d.masker[1])) == 0;
 }
 
 // Whether the codes from `van` to the end are exactly the part.

@@ -34,8 +34,9 @@ struct typografie_toestand {
     std::array<std::uint64_t, 2> klinkers{};
     // The word's codes with eight zero codes on either side (position p at
     // omringd[8 + p]), so that the rules read around a position without
-    // testing where the word ends.
-    std::array<lettercode, 8 + max_codes + 1 + 8> omringd{};
+    // testing where the word ends; sixteen bytes from the position after the
+    // longest word may be read at once.
+    std::array<lettercode, 8 + max_codes + 1 + 16> omringd{};
     std::array<std::uint8_t, max_codes + 2> grepen{};
 };
 
