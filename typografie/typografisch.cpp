@@ -158,9 +158,6 @@ inline int laagste(const bits128& bits, int van, int tot) {
 // their boundaries are moved without a test of which word a position is in.
 inline bool heeft(std::uint64_t bits, int p) { return ((bits >> (p & 63)) & 1u) != 0; }
 inline int hoogste(std::uint64_t bits, int van, int tot) { return 63 - std::countl_zero(bits & tussen(van, tot)); }
-inline int laagste(std::uint64_t bits, int van, int tot) {
-    return std::min(std::countr_zero(bits & tussen(van, tot)), tot + 1);
-}
 
 // The last vowel of the syllable from van to grens - 1 and the first of the
 // one from grens to tot - 1: below van and from tot on when the syllable has
