@@ -600,13 +600,13 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
 // consonant group opening a syllable follows. One that begins with a vowel
 // moves the consonant before it back (werk-om-ge-ving), so it asks for a
 // first part that ends like a word: two consonants, or one after a long
-// vowel (zoek-op-dracht; not ad-op-tant).
+// vowel (zoek-op-dracht; not ad-op-tant). Reached only after a consonant
+// that may end a word (kans_deel).
 void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
-    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
-    if ((voor | tweede | meer) == 0 || is_een_van(w.code_op(p - 1), masker_van("chjqvz"))) return;
+    if ((voor | tweede | meer) == 0) return;
     const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
@@ -701,6 +701,7 @@ constexpr auto kansklasse = [] {
 
 constexpr auto kansen_na = per_code([](lettercode code) {
     std::uint8_t k = kans_be_ge;
+    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
     if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) k |= kans_deel;
     if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) k |= kans_s;
     if (code == letter('n')) k |= kans_twintig;
