@@ -179,6 +179,8 @@ inline klinkerpaar om_grens(const bits128& klinkers, int van, int grens, int tot
 struct woord {
     const lettercode* codes;  // codes[-8 .. lengte + 8]; 0 outside 1..lengte
     int lengte;
+    // Its vowels, marked by naadplekken before any rule reads them.
+    const bits128& klinkers;
     lettercode code_op(int p) const { return codes[p]; }
 };
 
@@ -519,8 +521,8 @@ inline bool is_precies(const woord& w, int van, const codes_van_deel& d) {
 // Whether what begins at `van` may follow a prefix of this kind.
 bool kan_volgen(const woord& w, int van, std::uint8_t wanneer) {
     if (van > w.lengte) return false;
-    int klinker_op = van;
-    while (klinker_op <= w.lengte && !klinker(w.codes[static_cast<std::size_t>(klinker_op)])) ++klinker_op;
+    // From the mask: a loop to the vowel ended at a place hard to guess.
+    const int klinker_op = laagste(w.klinkers, van, w.lengte);
     if (klinker_op > w.lengte) return false;
     if (klinker_op == van) {
         if (wanneer == medeklinker) return false;
@@ -746,10 +748,9 @@ int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, b
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
-void zoek_naden(const woord& w, typografie_toestand& t) {
+void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uint16_t> plekken) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    std::array<std::uint16_t, max_codes> plekken;
-    const int aantal = naadplekken(w, plekken, t.klinkers);
+    const auto aantal = static_cast<int>(plekken.size());
     for (int i = 0; i < aantal; ++i) {
         const int p = plekken[static_cast<std::size_t>(i)] & 0xFF;
         const unsigned kans = plekken[static_cast<std::size_t>(i)] >> 8u;
@@ -1141,10 +1142,12 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         std::memcpy(t.omringd.data() + 9, codes.codes.data() + 1, max_codes);
     }
     std::memset(t.omringd.data() + 9 + codes.lengte, 0, 8);
-    const woord w{t.omringd.data() + 8, codes.lengte};
+    const woord w{t.omringd.data() + 8, codes.lengte, t.klinkers};
 
+    std::array<std::uint16_t, max_codes> plekken;
+    const int aantal = naadplekken(w, plekken, t.klinkers);
     zoek_voorvoegsels(w, t, 1);
-    zoek_naden(w, t);
+    zoek_naden(w, t, std::span<const std::uint16_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
 
