@@ -89,9 +89,7 @@ consteval std::uint32_t masker_van(std::string_view letters) {
 
 // Whether c is one of the letters a-z in the mask, made by masker_van at
 // compile time. Without a branch on c <= 26: the compiler would make one of &&.
-constexpr bool is_een_van(lettercode c, std::uint32_t masker) {
-    return ((c <= 26) & (masker >> (c & 31u))) != 0;
-}
+constexpr bool is_een_van(lettercode c, std::uint32_t masker) { return ((c <= 26) & (masker >> (c & 31u))) != 0; }
 
 // The two kinds of joint: where a part of a compound begins, which keeps its
 // first letter, and the others (after a prefix, before a suffix, at a
@@ -1155,10 +1153,10 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     t.grepen[0] = g[0];
     // Below 63 codes every position, the end included, has its bit in the
     // first word of each set.
-    std::size_t m = codes.lengte < 63 ? verschuif_grenzen(tekst, w, codes, t.klinkers[0], t.naden[0],
-                                                          t.samenstelling[0], g, t.grepen.data())
-                                      : verschuif_grenzen(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g,
-                                                          t.grepen.data());
+    std::size_t m =
+        codes.lengte < 63
+            ? verschuif_grenzen(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g, t.grepen.data())
+            : verschuif_grenzen(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
