@@ -89,7 +89,7 @@ TEST(Typografisch, Voorvoegsels) {
         {"hieronder", "hier-on-der"},
         {"meestal", "meest-al"},
         {"evenals", "e-ven-als"},
-        {"evenaar", "e-ve-naar"},  // even- only before an adverb
+        {"evenaar", "e-ve-naar"},             // even- only before an adverb
         {"overeenkomst", "o-ver-een-komst"},  // prefix after prefix
         {"bekwaam", "be-kwaam"},              // kw begins a word, though not a syllable inside one
         {"achteruit", "ach-ter-uit"},
@@ -147,8 +147,50 @@ TEST(Typografisch, Samenstellingen) {
         {"adoptant", "a-dop-tant"},    // op- after one consonant and a short vowel
         {"woorden", "woor-den"},
         {"architectuur", "ar-chi-tec-tuur"},
-        {"priester", "pries-ter"},  // st-er is an ending
+        {"priester", "pries-ter"},               // st-er is an ending
+        {"monopoliespel", "mo-no-po-lie-spel"},  // ie before s and a consonant
+        {"lactatiestadium", "lac-ta-tie-sta-di-um"},
     });
+}
+
+// The joints of a long word wherever they fall: the codes are read sixteen
+// at a time, and from 64 codes on one by one.
+TEST(Typografisch, NadenInLangeWoorden) {
+    controleer({
+        {"elektriciteitsdistributienetbeheerder", "e-lek-tri-ci-teits-dis-tri-bu-tie-net-be-heer-der"},
+        {"arbeidsongeschiktheidsverzekeringsmaatschappij",
+         "ar-beids-on-ge-schikt-heids-ver-ze-ke-rings-maat-schap-pij"},
+        {"commissarissenaansprakelijkheidsverzekering", "com-mis-sa-ris-sen-aan-spra-ke-lijk-heids-ver-ze-ke-ring"},
+        {"aansprakelijkheidswaardevaststellingsverandering",
+         "aan-spra-ke-lijk-heids-waar-de-vast-stel-lings-ver-an-de-ring"},
+        // 62 codes
+        {"arbeidsongeschiktheidsverzekeringsmaatschappijaandeelhoudersovereenkomst",
+         "ar-beids-on-ge-schikt-heids-ver-ze-ke-rings-maat-schap-pij-aan-deel-hou-ders-over-een-komst"},
+        // 65 codes
+        {"configuratiebestandsactiestrategieaandeelhoudersovereenkomstwerkomgeving",
+         "con-fi-gu-ra-tie-be-stands-ac-tie-stra-te-gie-aan-deel-hou-ders-over-een-komst-werk-om-ge-ving"},
+        // be- past the 64th code
+        {"aansprakelijkheidswaardevaststellingsveranderingsnetwerkconfiguratiebestand",
+         "aan-spra-ke-lijk-heids-waar-de-vast-stel-lings-ver-an-de-rings-net-werk-con-fi-gu-ra-tie-be-stand"},
+    });
+}
+
+// The scratch keeps what a longer word left past the end of the next one:
+// the rules must stop at the word's own end (not faz-en, as the tw of
+// Fazantweg would have it after en).
+TEST(Typografisch, NaEenLangerWoord) {
+    struct na_geval {
+        std::string_view eerder;
+        std::string_view woord;
+        std::string_view verwacht;
+    };
+    for (const na_geval& g : std::initializer_list<na_geval>{
+             {"Fazantweg", "fazen", "fa-zen"},
+             {"Heikantweg", "Heike", "Hei-ke"},
+         }) {
+        deel(g.eerder);
+        EXPECT_EQ(deel(g.woord), g.verwacht) << g.eerder << " " << g.woord;
+    }
 }
 
 TEST(Typografisch, KlinkersUitLeenwoorden) {
@@ -169,6 +211,8 @@ TEST(Typografisch, KlinkersUitLeenwoorden) {
         {"coalitie", "co-a-li-tie"},
         {"sprays", "sprays"},
         {"bouillon", "bouil-lon"},
+        {"cowboyfilm", "cow-boy-film"},  // y is a vowel
+        {"hockeyfederatie", "hoc-key-fe-de-ra-tie"},
     });
 }
 
