@@ -589,9 +589,8 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
         bits &= bits - 1;
         const int van = w.lengte - d.lengte + 1;
         if (van < 3 || !is_precies(w, van, d)) continue;
-        bool stam_heeft_klinker = false;
-        for (int k = 1; k < van; ++k) stam_heeft_klinker |= klinker(w.codes[static_cast<std::size_t>(k)]);
-        if (stam_heeft_klinker) zet_naad(t, van, naad_grens);
+        // Only a stem with a vowel of its own takes a suffix.
+        if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens);
         return;
     }
 }
@@ -748,10 +747,9 @@ int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, b
 // them.
 void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uint16_t> plekken) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    const auto aantal = static_cast<int>(plekken.size());
-    for (int i = 0; i < aantal; ++i) {
-        const int p = plekken[static_cast<std::size_t>(i)] & 0xFF;
-        const unsigned kans = plekken[static_cast<std::size_t>(i)] >> 8u;
+    for (const std::uint16_t plek : plekken) {
+        const int p = plek & 0xFF;
+        const unsigned kans = plek >> 8u;
         if (kans & kans_s) {
             // A linking s: after ng before any word (ver-ze-ke-rings-pro-ce-du-re,
             // aar-dings-in-stal-la-tie), after d, f, t before a word that
