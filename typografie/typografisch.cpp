@@ -663,8 +663,7 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
 // zoek_binnen's tables, a linking s, the tens after en, or be- and ge-
 // before st and sp. Each asks something of the code before as well, so a
 // position is looked at only where both allow it; most positions are passed
-// over with two table look-ups. Codes from 43 on begin no part, follow none
-// in the parts and are no vowels, so 63 stands for all of them.
+// over with two table look-ups.
 enum naadkans : std::uint8_t {
     kans_deel = 1,     // after a consonant that may end a word
     kans_s = 2,        // after d, f, g, t (a linking s) or ie (ac-tie-stra-te-gie)
@@ -688,13 +687,6 @@ constexpr auto naadkansen = [] {
             t[c][na] = k;
         }
     }
-    return t;
-}();
-
-// A code as a row or column of naadkansen.
-constexpr auto kansklasse = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] = static_cast<std::uint8_t>(c < 64 ? c : 63);
     return t;
 }();
 
@@ -725,7 +717,10 @@ int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, b
     std::uint64_t bit = 8;
     for (int p = 2; p < lengte; ++p) {
         const lettercode na = codes[p + 1];
-        const unsigned kans = naadkansen[kansklasse[hier]][kansklasse[na]] & voor;
+        // A word that deel_woord divides holds only letters and units (1 to
+        // 42), so the codes index the table as they are; the mask only keeps
+        // any other byte inside it.
+        const unsigned kans = naadkansen[hier & 63u][na & 63u] & voor;
         plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint16_t>(static_cast<unsigned>(p) | kans << 8);
         aantal += kans != 0;
         laag |= klinker_masker[na] & bit;
