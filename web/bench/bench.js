@@ -95,5 +95,6 @@ for (const omgeving of new Set(regels.map((r) => r.omgeving))) {
   console.log(`\n${omgeving}: per word (schrijfDeling) ${(van('kwistelaar', 'per woord: schrijfDeling') / h).toFixed(2)}x hyphenopoly, ` +
     `(afbreekpunten) ${(van('kwistelaar', 'per woord: afbreekpunten') / h).toFixed(2)}x; in one call ` +
     `${(van('kwistelaar', 'in één aanroep') / van('hyphenopoly', 'in één aanroep')).toFixed(2)}x hyphenopoly, ` +
-    `${(van('kwistelaar', 'in één aanroep') / van('hyphen', 'in één aanroep')).toFixed(2)}x hyphen`);
+    `${(van('kwistelaar', 'in één aanroep') / van('hyphen', 'in één aanroep')).toFixed(2)}x hyphen; ` +
+    `on the syllable rules ${(van('kwistelaar (lettergrepen)', 'in één aanroep') / van('hyphenopoly', 'in één aanroep')).toFixed(2)}x hyphenopoly`);
 }

@@ -50,6 +50,9 @@ export function bibliotheken(kw, hyphenopoly, hyphen) {
       },
       tekst: (t) => kw.afbreken(t),
     },
+    // Running text on the syllable rules, to show what the typographic
+    // rules, the default for running text, add to one call.
+    'kwistelaar (lettergrepen)': { woord: {}, tekst: (t) => kw.afbreken(t, { regels: 'lettergrepen' }) },
     hyphenopoly: { woord: { woord: (w) => hyphenopoly(w) }, tekst: (t) => hyphenopoly(t) },
     hyphen: { woord: { woord: (w) => hyphen(w) }, tekst: (t) => hyphen(t) },
   };
