@@ -266,81 +266,95 @@ void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
 }
 
 // Whole stretches of ASCII that end in this piece are divided where they
-// lie: nothing is held back or copied, and the text and its breaks are
-// passed on a few hundred breaks at a time. Returns where a stretch begins
-// that needs the reader byte by byte: one with other bytes, one longer than
-// the stream holds, or one the next piece may go on with.
+// lie: nothing is held back or copied. The words of a run of stretches are
+// found first and divided after, each in a loop of its own, so that neither
+// keeps the other's state across the call into the rules; the text and its
+// breaks are passed on a few hundred breaks at a time. Returns where a
+// stretch begins that needs the reader byte by byte: one with other bytes,
+// one longer than the stream holds, or one the next piece may go on with.
 std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, afvoer& a) {
     const char* const p = stuk.data();
     const std::size_t n = stuk.size();
-    // Room for one stretch's breaks whenever one starts, or else that
-    // stretch goes the slow way; each word adds fewer than max_tekens.
-    std::array<const char*, 1024> breuken;
-    std::size_t aantal = 0;
-    std::size_t gegeven = i;  // passed on up to here, less the breaks held
-    const auto neem = [&breuken, &aantal](const char* plaats) { breuken[aantal++] = plaats; };
-    while (i < n) {
-        if (klasse_op(p, i) == wit) {
-            ++i;
-            continue;
-        }
-        if (aantal > breuken.size() / 2) {
-            a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
-            gegeven = i;
-            aantal = 0;
-        }
-        // Its words are divided as they are met, and their breaks dropped
-        // again when the stretch turns out to be an address or not to be
-        // whole here. One past the longest stretch the stream holds is as
-        // far as it need be read.
-        const std::size_t eerder = aantal;
-        const std::size_t eerder_geteld = te_tellen_.size();
-        const std::size_t grens = std::min(n, i + reeks_.size() + 1);
-        std::uint8_t tekens = 0;
-        std::size_t k = i;
-        bool heel_hier = false;
-        while (k < grens) {
-            const std::uint8_t c = klasse_op(p, k);
-            if ((c & letter) == 0) {
-                if ((c & (wit | hoog)) != 0) {
-                    heel_hier = c == wit;
-                    break;
-                }
-                tekens |= c;
-                ++k;
+    std::size_t gegeven = i;  // passed on up to here
+    for (;;) {
+        // The words to divide, of whole stretches only; a stretch with more
+        // words than fit in an empty batch goes the slow way.
+        std::array<std::string_view, 128> woorden;
+        std::size_t aantal = 0;
+        bool vol = false;
+        while (i < n) {
+            if (klasse_op(p, i) == wit) {
+                ++i;
                 continue;
             }
-            const std::size_t woord_begin = k;
-            while (k < grens && klasse_op(p, k) == hoofd) ++k;
-            const std::size_t na_hoofd = k;
-            k = na_kleine_letters(p, k, grens);
-            const bool hoofd_na_klein = k < grens && klasse_op(p, k) == hoofd;
-            const bool heel = blijft_heel(na_hoofd > woord_begin || hoofd_na_klein, k > na_hoofd, hoofd_na_klein);
-            while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
-            // The word must end in ASCII, and there must be room for its breaks.
-            if (k == grens || klasse_op(p, k) == hoog || aantal + max_tekens > breuken.size()) break;
-            if (!heel) {
-                breek_woord({p + woord_begin, k - woord_begin}, true, w, neem);
-                if (telling_ != nullptr) te_tellen_.emplace_back(p + woord_begin, k - woord_begin);
+            // One past the longest stretch the stream holds is as far as it
+            // need be read. Its words are dropped again when it turns out to
+            // be an address or not to be whole here.
+            const std::size_t eerder = aantal;
+            const std::size_t grens = std::min(n, i + reeks_.size() + 1);
+            std::uint8_t tekens = 0;
+            std::size_t k = i;
+            bool heel_hier = false;
+            while (k < grens) {
+                const std::uint8_t c = klasse_op(p, k);
+                if ((c & letter) == 0) {
+                    if ((c & (wit | hoog)) != 0) {
+                        heel_hier = c == wit;
+                        break;
+                    }
+                    tekens |= c;
+                    ++k;
+                    continue;
+                }
+                const std::size_t woord_begin = k;
+                while (k < grens && klasse_op(p, k) == hoofd) ++k;
+                const std::size_t na_hoofd = k;
+                k = na_kleine_letters(p, k, grens);
+                const bool hoofd_na_klein = k < grens && klasse_op(p, k) == hoofd;
+                const bool heel = blijft_heel(na_hoofd > woord_begin || hoofd_na_klein, k > na_hoofd, hoofd_na_klein);
+                while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
+                // The word must end in ASCII, and there must be room for it.
+                if (k == grens || klasse_op(p, k) == hoog) break;
+                if (!heel) {
+                    if (aantal == woorden.size()) {
+                        vol = eerder > 0;
+                        break;
+                    }
+                    woorden[aantal++] = {p + woord_begin, k - woord_begin};
+                }
             }
+            if (!heel_hier) {
+                aantal = eerder;
+                break;
+            }
+            if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) aantal = eerder;
+            i = k;
         }
-        if (!heel_hier) {
-            aantal = eerder;
-            te_tellen_.resize(eerder_geteld);
-            break;
+
+        // Room for one word's breaks whenever one is divided; each word adds
+        // fewer than max_tekens.
+        std::array<const char*, 1024> breuken;
+        std::size_t tal = 0;
+        const auto neem = [&breuken, &tal](const char* plaats) { breuken[tal++] = plaats; };
+        for (std::size_t j = 0; j < aantal; ++j) {
+            const std::string_view woord = woorden[j];
+            if (tal + max_tekens > breuken.size()) {
+                const auto tot = static_cast<std::size_t>(woord.data() - p);
+                a.tekst_met_breuken({p + gegeven, tot - gegeven}, {breuken.data(), tal});
+                gegeven = tot;
+                tal = 0;
+            }
+            breek_woord(woord, true, w, neem);
         }
-        if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) {
-            aantal = eerder;
-            te_tellen_.resize(eerder_geteld);
+        a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), tal});
+        gegeven = i;
+        // Counted only now: a stretch may yet turn out to stay whole, or be
+        // read again the slow way.
+        if (telling_ != nullptr) {
+            for (std::size_t j = 0; j < aantal; ++j) tel(woorden[j], true, w);
         }
-        i = k;
+        if (!vol) return i;
     }
-    a.tekst_met_breuken({p + gegeven, i - gegeven}, {breuken.data(), aantal});
-    // Counted only now: a stretch may yet turn out to stay whole, or be read
-    // again the slow way.
-    for (const std::string_view woord : te_tellen_) tel(woord, true, w);
-    te_tellen_.clear();
-    return i;
 }
 
 // bij_breuk gets every break as a pointer into the word.

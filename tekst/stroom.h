@@ -68,7 +68,6 @@ private:
     woordregels r_;
     bool hoofdletters_;
     woordtelling* telling_;
-    std::vector<std::string_view> te_tellen_;  // the fast path's words, until their stretch is known
     std::vector<std::size_t> telbreuken_;
     utf8_lezer lezer_;
 

@@ -121,12 +121,17 @@ template <class F>
     // The first start is the word's own and the last its end.
     const auto grepen = d.regels.grepen;
     if (d.van == herkomst::ascii) {
-        // Every byte its own character.
-        for (std::size_t j = 1; j + 1 < grepen.size(); ++j) {
-            const int positie = grepen[j];
-            const std::size_t plaats = w.codes.eerste_teken[static_cast<std::size_t>(positie)];
-            if (plaats < min_links || d.karakters - plaats < min_rechts) continue;
-            neem(breuk{positie, 0, plaats, false});
+        // Every byte its own character, so a break is kept when its byte lies
+        // from min_links to karakters - min_rechts: one comparison, unsigned,
+        // once the word is known to have a break and room for both.
+        if (grepen.size() < 3 || d.karakters < min_links || d.karakters - min_links < min_rechts) return;
+        const std::size_t ruimte = d.karakters - min_links - min_rechts;
+        const std::uint8_t* const eerste_teken = w.codes.eerste_teken.data();
+        const std::uint8_t* const eind = grepen.data() + grepen.size() - 1;
+        for (const std::uint8_t* g = grepen.data() + 1; g < eind; ++g) {
+            const std::size_t plaats = eerste_teken[*g];
+            if (plaats - min_links > ruimte) continue;
+            neem(breuk{*g, 0, plaats, false});
         }
         return;
     }

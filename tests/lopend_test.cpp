@@ -92,6 +92,14 @@ TEST(VindBreuken, InEenStukZoalsPerByte) {
     zinnen += "ramen";  // a stretch that the end of the text ends
     std::vector<std::string> teksten = {zinnen};
     for (unsigned zaad = 1; zaad <= 4; ++zaad) teksten.push_back(test::gemengde_tekst(2000, zaad));
+    // The first way takes the words of 128 at most at a time: stretches of
+    // words joined by hyphens that fill such a batch with the word before
+    // them, that start a new one, and that fit in none and go the second way.
+    for (const int delen : {127, 128, 129, 300}) {
+        std::string reeks = "ramen";
+        for (int i = 1; i < delen; ++i) reeks += "-lampje";
+        teksten.push_back("De " + reeks + " evenals\n" + zinnen.substr(0, 500) + reeks);
+    }
     for (const std::string& tekst : teksten) {
         for (const opties& o : soorten) {
             tekstafbreker a(o);
