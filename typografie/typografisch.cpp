@@ -496,6 +496,16 @@ inline void voor_elk(std::uint64_t bits, F f) {
 }
 
 constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
+// The prefixes that may stand inside a word, alone: zoek_binnen and the
+// positions that lead to it see no other, so that a word is not looked at
+// for every er, in or al after a consonant.
+constexpr auto binnen_tabel = [] {
+    auto t = voorvoegsel_tabel;
+    std::uint64_t binnen = 0;
+    for (std::size_t i = 0; i < t.delen.size(); ++i) binnen |= std::uint64_t{t.binnen[i]} << i;
+    for (auto& eerste : t.eerste) eerste &= binnen;
+    return t;
+}();
 constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
@@ -602,7 +612,7 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
 // vowel (zoek-op-dracht; not ad-op-tant). Reached only after a consonant
 // that may end a word (kans_deel).
 void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
-    const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
+    const std::uint64_t voor = binnen_tabel.vanaf(w, p);
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
     if ((voor | tweede | meer) == 0) return;
@@ -623,12 +633,12 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     int beste = 0;
     if (!zwak)
         voor_elk(voor, [&](std::size_t i) {
-            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-            if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
+            const codes_van_deel& d = binnen_tabel.delen[i];
+            if (d.lengte <= beste || !begint_met(w, p, d)) return;
             // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
             // on-, over- and the like only before a consonant or an adverb (not
             // pers-on-eel; ders-over-een-komst).
-            const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+            const std::uint8_t soort = binnen_tabel.soorten[i];
             std::uint8_t wanneer = soort;
             if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
             if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
@@ -677,8 +687,7 @@ constexpr auto naadkansen = [] {
         for (std::size_t na = 0; na < 64; ++na) {
             const auto deel_begint = [&](const auto& tabel) { return (tabel.eerste[c] & tabel.tweede[na]) != 0; };
             std::uint8_t k = 0;
-            if (deel_begint(voorvoegsel_tabel) || deel_begint(tweede_deel_tabel) ||
-                deel_begint(meer_tweede_deel_tabel)) {
+            if (deel_begint(binnen_tabel) || deel_begint(tweede_deel_tabel) || deel_begint(meer_tweede_deel_tabel)) {
                 k |= kans_deel;
             }
             if (c == letter('s')) k |= kans_s;
