@@ -477,7 +477,17 @@ constexpr auto maak_tabel() {
             t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
         }
         if (d.lengte <= 2) {
-            for (auto& derde : t.derde) derde |= std::uint64_t{1} << i;
+            for (std::size_t c = 0; c < t.derde.size(); ++c) {
+                // After a prefix of two codes, what kan_volgen lets follow
+                // it: a consonant, or for the others anything but the word's
+                // end (be-stand, op-eens; not be-ëdigd, ge-en, op).
+                bool volgt = true;
+                if constexpr (requires { bron[i].letters; }) {
+                    volgt = c != 0 && (d.lengte == 1 || t.soorten[i] != medeklinker ||
+                                       !is_klinker_code(static_cast<lettercode>(c)));
+                }
+                if (volgt) t.derde[c] |= std::uint64_t{1} << i;
+            }
         } else {
             t.derde[d.codes[2]] |= std::uint64_t{1} << i;
         }
@@ -1218,7 +1228,8 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
 
     std::array<std::uint32_t, max_codes> plekken;
     const int aantal = naadplekken(w, plekken, t.klinkers);
-    zoek_voorvoegsels(w, t, 1);
+    // Most words begin with no prefix: that is seen without a call.
+    if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
     zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
