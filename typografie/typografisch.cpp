@@ -477,7 +477,17 @@ constexpr auto maak_tabel() {
             t.tweede[d.codes[1]] |= std::uint64_t{1} << i;
         }
         if (d.lengte <= 2) {
-            for (auto& derde : t.derde) derde |= std::uint64_t{1} << i;
+            for (std::size_t c = 0; c < t.derde.size(); ++c) {
+                // After a prefix of two codes, what kan_volgen lets follow
+                // it: a consonant, or for the others anything but the word's
+                // end (be-stand, op-eens; not be-ëdigd, ge-en, op).
+                bool volgt = true;
+                if constexpr (requires { bron[i].letters; }) {
+                    volgt = c != 0 && (d.lengte == 1 || t.soorten[i] != medeklinker ||
+                                       !is_klinker_code(static_cast<lettercode>(c)));
+                }
+                if (volgt) t.derde[c] |= std::uint64_t{1} << i;
+            }
         } else {
             t.derde[d.codes[2]] |= std::uint64_t{1} << i;
         }
@@ -488,7 +498,7 @@ constexpr auto maak_tabel() {
 
 // Calls f(i) for every bit i set.
 template <class F>
-inline void voor_elk(std::uint64_t bits, F f) {
+constexpr void voor_elk(std::uint64_t bits, F f) {
     while (bits != 0) {
         f(static_cast<std::size_t>(std::countr_zero(bits)));
         bits &= bits - 1;
@@ -496,6 +506,16 @@ inline void voor_elk(std::uint64_t bits, F f) {
 }
 
 constexpr auto voorvoegsel_tabel = maak_tabel<voorvoegsels>();
+// The prefixes that may stand inside a word, alone: zoek_binnen and the
+// positions that lead to it see no other, so that a word is not looked at
+// for every er, in or al after a consonant.
+constexpr auto binnen_tabel = [] {
+    auto t = voorvoegsel_tabel;
+    std::uint64_t binnen = 0;
+    for (std::size_t i = 0; i < t.delen.size(); ++i) binnen |= std::uint64_t{t.binnen[i]} << i;
+    for (auto& eerste : t.eerste) eerste &= binnen;
+    return t;
+}();
 constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
@@ -602,7 +622,7 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
 // vowel (zoek-op-dracht; not ad-op-tant). Reached only after a consonant
 // that may end a word (kans_deel).
 void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
-    const std::uint64_t voor = voorvoegsel_tabel.vanaf(w, p);
+    const std::uint64_t voor = binnen_tabel.vanaf(w, p);
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
     if ((voor | tweede | meer) == 0) return;
@@ -623,12 +643,12 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     int beste = 0;
     if (!zwak)
         voor_elk(voor, [&](std::size_t i) {
-            const codes_van_deel& d = voorvoegsel_tabel.delen[i];
-            if (!voorvoegsel_tabel.binnen[i] || d.lengte <= beste || !begint_met(w, p, d)) return;
+            const codes_van_deel& d = binnen_tabel.delen[i];
+            if (d.lengte <= beste || !begint_met(w, p, d)) return;
             // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
             // on-, over- and the like only before a consonant or an adverb (not
             // pers-on-eel; ders-over-een-komst).
-            const std::uint8_t soort = voorvoegsel_tabel.soorten[i];
+            const std::uint8_t soort = binnen_tabel.soorten[i];
             std::uint8_t wanneer = soort;
             if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
             if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
@@ -659,28 +679,80 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     if (!einde) zet_naad(t, p + beste, naad_grens);
 }
 
-// What may begin at a position, by the code there and the next: a part of
-// zoek_binnen's tables, a linking s, the tens after en, or be- and ge-
-// before st and sp. Each asks something of the code before as well, so a
-// position is looked at only where both allow it; most positions are passed
-// over with two table look-ups.
-enum naadkans : std::uint8_t {
-    kans_deel = 1,     // after a consonant that may end a word
-    kans_s = 2,        // after d, f, g, t (a linking s) or ie (ac-tie-stra-te-gie)
-    kans_twintig = 4,  // tw after n
-    kans_be_ge = 8,    // after anything
-};
+// What may begin at a position, by the code there, the next and the one
+// after: a part of zoek_binnen's tables, a linking s, the tens after en, or
+// be- and ge- before st and sp. Each asks something of the code before as
+// well, so a position is looked at only where all three allow it; most
+// positions are passed over with three table look-ups.
+using naadkans = std::uint16_t;
+constexpr naadkans kans_s = 1;        // after d, f, g, t (a linking s) or ie (ac-tie-stra-te-gie)
+constexpr naadkans kans_twintig = 2;  // tw after n
+constexpr naadkans kans_be_ge = 4;    // after anything, before s
+// A part may begin, after a consonant that may end a word: one bit per class
+// of the part's third code, so that the endings -ing, -er, -en and -el, whose
+// first two codes begin in-, er-va-ring, ener-gie and ele-ment, are not
+// looked at.
+constexpr int eerste_klasse = 3;
+constexpr naadkans kans_deel = 0xFFF8;
+
+// The class of a code as the third of a part: the codes that most often
+// follow the first two codes of a part without being its third one each have
+// one of their own, the rest share one of consonants and one of vowels.
+constexpr naadkans klasse_van(lettercode c) {
+    int k = 11;
+    if (c == 0)
+        k = 0;
+    else if (c == letter('g'))
+        k = 1;
+    else if (c == letter('s'))
+        k = 2;
+    else if (c == letter('d'))
+        k = 3;
+    else if (c == letter('t'))
+        k = 4;
+    else if (c == letter('e'))
+        k = 5;
+    else if (c == letter('i'))
+        k = 6;
+    else if (c == letter('k'))
+        k = 7;
+    else if (c == letter('l'))
+        k = 8;
+    else if (c == letter('n') || c == letter('r') || c == letter('m'))
+        k = 9;
+    else if (c == letter('a'))
+        k = 10;
+    else if (klinker(c))
+        k = 12;
+    return static_cast<naadkans>(1u << (eerste_klasse + k));
+}
+static_assert(eerste_klasse + 12 < 16);
 
 constexpr auto naadkansen = [] {
-    std::array<std::array<std::uint8_t, 64>, 64> t{};
+    std::array<std::array<naadkans, 64>, 64> t{};
     for (std::size_t c = 0; c < 64; ++c) {
         for (std::size_t na = 0; na < 64; ++na) {
-            const auto deel_begint = [&](const auto& tabel) { return (tabel.eerste[c] & tabel.tweede[na]) != 0; };
-            std::uint8_t k = 0;
-            if (deel_begint(voorvoegsel_tabel) || deel_begint(tweede_deel_tabel) ||
-                deel_begint(meer_tweede_deel_tabel)) {
-                k |= kans_deel;
-            }
+            naadkans k = 0;
+            const auto delen = [&](const auto& tabel) {
+                voor_elk(tabel.eerste[c] & tabel.tweede[na], [&](std::size_t i) {
+                    const codes_van_deel& d = tabel.delen[i];
+                    if (d.lengte >= 3) {
+                        k |= klasse_van(d.codes[2]);
+                        return;
+                    }
+                    // Of a part of two codes, what kan_volgen lets follow it:
+                    // a consonant, or anything but the word's end.
+                    for (std::size_t na2 = 1; na2 < 256; ++na2) {
+                        const auto code = static_cast<lettercode>(na2);
+                        if (d.lengte == 1 || tabel.soorten[i] != medeklinker || !klinker(code)) {
+                            k |= klasse_van(code);
+                        }
+                    }
+                });
+            };
+            delen(binnen_tabel);
+            delen(tweede_deel_tabel);
+            delen(meer_tweede_deel_tabel);
             if (c == letter('s')) k |= kans_s;
             if (c == letter('t') && na == letter('w')) k |= kans_twintig;
             if ((c == letter('b') || c == letter('g')) && na == letter('e')) k |= kans_be_ge;
@@ -690,43 +762,62 @@ constexpr auto naadkansen = [] {
     return t;
 }();
 
-constexpr auto kansen_na = per_code([](lettercode code) {
-    std::uint8_t k = kans_be_ge;
-    // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
-    if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) k |= kans_deel;
-    if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) k |= kans_s;
-    if (code == letter('n')) k |= kans_twintig;
-    return k;
-});
+constexpr auto kansen_na = [] {
+    std::array<naadkans, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const auto code = static_cast<lettercode>(c);
+        naadkans k = kans_be_ge;
+        // No Dutch word ends in c, h, j, q, v or z: con-tro-le, aan-deel-hou-ders.
+        if (!klinker(code) && !is_een_van(code, masker_van("chjqvz"))) k |= kans_deel;
+        if (is_een_van(code, masker_van("dfgt")) || code == code_van("ie")) k |= kans_s;
+        if (code == letter('n')) k |= kans_twintig;
+        t[c] = k;
+    }
+    return t;
+}();
+
+// Per code, as the third of a position: its class, and be- or ge- only
+// before s.
+constexpr auto kansen_derde = [] {
+    std::array<naadkans, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const auto code = static_cast<lettercode>(c);
+        t[c] = klasse_van(code) | kans_s | kans_twintig | (code == letter('s') ? kans_be_ge : 0);
+    }
+    return t;
+}();
 
 // The positions at which zoek_naden has anything to look at, in one tight
 // pass over the codes; returns how many were written to `plekken`, each as
 // the position with above it what it may be (naadkans), so that only those
 // rules are tried. The same pass marks the vowels in `klinkers`, which would
 // cost a pass of its own.
-int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, bits128& klinkers) {
+int naadplekken(const woord& w, std::array<std::uint32_t, max_codes>& plekken, bits128& klinkers) {
     // Every value the loop needs is kept in a local: a store to plekken may
     // alias any byte, which would have the codes' pointer read again.
     const lettercode* const codes = w.codes;
     const int lengte = w.lengte;
     int aantal = 0;
     lettercode hier = codes[2];
-    std::uint8_t voor = kansen_na[codes[1]];
+    lettercode na = codes[3];
+    naadkans voor = kansen_na[codes[1]];
     // Past position 63 the bit is gone; such words are marked again below.
     std::uint64_t laag = (klinker_masker[codes[1]] & 2u) | (klinker_masker[hier] & 4u);
     std::uint64_t bit = 8;
     for (int p = 2; p < lengte; ++p) {
-        const lettercode na = codes[p + 1];
+        // Position lengte + 1 holds a zero code.
+        const lettercode derde = codes[p + 2];
         // A word that deel_woord divides holds only letters and units (1 to
         // 42), so the codes index the table as they are; the mask only keeps
         // any other byte inside it.
-        const unsigned kans = naadkansen[hier & 63u][na & 63u] & voor;
-        plekken[static_cast<std::size_t>(aantal)] = static_cast<std::uint16_t>(static_cast<unsigned>(p) | kans << 8);
+        const unsigned kans = naadkansen[hier & 63u][na & 63u] & voor & kansen_derde[derde];
+        plekken[static_cast<std::size_t>(aantal)] = static_cast<unsigned>(p) | kans << 8;
         aantal += kans != 0;
         laag |= klinker_masker[na] & bit;
         bit <<= 1;
         voor = kansen_na[hier];
         hier = na;
+        na = derde;
     }
     klinkers = {laag, 0};
     if (lengte >= 64) {
@@ -740,9 +831,9 @@ int naadplekken(const woord& w, std::array<std::uint16_t, max_codes>& plekken, b
 
 // The joints inside the word that its letters betray, and the prefixes after
 // them.
-void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uint16_t> plekken) {
+void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uint32_t> plekken) {
     const auto code = [&w](int k) { return w.code_op(k); };
-    for (const std::uint16_t plek : plekken) {
+    for (const std::uint32_t plek : plekken) {
         const int p = plek & 0xFF;
         const unsigned kans = plek >> 8u;
         if (kans & kans_s) {
@@ -1135,10 +1226,11 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     std::memset(t.omringd.data() + 9 + codes.lengte, 0, 8);
     const woord w{t.omringd.data() + 8, codes.lengte, t.klinkers};
 
-    std::array<std::uint16_t, max_codes> plekken;
+    std::array<std::uint32_t, max_codes> plekken;
     const int aantal = naadplekken(w, plekken, t.klinkers);
-    zoek_voorvoegsels(w, t, 1);
-    zoek_naden(w, t, std::span<const std::uint16_t>(plekken.data(), static_cast<std::size_t>(aantal)));
+    // Most words begin with no prefix: that is seen without a call.
+    if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
+    zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
 
