@@ -153,6 +153,29 @@ TEST(Typografisch, Samenstellingen) {
     });
 }
 
+// The positions where a part may begin are sorted out by the class of the
+// part's third code, and a prefix of two codes by what may follow it: a part
+// for each class of third code, and the prefixes of two codes before a
+// consonant, so that no class is left out of the table that lets them through.
+TEST(Typografisch, DerdeCodeVanEenDeel) {
+    controleer({
+        {"aanbodeconomie", "aan-bod-eco-no-mie"},  // c, among the other consonants
+        {"bouwinspectie", "bouw-in-spec-tie"},     // s
+        {"koersindex", "koers-in-dex"},            // d
+        {"tandarts", "tand-arts"},                 // t
+        {"huiseigenaar", "huis-ei-ge-naar"},       // g
+        {"dagopening", "dag-ope-ning"},            // e
+        {"aanzuigunit", "aan-zuig-unit"},          // i
+        {"balkijzer", "balk-ij-zer"},              // z, a unit first
+        {"kernenergie", "kern-ener-gie"},          // n
+        {"werkuitval", "werk-uit-val"},            // uit: two codes
+        {"stadsomroep", "stads-om-roep"},          // om before a consonant
+        {"geldafgifte", "geld-af-gif-te"},
+        {"werkopname", "werk-op-na-me"},
+        {"dagorde", "da-gor-de"},  // a short part is none after a short vowel and one consonant
+    });
+}
+
 // The joints of a long word wherever they fall: the codes are read sixteen
 // at a time, and from 64 codes on one by one.
 TEST(Typografisch, NadenInLangeWoorden) {

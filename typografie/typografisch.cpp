@@ -1122,7 +1122,9 @@ bool een_klank(std::string_view tekst, const woord& w, const codewoord& bron, in
 // Moves each spoken boundary of g between the last vowel of the syllable
 // before it and the first of the syllable after it; writes the boundaries to
 // grepen from its second entry on and returns how many it holds then.
-template <class Bits>
+// With delen false the word has no joint of a part of a compound, so no
+// boundary is dropped for one: most words, which are spared the tests.
+template <bool delen, class Bits>
 std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const codewoord& codes, const Bits& klinkers,
                               const Bits& naden, const Bits& samenstelling, std::span<const std::uint8_t> g,
                               std::uint8_t* grepen) {
@@ -1139,10 +1141,13 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
         // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
         // The tests are joined without branches and the boundary is written
         // either way: which of them fails is hard to guess.
-        const std::uint8_t vorige = grepen[m - 1];
-        const bool na_deel = heeft(samenstelling, vorige);
-        const bool naad_hier = heeft(naden, grens);
-        const bool letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
+        bool letter_alleen = false;
+        if constexpr (delen) {
+            const std::uint8_t vorige = grepen[m - 1];
+            const bool na_deel = heeft(samenstelling, vorige);
+            const bool naad_hier = heeft(naden, grens);
+            letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
+        }
         grepen[m] = static_cast<std::uint8_t>(grens);
         m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
     }
@@ -1240,8 +1245,11 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // first word of each set.
     std::size_t m =
         codes.lengte < 63
-            ? verschuif_grenzen(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g, t.grepen.data())
-            : verschuif_grenzen(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
+            ? (t.samenstelling[0] != 0 ? verschuif_grenzen<true>(tekst, w, codes, t.klinkers[0], t.naden[0],
+                                                                 t.samenstelling[0], g, t.grepen.data())
+                                       : verschuif_grenzen<false>(tekst, w, codes, t.klinkers[0], t.naden[0],
+                                                                  t.samenstelling[0], g, t.grepen.data()))
+            : verschuif_grenzen<true>(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
