@@ -699,31 +699,14 @@ constexpr naadkans kans_deel = 0xFFF8;
 // follow the first two codes of a part without being its third one each have
 // one of their own, the rest share one of consonants and one of vowels.
 constexpr naadkans klasse_van(lettercode c) {
-    int k = 11;
-    if (c == 0)
-        k = 0;
-    else if (c == letter('g'))
-        k = 1;
-    else if (c == letter('s'))
-        k = 2;
-    else if (c == letter('d'))
-        k = 3;
-    else if (c == letter('t'))
-        k = 4;
-    else if (c == letter('e'))
-        k = 5;
-    else if (c == letter('i'))
-        k = 6;
-    else if (c == letter('k'))
-        k = 7;
-    else if (c == letter('l'))
-        k = 8;
-    else if (c == letter('n') || c == letter('r') || c == letter('m'))
-        k = 9;
-    else if (c == letter('a'))
-        k = 10;
-    else if (klinker(c))
-        k = 12;
+    // The letters of classes 1 to 10; 0 is the word's end.
+    constexpr std::string_view eigen[] = {"g", "s", "d", "t", "e", "i", "k", "l", "nrm", "a"};
+    int k = c == 0 ? 0 : klinker(c) ? 12 : 11;
+    for (std::size_t i = 0; i < std::size(eigen); ++i) {
+        for (char l : eigen[i]) {
+            if (c == letter(l)) k = 1 + static_cast<int>(i);
+        }
+    }
     return static_cast<naadkans>(1u << (eerste_klasse + k));
 }
 static_assert(eerste_klasse + 12 < 16);
