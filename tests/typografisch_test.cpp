@@ -159,16 +159,16 @@ TEST(Typografisch, Samenstellingen) {
 // consonant, so that no class is left out of the table that lets them through.
 TEST(Typografisch, DerdeCodeVanEenDeel) {
     controleer({
-        {"aanbodeconomie", "aan-bod-eco-no-mie"},  // c, among the other consonants
-        {"bouwinspectie", "bouw-in-spec-tie"},     // s
-        {"koersindex", "koers-in-dex"},            // d
-        {"tandarts", "tand-arts"},                 // t
-        {"huiseigenaar", "huis-ei-ge-naar"},       // g
-        {"dagopening", "dag-ope-ning"},            // e
-        {"aanzuigunit", "aan-zuig-unit"},          // i
-        {"balkijzer", "balk-ij-zer"},              // z, a unit first
-        {"kernenergie", "kern-ener-gie"},          // n
-        {"werkuitval", "werk-uit-val"},            // uit: two codes
+        {"aanbodeconomie", "aan-bod-eco-no-mie"},  // economie: third code o, among the other vowels
+        {"bouwinspectie", "bouw-in-spec-tie"},     // inspectie: third code s
+        {"koersindex", "koers-in-dex"},            // index: third code d
+        {"tandarts", "tand-arts"},                 // arts: third code t
+        {"huiseigenaar", "huis-ei-ge-naar"},       // eigenaar: ei, then g and e
+        {"dagopening", "dag-ope-ning"},            // opening: third code e
+        {"aanzuigunit", "aan-zuig-unit"},          // unit: third code i
+        {"balkijzer", "balk-ij-zer"},              // ijzer: ij, then z and e
+        {"kernenergie", "kern-ener-gie"},          // energie: e, n, e
+        {"werkuitval", "werk-uit-val"},            // uit is two codes: any third code
         {"stadsomroep", "stads-om-roep"},          // om before a consonant
         {"geldafgifte", "geld-af-gif-te"},
         {"werkopname", "werk-op-na-me"},
