@@ -716,20 +716,12 @@ constexpr auto naadkansen = [] {
     for (std::size_t c = 0; c < 64; ++c) {
         for (std::size_t na = 0; na < 64; ++na) {
             naadkans k = 0;
+            // The classes of every third code that the part's table lets
+            // through: its own, or after a part of two codes what may follow it.
             const auto delen = [&](const auto& tabel) {
                 voor_elk(tabel.eerste[c] & tabel.tweede[na], [&](std::size_t i) {
-                    const codes_van_deel& d = tabel.delen[i];
-                    if (d.lengte >= 3) {
-                        k |= klasse_van(d.codes[2]);
-                        return;
-                    }
-                    // Of a part of two codes, what kan_volgen lets follow it:
-                    // a consonant, or anything but the word's end.
-                    for (std::size_t na2 = 1; na2 < 256; ++na2) {
-                        const auto code = static_cast<lettercode>(na2);
-                        if (d.lengte == 1 || tabel.soorten[i] != medeklinker || !klinker(code)) {
-                            k |= klasse_van(code);
-                        }
+                    for (std::size_t derde = 0; derde < tabel.derde.size(); ++derde) {
+                        if (((tabel.derde[derde] >> i) & 1u) != 0) k |= klasse_van(static_cast<lettercode>(derde));
                     }
                 });
             };
@@ -1226,13 +1218,15 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     t.grepen[0] = g[0];
     // Below 63 codes every position, the end included, has its bit in the
     // first word of each set.
-    std::size_t m =
-        codes.lengte < 63
-            ? (t.samenstelling[0] != 0 ? verschuif_grenzen<true>(tekst, w, codes, t.klinkers[0], t.naden[0],
-                                                                 t.samenstelling[0], g, t.grepen.data())
-                                       : verschuif_grenzen<false>(tekst, w, codes, t.klinkers[0], t.naden[0],
-                                                                  t.samenstelling[0], g, t.grepen.data()))
-            : verschuif_grenzen<true>(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
+    std::size_t m;
+    if (codes.lengte >= 63) {
+        m = verschuif_grenzen<true>(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
+    } else if (t.samenstelling[0] != 0) {
+        m = verschuif_grenzen<true>(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g, t.grepen.data());
+    } else {
+        m = verschuif_grenzen<false>(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g,
+                                     t.grepen.data());
+    }
     t.grepen[m++] = g.back();
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
