@@ -762,6 +762,32 @@ constexpr auto kansen_derde = [] {
     return t;
 }();
 
+// The tables of naadplekken as it reads them: naadkansen as one row, read by
+// the last two codes as one index that moves on by a shift; each kans already
+// where plekken holds it, above the position; and with kansen_derde the top bit
+// set for a vowel, so that one look-up serves both. The loop keeps fewer
+// values live so.
+constexpr auto naadkansen_paar = [] {
+    std::array<std::uint32_t, 64 * 64> t{};
+    for (std::size_t c = 0; c < 64; ++c) {
+        for (std::size_t na = 0; na < 64; ++na) t[c * 64 + na] = std::uint32_t{naadkansen[c][na]} << 8;
+    }
+    return t;
+}();
+constexpr auto kansen_na_plek = [] {
+    std::array<std::uint32_t, 64> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = std::uint32_t{kansen_na[c]} << 8;
+    return t;
+}();
+constexpr std::uint64_t klinker_bit = std::uint64_t{1} << 63;
+constexpr auto derde_en_klinker = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        t[c] = std::uint64_t{kansen_derde[c]} << 8 | (klinkers_tabel[c] != 0 ? klinker_bit : 0);
+    }
+    return t;
+}();
+
 // The positions at which zoek_naden has anything to look at, in one tight
 // pass over the codes; returns how many were written to `plekken`, each as
 // the position with above it what it may be (naadkans), so that only those
@@ -773,29 +799,30 @@ int naadplekken(const woord& w, std::array<std::uint32_t, max_codes>& plekken, b
     const lettercode* const codes = w.codes;
     const int lengte = w.lengte;
     int aantal = 0;
-    lettercode hier = codes[2];
-    lettercode na = codes[3];
-    naadkans voor = kansen_na[codes[1]];
-    // Past position 63 the bit is gone; such words are marked again below.
-    std::uint64_t laag = (klinker_masker[codes[1]] & 2u) | (klinker_masker[hier] & 4u);
-    std::uint64_t bit = 8;
+    // A word that deel_woord divides holds only letters and units (1 to 42),
+    // so the codes index the tables as they are; the masks only keep any
+    // other byte inside them.
+    unsigned paar = (codes[2] & 63u) << 6 | (codes[3] & 63u);
+    unsigned voor = kansen_na_plek[codes[1] & 63u];
+    // The vowels come in at the top and move down one a code, so that the
+    // loop needs no bit of its own: position q is at bit 63 - (3 - q) before
+    // it and at q + 62 - lengte after it.
+    std::uint64_t laag = (derde_en_klinker[codes[1]] & klinker_bit) >> 2 |
+                         (derde_en_klinker[codes[2]] & klinker_bit) >> 1 | (derde_en_klinker[codes[3]] & klinker_bit);
     for (int p = 2; p < lengte; ++p) {
         // Position lengte + 1 holds a zero code.
         const lettercode derde = codes[p + 2];
-        // A word that deel_woord divides holds only letters and units (1 to
-        // 42), so the codes index the table as they are; the mask only keeps
-        // any other byte inside it.
-        const unsigned kans = naadkansen[hier & 63u][na & 63u] & voor & kansen_derde[derde];
-        plekken[static_cast<std::size_t>(aantal)] = static_cast<unsigned>(p) | kans << 8;
+        const std::uint64_t per_code = derde_en_klinker[derde];
+        const unsigned kans = naadkansen_paar[paar] & voor & static_cast<unsigned>(per_code);
+        plekken[static_cast<std::size_t>(aantal)] = static_cast<unsigned>(p) | kans;
         aantal += kans != 0;
-        laag |= klinker_masker[na] & bit;
-        bit <<= 1;
-        voor = kansen_na[hier];
-        hier = na;
-        na = derde;
+        laag = laag >> 1 | (per_code & klinker_bit);
+        voor = kansen_na_plek[paar >> 6];
+        paar = (paar << 6 | derde) & 0xFFFu;
     }
-    klinkers = {laag, 0};
-    if (lengte >= 64) {
+    if (lengte <= 62) {
+        klinkers = {laag >> (62 - lengte), 0};
+    } else {
         klinkers = {};
         for (int p = 1; p <= lengte; ++p) {
             if (klinker(codes[p])) klinkers[woord_van(p)] |= bit_van(p);
