@@ -762,20 +762,23 @@ constexpr auto kansen_derde = [] {
     return t;
 }();
 
-// The tables of naadplekken as it reads them: naadkansen as one row, read by
-// the last two codes as one index that moves on by a shift; each kans already
-// where plekken holds it, above the position; and with kansen_derde the top bit
-// set for a vowel, so that one look-up serves both. The loop keeps fewer
-// values live so.
+// The tables of naadplekken as it reads them: naadkansen by two codes as they
+// lie in memory, one 16-bit word with each byte masked to six bits; each kans
+// already where plekken holds it, above the position; and kansen_derde with
+// the top bit set for a vowel, so that one look-up serves both.
+constexpr std::size_t paar_index(std::size_t c, std::size_t na) {
+    return std::endian::native == std::endian::little ? c | na << 8 : c << 8 | na;
+}
+constexpr unsigned paar_masker = 0x3F3F;
 constexpr auto naadkansen_paar = [] {
-    std::array<std::uint32_t, 64 * 64> t{};
+    std::array<std::uint32_t, paar_masker + 1> t{};
     for (std::size_t c = 0; c < 64; ++c) {
-        for (std::size_t na = 0; na < 64; ++na) t[c * 64 + na] = std::uint32_t{naadkansen[c][na]} << 8;
+        for (std::size_t na = 0; na < 64; ++na) t[paar_index(c, na)] = std::uint32_t{naadkansen[c][na]} << 8;
     }
     return t;
 }();
 constexpr auto kansen_na_plek = [] {
-    std::array<std::uint32_t, 64> t{};
+    std::array<std::uint32_t, 256> t{};
     for (std::size_t c = 0; c < t.size(); ++c) t[c] = std::uint32_t{kansen_na[c]} << 8;
     return t;
 }();
@@ -798,27 +801,27 @@ int naadplekken(const woord& w, std::array<std::uint32_t, max_codes>& plekken, b
     // alias any byte, which would have the codes' pointer read again.
     const lettercode* const codes = w.codes;
     const int lengte = w.lengte;
-    int aantal = 0;
-    // A word that deel_woord divides holds only letters and units (1 to 42),
-    // so the codes index the tables as they are; the masks only keep any
-    // other byte inside them.
-    unsigned paar = (codes[2] & 63u) << 6 | (codes[3] & 63u);
-    unsigned voor = kansen_na_plek[codes[1] & 63u];
+    std::size_t aantal = 0;
     // The vowels come in at the top and move down one a code, so that the
     // loop needs no bit of its own: position q is at bit 63 - (3 - q) before
     // it and at q + 62 - lengte after it.
     std::uint64_t laag = (derde_en_klinker[codes[1]] & klinker_bit) >> 2 |
                          (derde_en_klinker[codes[2]] & klinker_bit) >> 1 | (derde_en_klinker[codes[3]] & klinker_bit);
     for (int p = 2; p < lengte; ++p) {
-        // Position lengte + 1 holds a zero code.
-        const lettercode derde = codes[p + 2];
-        const std::uint64_t per_code = derde_en_klinker[derde];
-        const unsigned kans = naadkansen_paar[paar] & voor & static_cast<unsigned>(per_code);
-        plekken[static_cast<std::size_t>(aantal)] = static_cast<unsigned>(p) | kans;
+        // The codes from p - 1 to p + 2 in one read, as they lie in memory:
+        // read one by one, GCC unrolls the loop to pass them on from one
+        // round to the next, and the rest after it is a second exit that is
+        // hard to guess. Position lengte + 1 holds a zero code.
+        std::uint32_t vier;
+        std::memcpy(&vier, codes + p - 1, 4);
+        constexpr bool klein = std::endian::native == std::endian::little;
+        const unsigned voor = klein ? vier & 0xFFu : vier >> 24;
+        const std::uint64_t derde = derde_en_klinker[klein ? vier >> 24 : vier & 0xFFu];
+        const unsigned kans =
+            naadkansen_paar[(vier >> 8) & paar_masker] & kansen_na_plek[voor] & static_cast<unsigned>(derde);
+        plekken[aantal] = static_cast<unsigned>(p) | kans;
         aantal += kans != 0;
-        laag = laag >> 1 | (per_code & klinker_bit);
-        voor = kansen_na_plek[paar >> 6];
-        paar = (paar << 6 | derde) & 0xFFFu;
+        laag = laag >> 1 | (derde & klinker_bit);
     }
     if (lengte <= 62) {
         klinkers = {laag >> (62 - lengte), 0};
@@ -828,7 +831,7 @@ int naadplekken(const woord& w, std::array<std::uint32_t, max_codes>& plekken, b
             if (klinker(codes[p])) klinkers[woord_van(p)] |= bit_van(p);
         }
     }
-    return aantal;
+    return static_cast<int>(aantal);
 }
 
 // The joints inside the word that its letters betray, and the prefixes after
