@@ -216,6 +216,29 @@ TEST(Typografisch, NaEenLangerWoord) {
     }
 }
 
+// The text is looked at in a few reads whose places follow from its length:
+// -eum at the end in its forms and at the shortest lengths, and a letter with
+// an accent wherever it falls in a word of 5 to 20 bytes.
+TEST(Typografisch, EindeEnAccentenVanDeTekst) {
+    controleer({
+        {"museums", "mu-se-ums"},
+        {"MUSEUMS", "MU-SE-UMS"},
+        {"Museum", "Mu-se-um"},
+        {"mus\351um", "mu-s\351-um"},
+        {"jubileums", "ju-bi-le-ums"},
+        {"leum", "le-um"},  // four bytes
+        {"eum", "eum"},
+        {"eums", "eums"},                       // too short for -eums
+        {"petroleumbron", "pe-tro-leum-bron"},  // eum not at the end
+        {"zee\353n", "zee-\353n"},
+        {"knie\353n", "knie-\353n"},
+        {"financi\353n", "fi-nan-ci-\353n"},
+        {"co\353ffici\353nten", "co-\353f-fi-ci-\353n-ten"},
+        {"ge\357nteresseerd", "ge-\357n-te-res-seerd"},
+        {"effici\353ntieverhoging", "ef-fi-ci-\353n-tie-ver-ho-ging"},
+    });
+}
+
 TEST(Typografisch, KlinkersUitLeenwoorden) {
     controleer({
         {"station", "sta-tion"},

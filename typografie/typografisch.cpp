@@ -1165,28 +1165,29 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     const std::size_t n = std::min<std::size_t>(tekst.size(), max_tekens);
     t.naden = {};
     t.samenstelling = {};
-    // Most words are plain ASCII, which is coded as it stands.
-    std::uint64_t hoog = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t acht;
-        std::memcpy(&acht, tekst.data() + i, 8);
-        hoog |= acht;
-    }
-    // The rest without a loop: the last eight bytes again, or for a short
-    // word its first and last four, or its few bytes.
-    const auto lees = [&tekst](std::size_t van, std::size_t aantal) {
+    // Most words are plain ASCII, which is coded as it stands. Their bytes
+    // are read in a few words whose places follow from the length, without a
+    // loop: a word of 4 to 16 bytes as its first and last eight, each read as
+    // two fours.
+    const auto lees = [](const char* van, std::size_t aantal) {
         std::uint64_t bytes = 0;
-        std::memcpy(&bytes, tekst.data() + van, aantal);
+        std::memcpy(&bytes, van, aantal);
         return bytes;
     };
-    if (i < n) {
-        if (n >= 8) {
-            hoog |= lees(n - 8, 8);
-        } else if (n >= 4) {
-            hoog |= lees(0, 4) | lees(n - 4, 4);
-        } else {
-            for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+    const char* const begin = tekst.data();
+    std::uint64_t hoog = 0;
+    if (n - 4 <= 12) {
+        const std::size_t k = std::min<std::size_t>(n, 8);
+        hoog = lees(begin, 4) | lees(begin + k - 4, 4) | lees(begin + n - k, 4) | lees(begin + n - 4, 4);
+    } else {
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) hoog |= lees(begin + i, 8);
+        if (i < n) {
+            if (n >= 8) {
+                hoog |= lees(begin + n - 8, 8);
+            } else {
+                for (; i < n; ++i) hoog |= static_cast<unsigned char>(tekst[i]);
+            }
         }
     }
     hoog &= 0x8080808080808080u;
@@ -1201,13 +1202,21 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         }
         te_coderen = std::string_view(t.tekst.data(), n);
     }
-    // -eum of Latin words is two syllables, though eu is one unit: mu-se-um, ju-bi-le-um.
+    // -eum of Latin words is two syllables, though eu is one unit: mu-se-um,
+    // ju-bi-le-um. Seen in the last four bytes, lowered, as they lie in memory.
     std::size_t eum = max_tekens;
-    {
-        const std::size_t e = n >= 5 && (te_coderen[n - 1] | 0x20) == 's' ? n - 1 : n;
-        if (e >= 4 && (te_coderen[e - 3] | 0x20) == 'e' && (te_coderen[e - 2] | 0x20) == 'u' &&
-            (te_coderen[e - 1] | 0x20) == 'm') {
-            eum = e - 2;
+    if (n >= 4) {
+        const auto vier = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+            return std::endian::native == std::endian::little ? a | b << 8 | c << 16 | d << 24
+                                                              : a << 24 | b << 16 | c << 8 | d;
+        };
+        std::uint32_t staart;
+        std::memcpy(&staart, te_coderen.data() + n - 4, 4);
+        staart |= vier(32, 32, 32, 32);
+        if (n >= 5 && staart == vier('e', 'u', 'm', 's')) {
+            eum = n - 3;
+        } else if ((staart & vier(0, 255, 255, 255)) == vier(0, 'e', 'u', 'm')) {
+            eum = n - 2;
         }
     }
     if (trema || eum != max_tekens) {
