@@ -586,33 +586,62 @@ void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
 }
 
 // Per code, the suffixes whose last code it is (in [0]), the last but one
-// ([1]) and the last but two ([2]); each has three codes at least. Words
-// ending in -en, -re and the like pass the last two codes of some suffix
-// (he-den, ba-re), and a test that often passes and then fails is a guess
-// the processor often gets wrong: with the third code, nearly none is left
-// to compare.
+// ([1]) and so on to the last but three ([3]); each has three codes at
+// least, and one of three may have any code before it. Words ending in -en,
+// -re and the like pass the last two codes of some suffix (he-den, ba-re),
+// and so do many the last three (wor-den, lo-pen, pret-ti-ge): a test that
+// often passes and then fails is a guess the processor often gets wrong.
+// Each suffix is then held against the word's last eight codes in one
+// compare.
+constexpr int achtervoegsel_codes = 4;
+struct achtervoegsel_einden {
+    std::array<std::array<std::uint32_t, 256>, achtervoegsel_codes> codes{};
+    std::array<std::uint64_t, std::size(achtervoegsels)> patroon{};
+    std::array<std::uint64_t, std::size(achtervoegsels)> masker{};
+};
 constexpr auto achtervoegsel_eind = [] {
-    std::array<std::array<std::uint64_t, 256>, 3> t{};
+    achtervoegsel_einden t;
+    static_assert(std::size(achtervoegsels) <= 32);
     for (std::size_t i = 0; i < achtervoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = achtervoegsel_tabel.delen[i];
         if (d.lengte < 3) bouwfout("achtervoegsel van minder dan drie codes");
-        for (std::size_t k = 0; k < 3; ++k) t[k][d.codes[d.lengte - 1u - k]] |= std::uint64_t{1} << i;
+        if (d.lengte > 8) bouwfout("achtervoegsel van meer dan acht codes");
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        for (std::size_t k = 0; k < achtervoegsel_codes; ++k) {
+            if (k < d.lengte) {
+                t.codes[k][d.codes[d.lengte - 1u - k]] |= bit;
+            } else {
+                for (auto& c : t.codes[k]) c |= bit;
+            }
+        }
+        // The last code in the last byte of the eight.
+        for (std::size_t k = 0; k < d.lengte; ++k) {
+            const std::size_t plek = 8 - d.lengte + k;
+            const std::size_t byte = std::endian::native == std::endian::little ? plek : 7 - plek;
+            t.patroon[i] |= std::uint64_t{d.codes[k]} << (8 * byte);
+            t.masker[i] |= std::uint64_t{0xFF} << (8 * byte);
+        }
     }
     return t;
 }();
 
 void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
-    std::uint64_t bits = achtervoegsel_eind[0][w.code_op(w.lengte)] & achtervoegsel_eind[1][w.code_op(w.lengte - 1)] &
-                         achtervoegsel_eind[2][w.code_op(w.lengte - 2)];
-    while (bits != 0) {
-        const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+    const int n = w.lengte;
+    std::uint32_t bits = achtervoegsel_eind.codes[0][w.code_op(n)] & achtervoegsel_eind.codes[1][w.code_op(n - 1)] &
+                         achtervoegsel_eind.codes[2][w.code_op(n - 2)] & achtervoegsel_eind.codes[3][w.code_op(n - 3)];
+    if (bits == 0) return;
+    // codes[-8] on is inside omringd.
+    std::uint64_t eind;
+    std::memcpy(&eind, w.codes + n - 7, sizeof eind);
+    do {
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(bits));
         bits &= bits - 1;
-        const int van = w.lengte - d.lengte + 1;
-        if (van < 3 || !is_precies(w, van, d)) continue;
+        const int van = n - achtervoegsel_tabel.delen[i].lengte + 1;
+        if (van < 3 || ((eind ^ achtervoegsel_eind.patroon[i]) & achtervoegsel_eind.masker[i]) != 0) continue;
         // Only a stem with a vowel of its own takes a suffix.
         if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens);
         return;
-    }
+    } while (bits != 0);
 }
 
 // A prefix inside the word at p, after a consonant: the longest that a
