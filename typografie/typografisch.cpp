@@ -520,6 +520,34 @@ constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
 constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
+
+// Whether two parts of the table can begin at one position by vanaf: both
+// have a code of their own first, second and third in common.
+template <std::size_t n>
+consteval bool twee_tegelijk(const deeltabel<n>& t) {
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::uint64_t beide = std::uint64_t{1} << i | std::uint64_t{1} << j;
+            const auto samen = [beide](const std::array<std::uint64_t, 256>& codes) {
+                return std::any_of(codes.begin(), codes.end(),
+                                   [beide](std::uint64_t c) { return (c & beide) == beide; });
+            };
+            if (samen(t.eerste) && samen(t.tweede) && samen(t.derde)) return true;
+        }
+    }
+    return false;
+}
+// zoek_binnen looks at one prefix at most, and after a consonant at none of
+// the second parts.
+static_assert(!twee_tegelijk(binnen_tabel));
+static_assert([] {
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (!klinker(static_cast<lettercode>(c)) &&
+            (tweede_deel_tabel.eerste[c] | meer_tweede_deel_tabel.eerste[c]) != 0)
+            return false;
+    }
+    return true;
+}());
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` (at most lengte + 1) begin with the part. No
@@ -652,36 +680,44 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
 // that may end a word (kans_deel).
 void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     const std::uint64_t voor = binnen_tabel.vanaf(w, p);
+    // At a consonant only a prefix may begin, with no other test: one branch
+    // on the code, where the tests of the vowel below were several, each
+    // hard to guess.
+    if (!klinker(w.code_op(p))) {
+        if (voor == 0) return;
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
+        const codes_van_deel& d = binnen_tabel.delen[i];
+        if (!begint_met(w, p, d) || !kan_volgen(w, p + d.lengte, binnen_tabel.soorten[i])) return;
+        zet_naad(t, p, naad_deel);
+        zet_naad(t, p + d.lengte, naad_grens);
+        return;
+    }
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
     if ((voor | tweede | meer) == 0) return;
-    const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
     const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), masker_van("nrl")) &&
                           !klinker(w.code_op(p - 3)) && p > 3;
     const bool na_s = is_een_van(w.code_op(p - 1), masker_van("st"));
     // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
-    if (begint_met_klinker && is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
+    if (is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
         !is_een_van(w.code_op(p - 2), masker_van("lr"))) {
         return;
     }
     // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
-    const bool zwak =
-        begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
+    const bool zwak = klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
     int beste = 0;
-    if (!zwak)
-        voor_elk(voor, [&](std::size_t i) {
-            const codes_van_deel& d = binnen_tabel.delen[i];
-            if (d.lengte <= beste || !begint_met(w, p, d)) return;
-            // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
-            // on-, over- and the like only before a consonant or an adverb (not
-            // pers-on-eel; ders-over-een-komst).
-            const std::uint8_t soort = binnen_tabel.soorten[i];
-            std::uint8_t wanneer = soort;
-            if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
-            if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
-        });
+    if (!zwak && voor != 0) {
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
+        const codes_van_deel& d = binnen_tabel.delen[i];
+        // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+        // on-, over- and the like only before a consonant or an adverb (not
+        // pers-on-eel; ders-over-een-komst).
+        const std::uint8_t soort = binnen_tabel.soorten[i];
+        const std::uint8_t wanneer = soort != medeklinker ? std::uint8_t{bijwoord} : soort;
+        if (begint_met(w, p, d) && kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
+    }
     bool einde = false;
     const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
         voor_elk(bits, [&](std::size_t i) {
@@ -699,7 +735,7 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
             }
         });
     };
-    if (begint_met_klinker && p > 2) {
+    if (p > 2) {
         tweede_delen_vanaf(tweede_deel_tabel, tweede);
         tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
