@@ -103,6 +103,10 @@ TEST(Typografisch, Achtervoegsels) {
         {"roodachtig", "rood-ach-tig"},  // not roo-dach-tig
         {"krachtig", "krach-tig"},       // no stem before -achtig
         {"belangrijk", "be-lang-rijk"},  // not be-lan-grijk
+        {"menslijks", "mens-lijks"},
+        {"menslijkheid", "mens-lijk-heid"},         // -lijkheid, which ends in -heid
+        {"geestachtiger", "geest-ach-ti-ger"},      // not gees-tach-ti-ger
+        {"geestachtigheid", "geest-ach-tig-heid"},  // eight codes, the most a suffix has
     });
 }
 

@@ -520,6 +520,34 @@ constexpr auto bijwoord_tabel = maak_tabel<bijwoorden>();
 constexpr auto uitgang_tabel = maak_tabel<uitgangen>();
 constexpr auto tweede_deel_tabel = maak_tabel<tweede_delen>();
 constexpr auto meer_tweede_deel_tabel = maak_tabel<meer_tweede_delen>();
+
+// Whether two parts of the table can begin at one position by vanaf: both
+// have a code of their own first, second and third in common.
+template <std::size_t n>
+consteval bool twee_tegelijk(const deeltabel<n>& t) {
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::uint64_t beide = std::uint64_t{1} << i | std::uint64_t{1} << j;
+            const auto samen = [beide](const std::array<std::uint64_t, 256>& codes) {
+                return std::any_of(codes.begin(), codes.end(),
+                                   [beide](std::uint64_t c) { return (c & beide) == beide; });
+            };
+            if (samen(t.eerste) && samen(t.tweede) && samen(t.derde)) return true;
+        }
+    }
+    return false;
+}
+// zoek_binnen looks at one prefix at most, and after a consonant at none of
+// the second parts.
+static_assert(!twee_tegelijk(binnen_tabel));
+static_assert([] {
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (!klinker(static_cast<lettercode>(c)) &&
+            (tweede_deel_tabel.eerste[c] | meer_tweede_deel_tabel.eerste[c]) != 0)
+            return false;
+    }
+    return true;
+}());
 constexpr auto achtervoegsel_tabel = maak_tabel<achtervoegsels>();
 
 // Whether the codes from `van` (at most lengte + 1) begin with the part. No
@@ -586,33 +614,62 @@ void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
 }
 
 // Per code, the suffixes whose last code it is (in [0]), the last but one
-// ([1]) and the last but two ([2]); each has three codes at least. Words
-// ending in -en, -re and the like pass the last two codes of some suffix
-// (he-den, ba-re), and a test that often passes and then fails is a guess
-// the processor often gets wrong: with the third code, nearly none is left
-// to compare.
+// ([1]) and so on to the last but three ([3]); each has three codes at
+// least, and one of three may have any code before it. Words ending in -en,
+// -re and the like pass the last two codes of some suffix (he-den, ba-re),
+// and so do many the last three (wor-den, lo-pen, pret-ti-ge): a test that
+// often passes and then fails is a guess the processor often gets wrong.
+// Each suffix is then held against the word's last eight codes in one
+// compare.
+constexpr int achtervoegsel_codes = 4;
+struct achtervoegsel_einden {
+    std::array<std::array<std::uint32_t, 256>, achtervoegsel_codes> codes{};
+    std::array<std::uint64_t, std::size(achtervoegsels)> patroon{};
+    std::array<std::uint64_t, std::size(achtervoegsels)> masker{};
+};
 constexpr auto achtervoegsel_eind = [] {
-    std::array<std::array<std::uint64_t, 256>, 3> t{};
+    achtervoegsel_einden t;
+    static_assert(std::size(achtervoegsels) <= 32);
     for (std::size_t i = 0; i < achtervoegsel_tabel.delen.size(); ++i) {
         const codes_van_deel& d = achtervoegsel_tabel.delen[i];
         if (d.lengte < 3) bouwfout("achtervoegsel van minder dan drie codes");
-        for (std::size_t k = 0; k < 3; ++k) t[k][d.codes[d.lengte - 1u - k]] |= std::uint64_t{1} << i;
+        if (d.lengte > 8) bouwfout("achtervoegsel van meer dan acht codes");
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        for (std::size_t k = 0; k < achtervoegsel_codes; ++k) {
+            if (k < d.lengte) {
+                t.codes[k][d.codes[d.lengte - 1u - k]] |= bit;
+            } else {
+                for (auto& c : t.codes[k]) c |= bit;
+            }
+        }
+        // The last code in the last byte of the eight.
+        for (std::size_t k = 0; k < d.lengte; ++k) {
+            const std::size_t plek = 8 - d.lengte + k;
+            const std::size_t byte = std::endian::native == std::endian::little ? plek : 7 - plek;
+            t.patroon[i] |= std::uint64_t{d.codes[k]} << (8 * byte);
+            t.masker[i] |= std::uint64_t{0xFF} << (8 * byte);
+        }
     }
     return t;
 }();
 
 void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
-    std::uint64_t bits = achtervoegsel_eind[0][w.code_op(w.lengte)] & achtervoegsel_eind[1][w.code_op(w.lengte - 1)] &
-                         achtervoegsel_eind[2][w.code_op(w.lengte - 2)];
-    while (bits != 0) {
-        const codes_van_deel& d = achtervoegsel_tabel.delen[static_cast<std::size_t>(std::countr_zero(bits))];
+    const int n = w.lengte;
+    std::uint32_t bits = achtervoegsel_eind.codes[0][w.code_op(n)] & achtervoegsel_eind.codes[1][w.code_op(n - 1)] &
+                         achtervoegsel_eind.codes[2][w.code_op(n - 2)] & achtervoegsel_eind.codes[3][w.code_op(n - 3)];
+    if (bits == 0) return;
+    // codes[-8] on is inside omringd.
+    std::uint64_t eind;
+    std::memcpy(&eind, w.codes + n - 7, sizeof eind);
+    do {
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(bits));
         bits &= bits - 1;
-        const int van = w.lengte - d.lengte + 1;
-        if (van < 3 || !is_precies(w, van, d)) continue;
+        const int van = n - achtervoegsel_tabel.delen[i].lengte + 1;
+        if (van < 3 || ((eind ^ achtervoegsel_eind.patroon[i]) & achtervoegsel_eind.masker[i]) != 0) continue;
         // Only a stem with a vowel of its own takes a suffix.
         if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens);
         return;
-    }
+    } while (bits != 0);
 }
 
 // A prefix inside the word at p, after a consonant: the longest that a
@@ -623,36 +680,44 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
 // that may end a word (kans_deel).
 void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
     const std::uint64_t voor = binnen_tabel.vanaf(w, p);
+    // At a consonant only a prefix may begin, with no other test: one branch
+    // on the code, where the tests of the vowel below were several, each
+    // hard to guess.
+    if (!klinker(w.code_op(p))) {
+        if (voor == 0) return;
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
+        const codes_van_deel& d = binnen_tabel.delen[i];
+        if (!begint_met(w, p, d) || !kan_volgen(w, p + d.lengte, binnen_tabel.soorten[i])) return;
+        zet_naad(t, p, naad_deel);
+        zet_naad(t, p + d.lengte, naad_grens);
+        return;
+    }
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
     const std::uint64_t meer = meer_tweede_deel_tabel.vanaf(w, p);
     if ((voor | tweede | meer) == 0) return;
-    const bool begint_met_klinker = klinker(w.code_op(p));
     // or a syllable of e before n, r, l, which ends a word far more often than
     // it is the middle of one (aan-de-len-op-tie, ader-ont-ste-king).
     const bool toonloos = w.code_op(p - 2) == letter('e') && is_een_van(w.code_op(p - 1), masker_van("nrl")) &&
                           !klinker(w.code_op(p - 3)) && p > 3;
     const bool na_s = is_een_van(w.code_op(p - 1), masker_van("st"));
     // No word ends in a consonant and then l or r (aan-sluit-baar, not aansl-uit-baar).
-    if (begint_met_klinker && is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
+    if (is_een_van(w.code_op(p - 1), masker_van("lr")) && !klinker(w.code_op(p - 2)) &&
         !is_een_van(w.code_op(p - 2), masker_van("lr"))) {
         return;
     }
     // A long second part is its own sign: after any consonant (af-druk-ap-pa-raat).
-    const bool zwak =
-        begint_met_klinker && klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
+    const bool zwak = klinker(w.code_op(p - 2)) && w.code_op(p - 2) < eerste_eenheid && !toonloos && !na_s;
     int beste = 0;
-    if (!zwak)
-        voor_elk(voor, [&](std::size_t i) {
-            const codes_van_deel& d = binnen_tabel.delen[i];
-            if (d.lengte <= beste || !begint_met(w, p, d)) return;
-            // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
-            // on-, over- and the like only before a consonant or an adverb (not
-            // pers-on-eel; ders-over-een-komst).
-            const std::uint8_t soort = binnen_tabel.soorten[i];
-            std::uint8_t wanneer = soort;
-            if (begint_met_klinker && soort != medeklinker) wanneer = bijwoord;
-            if (kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
-        });
+    if (!zwak && voor != 0) {
+        const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
+        const codes_van_deel& d = binnen_tabel.delen[i];
+        // ver- before a vowel as at the start of a word (ac-cor-de-on-ver-e-ni-ging);
+        // on-, over- and the like only before a consonant or an adverb (not
+        // pers-on-eel; ders-over-een-komst).
+        const std::uint8_t soort = binnen_tabel.soorten[i];
+        const std::uint8_t wanneer = soort != medeklinker ? std::uint8_t{bijwoord} : soort;
+        if (begint_met(w, p, d) && kan_volgen(w, p + d.lengte, wanneer)) beste = d.lengte;
+    }
     bool einde = false;
     const auto tweede_delen_vanaf = [&](const auto& tabel, std::uint64_t bits) {
         voor_elk(bits, [&](std::size_t i) {
@@ -670,7 +735,7 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
             }
         });
     };
-    if (begint_met_klinker && p > 2) {
+    if (p > 2) {
         tweede_delen_vanaf(tweede_deel_tabel, tweede);
         tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
