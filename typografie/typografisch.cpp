@@ -62,12 +62,6 @@ constexpr auto klinkers_tabel = [] {
     return t;
 }();
 constexpr bool klinker(lettercode c) { return klinkers_tabel[c] != 0; }
-// All ones for a vowel, to mark vowels in a mask without a branch or a shift.
-constexpr auto klinker_masker = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] = klinkers_tabel[c] != 0 ? ~std::uint64_t{0} : 0;
-    return t;
-}();
 
 constexpr lettercode letter(char c) { return static_cast<lettercode>(c - 'a' + 1); }
 
