@@ -1235,6 +1235,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     };
     const char* const begin = tekst.data();
     std::uint64_t hoog = 0;
+    // n from 4 to 16: below 4 the unsigned difference wraps past 12.
     if (n - 4 <= 12) {
         const std::size_t k = std::min<std::size_t>(n, 8);
         hoog = lees(begin, 4) | lees(begin + k - 4, 4) | lees(begin + n - k, 4) | lees(begin + n - 4, 4);
