@@ -110,8 +110,8 @@ constexpr std::string_view hulptekst =
     "                         herschrijven;\n"
     "                         een bestand blijft zoals het was als er iets misgaat\n"
     "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
-    "                         meer dan N bytes weigeren (standaard 32M; K, M en G\n"
-    "                         mogen erachter)\n"
+    "                         meer dan N bytes weigeren, en een boek dat tot meer\n"
+    "                         uitpakt (standaard 32M; K, M en G mogen erachter)\n"
     "  -h, --help             deze hulp tonen en stoppen\n"
     "  -V, --version          de versie tonen en stoppen\n"
     "\n"
@@ -750,9 +750,11 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
             (i.uitvoerbestand == nullptr || bestanden.size() != 1 || bestanden[0] == std::string_view("-")))
             return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
         int status = status_alles_afgebroken;
+        kwistelaar::opties o = i.o;
+        o.max_grootte = i.max_grootte;
         for (const char* boek : bestanden) {
             bezig = getoond(boek);
-            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, i.o, fout));
+            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, o, fout));
         }
         return met_verslag(status, i, fout);
     }
