@@ -107,9 +107,13 @@ std::string onveranderd(std::string_view boek, epub_verslag& v, epub_afloop soor
     return std::string(boek);
 }
 
-std::string te_groot_melding(const std::string& naam, const uitpakken& u) {
-    return naam + ": het boek pakt uit tot meer dan " + std::to_string(u.totaal) +
-           " bytes, of dit bestand alleen al tot meer dan " + std::to_string(u.per_stuk);
+std::string te_groot_melding(zip_t* z, const std::string& naam, const uitpakken& u) {
+    zip_uint64_t grootte = 0;
+    const zip_int64_t i = zip_name_locate(z, naam.c_str(), 0);
+    if (i >= 0 && grootte_van(z, static_cast<zip_uint64_t>(i), grootte) && grootte > u.per_stuk)
+        return naam + ": pakt uit tot " + std::to_string(grootte) + " bytes, meer dan de grens van " +
+               std::to_string(u.per_stuk);
+    return naam + ": het boek pakt hiermee uit tot meer dan de grens van " + std::to_string(u.totaal) + " bytes";
 }
 
 bool is_inhoud(std::string_view soort) { return soort == "application/xhtml+xml" || soort == "text/html"; }
@@ -241,7 +245,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         const lezing l = u.lees_naam(z, naam.c_str(), inhoud, gevonden);
         if (l == lezing::te_groot) {
             v.soort = epub_afloop::te_groot;
-            melding = te_groot_melding(naam, u);
+            melding = te_groot_melding(z, naam, u);
         } else if (l == lezing::onleesbaar) {
             v.soort = epub_afloop::geen_epub;
             melding = gevonden ? naam + " kon niet worden gelezen" : "geen " + naam;
@@ -254,8 +258,9 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     if (pad.empty())
         return onveranderd(boek, v, epub_afloop::geen_epub, "META-INF/container.xml noemt geen pakketdocument");
     if (!lees_beschrijving(pad, melding))
-        return onveranderd(boek, v, v.soort,
-                           v.soort == epub_afloop::te_groot ? melding : "pakketdocument " + pad + " kon niet worden gelezen");
+        return onveranderd(
+            boek, v, v.soort,
+            v.soort == epub_afloop::te_groot ? melding : "pakketdocument " + pad + " kon niet worden gelezen");
     const epub::pakket p = epub::lees_pakket(inhoud, pad);
     if (!p.gelezen)
         return onveranderd(boek, v, epub_afloop::geen_epub, "pakketdocument " + pad + " is geen welgevormde XML");
@@ -299,7 +304,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         if (!grootte_van(z, k, grootte))
             return onveranderd(boek, v, epub_afloop::onleesbaar, d.naam + " kon niet worden gelezen");
         if (grootte > u.per_stuk || grootte > u.totaal - std::min(samen, u.totaal))
-            return onveranderd(boek, v, epub_afloop::te_groot, te_groot_melding(d.naam, u));
+            return onveranderd(boek, v, epub_afloop::te_groot, te_groot_melding(z, d.naam, u));
         samen += grootte;
         te_doen.emplace_back(k, &d);
     }
@@ -313,7 +318,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         const lezing l = u.lees(z, k, inhoud);
         if (l != lezing::goed)
             return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
-                               l == lezing::te_groot ? te_groot_melding(d->naam, u)
+                               l == lezing::te_groot ? te_groot_melding(z, d->naam, u)
                                                      : d->naam + " kon niet worden gelezen of uitgepakt");
         std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, o, verslag.verslag, tot)
                                                   : afbreken_xml(inhoud, o, nederlands, verslag.verslag, tot);

@@ -64,7 +64,7 @@ private:
     char* volgende_ = nullptr;
     char* einde_ = nullptr;
     std::size_t aantal_ = 0;
-    double grens_ = 0;  // in processortijd()
+    double grens_ = 0;          // in processortijd()
     std::size_t gebruikt_ = 0;  // bytes taken from malloc
     std::size_t geheugengrens_ = 0;
     bool geheugen_op_ = false;

@@ -180,8 +180,8 @@ struct lezer {
         if (!stukken.empty() && stukken.back().tekst_eind == begin) {
             stuk& vorige = stukken.back();
             const bool zonder_bron = !met_bron && !vorige.met_bron;
-            const bool aaneen = gelijk && vorige.gelijk &&
-                                vorige.bron_begin + (vorige.tekst_eind - vorige.tekst_begin) == bron_begin;
+            const bool aaneen =
+                gelijk && vorige.gelijk && vorige.bron_begin + (vorige.tekst_eind - vorige.tekst_begin) == bron_begin;
             if (zonder_bron || aaneen) {
                 vorige.tekst_eind = tekst.size();
                 return;
