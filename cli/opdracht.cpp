@@ -368,7 +368,9 @@ lezing lees_heel(std::FILE* in, std::string& inhoud, std::size_t grens) {
 std::string waarom_ongewijzigd(const html_verslag& v) {
     switch (v.soort) {
         case html_afloop::onbekende_codering: return "codering '" + getoond(v.codering) + "' wordt niet gelezen";
-        case html_afloop::te_groot: return "4 GiB of groter";
+        case html_afloop::te_groot:
+            return "groter dan de parser leest (" + std::to_string(grootste_html_document) +
+                   " bytes als HTML, 2 GiB als XML)";
         case html_afloop::te_zwaar:
             return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
         case html_afloop::niet_welgevormd:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "html/begroting.h"
+#include "kwistelaar/afbreken.h"
 
 namespace kwistelaar {
 
@@ -30,7 +31,7 @@ public:
     // gumbo_parse_with_options); a step is a token or a token taken again in
     // another insertion mode, and a character of text is a token. No
     // markup found takes five steps a byte.
-    static constexpr std::size_t grootste_document = 200'000'000;
+    static constexpr std::size_t grootste_document = grootste_html_document;
 
     // The tree of a UTF-8 document of at most grootste_document bytes, which
     // must outlive it; nullptr when the parse was broken off. A new parse

@@ -287,13 +287,17 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // with or without a subtag, are Dutch.
 KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o = {});
 
+// The largest document afbreken_html reads as HTML: gumbo stops the whole
+// process at its billionth step (an assert), and a character of text is a
+// step, some take several. As XML, one of less than 2 GiB is read.
+inline constexpr std::size_t grootste_html_document = 200'000'000;
+
 // What became of a document, besides its text.
 enum class html_afloop {
     afgebroken,
     onbekende_codering,  // declares an encoding that is not read: unchanged
     te_groot,            // larger than o.max_grootte, or than the parser
-                         // takes: 200,000,000 bytes for HTML (gumbo's
-                         // limit), 2 GiB for XML (expat's): unchanged
+                         // reads (grootste_html_document): unchanged
     te_zwaar,            // took the parser more processor time than 1 s
                          // and 0.2 s a MiB (such as elements nested tens of
                          // thousands deep), or more than 48 times the
