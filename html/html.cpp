@@ -247,7 +247,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     std::string_view gelezen = tekst_voor_gumbo();
     if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
     ontleding p;
-    const GumboOutput* boom = p.ontleed(gelezen, begroting::voor(gelezen.size(), tot));
+    const GumboOutput* boom = p.ontleed(gelezen, begroting::voor(document.size(), tot));
     if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
 
     if (!begin.gevonden) {
@@ -267,7 +267,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
         if (c != codering::utf8) {
             gelezen = tekst_voor_gumbo();
             if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
-            boom = p.ontleed(gelezen, begroting::voor(gelezen.size(), tot));
+            boom = p.ontleed(gelezen, begroting::voor(document.size(), tot));
             if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
         }
     }
