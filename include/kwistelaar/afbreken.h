@@ -326,7 +326,10 @@ KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties
 // language is Dutch divided as afbreken_html divides XML: the document's own
 // xml:lang or lang, else the package's first dc:language, says which. The
 // navigation document, the NCX, resources named in META-INF/encryption.xml
-// and every other entry are kept byte for byte. The archive written has
+// or under ZIP encryption and every other entry are kept byte for byte
+// (a content document so encrypted refuses the book: onleesbaar). Only the
+// content documents and the book's description are unpacked, within
+// o.max_grootte. The archive written has
 // mimetype first, stored and without extra fields, then the other entries in
 // their order, with their names, times and compression. A book in which no
 // document changed comes back as it was, so a second run changes nothing.
