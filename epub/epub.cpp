@@ -184,8 +184,9 @@ bool schrijf(zip_t* oud, const std::vector<std::string>& nieuw, const std::vecto
         if (is_mimetype) {
             zip_set_file_compression(doel, k, ZIP_CM_STORE, 0);
             zip_file_extra_field_delete(doel, k, ZIP_EXTRA_FIELD_ALL, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
-        } else if ((st.valid & ZIP_STAT_COMP_METHOD) != 0) {
-            // Deflated data unchanged is copied as it is, not packed again.
+        } else if ((st.valid & ZIP_STAT_COMP_METHOD) != 0 && !versleuteld) {
+            // Deflated data unchanged is copied as it is, not packed again;
+            // an encrypted entry, left to the method it has, is too.
             const bool opgeslagen = st.comp_method == ZIP_CM_STORE;
             zip_set_file_compression(doel, k, opgeslagen ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         }

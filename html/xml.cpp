@@ -273,7 +273,11 @@ void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
 
 void XMLCALL tekens(void* gebruiker, const XML_Char* s, int n) {
     lezer& l = van(gebruiker);
-    if (!l.telt() || n <= 0) return;
+    // Text left alone is counted against the time too.
+    if (!l.telt() || n <= 0) {
+        l.binnen_begroting();
+        return;
+    }
     // No source: the replacement text of an entity declared in the doctype.
     const std::size_t lengte = l.lengte();
     l.neem({s, static_cast<std::size_t>(n)}, l.plaats(), lengte, lengte > 0);

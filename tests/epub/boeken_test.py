@@ -141,6 +141,16 @@ class Boeken(unittest.TestCase):
             self.assertIn(ZACHT, b.read("OEBPS/hoofdstuk1.xhtml"))
             self.assertIn(ZACHT, b.read("OEBPS/tekst/hoofdstuk 2.xhtml"))
 
+    def test_max_size(self):
+        # --max-size bounds what the book unpacks, before anything is
+        # unpacked: past it nothing is written; the default takes the book.
+        for grens, status in (("1K", 2), ("1M", 0)):
+            r, uit = self.breek(self.boek(), f"--max-size={grens}", naam=f"uit-{grens}.epub")
+            self.assertEqual(r.returncode, status, r.stderr)
+            self.assertEqual(uit.exists(), status == 0)
+            if status:
+                self.assertRegex(r.stderr, r"in\.epub: [^:]+: .*grens van 1024.*niets geschreven \(een grotere grens geeft --max-size\)")
+
     def test_geen_boek(self):
         kapot = self.map / "kapot.epub"
         kapot.write_bytes(self.boek().read_bytes()[:300])
