@@ -246,12 +246,17 @@ export class Kwistelaar {
     return this.#schrijf(woord, 0, `${naam}()`);
   }
 
-  // Refuses a text of `n` bytes whose separators could make it more than
-  // the module holds: a break at every byte, at worst.
-  #eisUitvoer(n) {
-    if (n * (1 + this.#scheidingBytes) > grootsteUitvoer)
-      throw new RangeError(`kwistelaar: afbreken(): ${n} bytes met een scheiding van ${this.#scheidingBytes} bytes ` +
-        `kunnen groter worden dan de ${grootsteUitvoer} bytes die het WebAssembly-module aankan`);
+  // Refuses a text whose separators could make it more than the module
+  // holds: a break at every byte, at worst. A string is measured in UTF-8
+  // only when its three bytes a code unit could be too many.
+  #eisUitvoer(tekst) {
+    const per = 1 + this.#scheidingBytes;
+    let n = typeof tekst === 'string' ? 3 * tekst.length : tekst.length;
+    if (n * per <= grootsteUitvoer) return;
+    if (typeof tekst === 'string') n = utf8Lengte(tekst, grootsteUitvoer);
+    if (n * per > grootsteUitvoer)
+      throw new RangeError(`kwistelaar: afbreken(): een tekst van ${n} bytes met een scheiding van ` +
+        `${this.#scheidingBytes} bytes kan groter worden dan de ${grootsteUitvoer} bytes die het WebAssembly-module aankan`);
   }
 
   // The breaks of one word as offsets in the string, and its afloop. The
@@ -319,14 +324,13 @@ export class Kwistelaar {
     this.#zet(opties);
     if (tekst instanceof Uint8Array) {
       eisGrootte(tekst, grootsteInvoer, 'afbreken()');
-      this.#eisUitvoer(tekst.length);
+      this.#eisUitvoer(tekst);
       const n = this.#uit.kw_afbreken(this.#schrijfBytes(tekst));
       const p = this.#uit.kw_uitvoer();
       return this.#bytes.slice(p, p + n);
     }
     if (typeof tekst !== 'string') throw new TypeError(`kwistelaar: afbreken() neemt een string of een Uint8Array, niet ${typeof tekst}`);
-    // At most three bytes a code unit, until the text is written.
-    this.#eisUitvoer(Math.min(3 * tekst.length, grootsteInvoer));
+    this.#eisUitvoer(tekst);
     const n = this.#schrijf(tekst, 0, 'afbreken()');
     if (n < 0 && n >= -65) {
       const m = this.#uit.kw_afbreken(-n - 1);

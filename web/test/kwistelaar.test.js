@@ -125,6 +125,7 @@ describe('inputs the module cannot hold', () => {
     ['a string that is too long only in UTF-8', () => kw.breuken('é'.repeat(grootsteInvoer / 2 + 1))],
     ['a word', () => kw.schrijfDeling('a'.repeat(grootsteInvoer + 1))],
     ['a separator that could make the text too long', () => kw.afbreken('ramen '.repeat(2 ** 20), { scheiding: 'x'.repeat(500) })],
+    ['a short text with a separator too long', () => kw.afbreken('ramen '.repeat(10), { scheiding: 'x'.repeat(grootsteInvoer / 2) })],
     ['a list of exceptions', () => kw.uitzonderingen('a'.repeat(grootsteInvoer + 1))],
     ['a document', () => kw.afbrekenHtml('<div>'.repeat(grootsteInvoer / 5 + 1))],
   ];
