@@ -50,22 +50,36 @@ function naarUtf16(tekst, bytes) {
 // about a gigabyte, which Node and the browsers hold).
 export const grootsteAantalKnopen = 1_000_000;
 
-// parse5's own tree, with every node it makes counted.
+// parse5's own tree, with every node it makes counted. Text comes a word
+// or a blank at a time, and makes a node only where no text lies before.
 function getelde(grens) {
+  const d = defaultTreeAdapter;
   let n = 0;
   const tel = () => {
     if (++n > grens)
       throw new RangeError(`kwistelaar: afbrekenHtml(): het document heeft meer dan ${grens} knopen; te zwaar om te ontleden`);
   };
-  const a = { ...defaultTreeAdapter };
-  for (const naam of ['createElement', 'createCommentNode', 'insertText', 'insertTextBefore']) {
-    const eigen = defaultTreeAdapter[naam];
-    a[naam] = (...args) => {
+  const tekstErvoor = (knopen, i) => i > 0 && d.isTextNode(knopen[i - 1]);
+  return {
+    ...d,
+    createElement(...args) {
       tel();
-      return eigen.apply(a, args);
-    };
-  }
-  return a;
+      return d.createElement(...args);
+    },
+    createCommentNode(...args) {
+      tel();
+      return d.createCommentNode(...args);
+    },
+    insertText(ouder, tekst) {
+      if (!tekstErvoor(ouder.childNodes, ouder.childNodes.length)) tel();
+      return d.insertText(ouder, tekst);
+    },
+    insertTextBefore(ouder, tekst, voor) {
+      const k = ouder.childNodes;
+      if (!tekstErvoor(k, k[k.length - 1] === voor ? k.length - 1 : k.indexOf(voor))) tel();
+      return d.insertTextBefore(ouder, tekst, voor);
+    },
+  };
 }
 
 export class KwistelaarHtml extends Kwistelaar {

@@ -147,6 +147,10 @@ describe('inputs the module cannot hold', () => {
   test('a document of more nodes than the tree may take', () => {
     assert.throws(() => kw.afbrekenHtml('<div>'.repeat(grootsteAantalKnopen + 1) + 'ramen'), /knopen/);
     assert.equal(kw.afbrekenHtml('<p>ramen</p>', { scheiding: '-' }), '<p>ra-men</p>');
+    // Text that parse5 takes a word or a blank at a time makes one node,
+    // not one a word: four here, more than the nodes allowed.
+    const n = Math.ceil(grootsteAantalKnopen / 4) + 1;
+    assert.equal(kw.afbrekenHtml(`<p>${'ramen en '.repeat(n)}</p>`, { scheiding: '-' }), `<p>${'ra-men en '.repeat(n)}</p>`);
   });
 });
 
