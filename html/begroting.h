@@ -20,9 +20,9 @@ struct begroting {
     // what is written and the breaks, a process holds at most 50 times it.
     static constexpr std::size_t geheugen_per_byte = 48;
     static constexpr std::size_t vast_geheugen = std::size_t{16} << 20;
-    // Gumbo reads the densest markup at ten megabytes a second and more on
-    // a machine of 2020, and expat faster: twice that time, and a second for
-    // the start. A document of 32 MiB may take 7.4 s.
+    // Gumbo reads the densest markup at ten megabytes a second and more,
+    // expat faster: twice that time, and a second for the start. A document
+    // of 32 MiB, afbreek's limit, may take 7.4 s.
     static constexpr double vaste_tijd = 1.0;
     static constexpr double tijd_per_mib = 0.2;
 
