@@ -66,8 +66,13 @@ int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FI
     if (!lees_bestand(invoer, boek, fout)) return status_fout;
     epub_verslag v;
     const std::string uit = afbreken_epub(boek, o, v);
-    if (v.soort == epub_afloop::geen_epub) {
+    if (v.soort == epub_afloop::geen_epub || v.soort == epub_afloop::onleesbaar) {
         std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", invoer, v.melding.c_str());
+        return status_fout;
+    }
+    if (v.soort == epub_afloop::te_groot) {
+        std::fprintf(fout, "afbreek: %s: %s; niets geschreven (een grotere grens geeft --max-size)\n", invoer,
+                     v.melding.c_str());
         return status_fout;
     }
     int status = status_alles_afgebroken;
@@ -80,6 +85,9 @@ int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FI
                          std::to_string(h.kolom) + ")";
                 break;
             case html_afloop::onbekende_codering: waarom = "codering '" + h.codering + "' wordt niet gelezen"; break;
+            case html_afloop::te_zwaar:
+                waarom = "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
+                break;
             default: waarom = "te groot of te zwaar om te lezen"; break;
         }
         std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", invoer, d.naam.c_str(), waarom.c_str());

@@ -110,8 +110,8 @@ constexpr std::string_view hulptekst =
     "                         herschrijven;\n"
     "                         een bestand blijft zoals het was als er iets misgaat\n"
     "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
-    "                         meer dan N bytes weigeren (standaard 32M; K, M en G\n"
-    "                         mogen erachter)\n"
+    "                         meer dan N bytes weigeren, en een boek dat tot meer\n"
+    "                         uitpakt (standaard 32M; K, M en G mogen erachter)\n"
     "  -h, --help             deze hulp tonen en stoppen\n"
     "  -V, --version          de versie tonen en stoppen\n"
     "\n"
@@ -368,7 +368,9 @@ lezing lees_heel(std::FILE* in, std::string& inhoud, std::size_t grens) {
 std::string waarom_ongewijzigd(const html_verslag& v) {
     switch (v.soort) {
         case html_afloop::onbekende_codering: return "codering '" + getoond(v.codering) + "' wordt niet gelezen";
-        case html_afloop::te_groot: return "4 GiB of groter";
+        case html_afloop::te_groot:
+            return "groter dan de parser leest (" + std::to_string(grootste_html_document) +
+                   " bytes als HTML, 2 GiB als XML)";
         case html_afloop::te_zwaar:
             return "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
         case html_afloop::niet_welgevormd:
@@ -750,9 +752,11 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
             (i.uitvoerbestand == nullptr || bestanden.size() != 1 || bestanden[0] == std::string_view("-")))
             return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
         int status = status_alles_afgebroken;
+        kwistelaar::opties o = i.o;
+        o.max_grootte = i.max_grootte;
         for (const char* boek : bestanden) {
             bezig = getoond(boek);
-            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, i.o, fout));
+            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, o, fout));
         }
         return met_verslag(status, i, fout);
     }

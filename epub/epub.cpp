@@ -2,6 +2,7 @@
 // and written anew with every other entry taken over as it was.
 #include <zip.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "epub/pakket.h"
+#include "html/begroting.h"
+#include "html/html.h"
 #include "html/taal.h"
 #include "html/xml.h"
 #include "kwistelaar/afbreken.h"
@@ -18,8 +21,8 @@ namespace kwistelaar {
 
 namespace {
 
-// No content document of a book comes near this; an entry that claims more
-// is not read, so a forged size cannot take all memory.
+// Without a limit of the caller's: no content document of a book comes near
+// this, and the parsers take no more.
 constexpr zip_uint64_t grootste_document = zip_uint64_t{1} << 28;
 
 struct zip_sluiter {
@@ -32,45 +35,85 @@ struct bron_sluiter {
 };
 using bron_ptr = std::unique_ptr<zip_source_t, bron_sluiter>;
 
-// One entry's content; false when it cannot be read or is too large.
-bool lees(zip_t* z, zip_uint64_t i, std::string& inhoud) {
-    inhoud.clear();
+// The size an entry's directory record states, which it may not inflate
+// past; false when there is none to go by.
+bool grootte_van(zip_t* z, zip_uint64_t i, zip_uint64_t& grootte) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(z, i, 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 || st.size > grootste_document)
-        return false;
-    zip_file_t* f = zip_fopen_index(z, i, 0);
-    if (f == nullptr) return false;
-    char buffer[1 << 14];
-    bool goed = true;
-    for (;;) {
-        const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
-        if (n < 0) {
-            goed = false;
-            break;
-        }
-        if (n == 0) break;
-        if (inhoud.size() + static_cast<std::size_t>(n) > grootste_document) {
-            goed = false;
-            break;
-        }
-        inhoud.append(buffer, static_cast<std::size_t>(n));
-    }
-    // A wrong checksum shows only at the close.
-    if (zip_fclose(f) != 0) goed = false;
-    return goed;
+    if (zip_stat_index(z, i, 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) return false;
+    grootte = st.size;
+    return true;
 }
 
-bool lees_naam(zip_t* z, const char* naam, std::string& inhoud, bool& gevonden) {
-    const zip_int64_t i = zip_name_locate(z, naam, 0);
-    gevonden = i >= 0;
-    return gevonden && lees(z, static_cast<zip_uint64_t>(i), inhoud);
+bool versleuteld_in_zip(zip_t* z, zip_uint64_t i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    return zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+           st.encryption_method != ZIP_EM_NONE;
 }
+
+enum class lezing { goed, onleesbaar, te_groot };
+
+// What one book may unpack: each entry at most `per_stuk`, all together at
+// most `totaal`, counted by the sizes the directory states before anything
+// is inflated.
+struct uitpakken {
+    zip_uint64_t per_stuk = grootste_document;
+    zip_uint64_t totaal = grootste_document;
+    zip_uint64_t gebruikt = 0;
+
+    // One entry's content, the size its directory record states and not a
+    // byte more.
+    lezing lees(zip_t* z, zip_uint64_t i, std::string& inhoud) {
+        inhoud.clear();
+        zip_uint64_t grootte = 0;
+        if (!grootte_van(z, i, grootte)) return lezing::onleesbaar;
+        if (grootte > per_stuk || grootte > totaal - std::min(gebruikt, totaal)) return lezing::te_groot;
+        gebruikt += grootte;
+        zip_file_t* f = zip_fopen_index(z, i, 0);
+        if (f == nullptr) return lezing::onleesbaar;
+        inhoud.reserve(static_cast<std::size_t>(grootte));
+        char buffer[1 << 14];
+        lezing l = lezing::goed;
+        for (;;) {
+            const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
+            if (n < 0) {
+                l = lezing::onleesbaar;
+                break;
+            }
+            if (n == 0) break;
+            if (static_cast<zip_uint64_t>(n) > grootte - inhoud.size()) {
+                l = lezing::onleesbaar;  // inflates past its stated size
+                break;
+            }
+            inhoud.append(buffer, static_cast<std::size_t>(n));
+        }
+        // A wrong checksum shows only at the close.
+        if (zip_fclose(f) != 0) l = lezing::onleesbaar;
+        if (l == lezing::goed && inhoud.size() != grootte) l = lezing::onleesbaar;
+        return l;
+    }
+
+    lezing lees_naam(zip_t* z, const char* naam, std::string& inhoud, bool& gevonden) {
+        const zip_int64_t i = zip_name_locate(z, naam, 0);
+        gevonden = i >= 0;
+        return gevonden ? lees(z, static_cast<zip_uint64_t>(i), inhoud) : lezing::onleesbaar;
+    }
+};
 
 std::string onveranderd(std::string_view boek, epub_verslag& v, epub_afloop soort, std::string melding = {}) {
     v.soort = soort;
     v.melding = std::move(melding);
     return std::string(boek);
+}
+
+std::string te_groot_melding(zip_t* z, const std::string& naam, const uitpakken& u) {
+    zip_uint64_t grootte = 0;
+    const zip_int64_t i = zip_name_locate(z, naam.c_str(), 0);
+    if (i >= 0 && grootte_van(z, static_cast<zip_uint64_t>(i), grootte) && grootte > u.per_stuk)
+        return naam + ": pakt uit tot " + std::to_string(grootte) + " bytes, meer dan de grens van " +
+               std::to_string(u.per_stuk);
+    return naam + ": het boek pakt hiermee uit tot meer dan de grens van " + std::to_string(u.totaal) + " bytes";
 }
 
 bool is_inhoud(std::string_view soort) { return soort == "application/xhtml+xml" || soort == "text/html"; }
@@ -114,8 +157,13 @@ bool schrijf(zip_t* oud, const std::vector<std::string>& nieuw, const std::vecto
             return false;
         }
         const bool is_mimetype = static_cast<zip_int64_t>(i) == mimetype;
-        zip_source_t* s = veranderd[i] || is_mimetype ? zip_source_buffer(doel, nieuw[i].data(), nieuw[i].size(), 0)
-                                                      : zip_source_zip(doel, oud, i, 0, 0, -1);
+        // An entry under ZIP encryption goes over as it lies, encrypted and
+        // compressed, for want of its password.
+        const bool versleuteld = !veranderd[i] && !is_mimetype && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+                                 st.encryption_method != ZIP_EM_NONE;
+        zip_source_t* s = veranderd[i] || is_mimetype
+                              ? zip_source_buffer(doel, nieuw[i].data(), nieuw[i].size(), 0)
+                              : zip_source_zip(doel, oud, i, versleuteld ? ZIP_FL_ENCRYPTED : 0, 0, -1);
         if (s == nullptr) {
             melding = zip_strerror(doel);
             return false;
@@ -132,11 +180,13 @@ bool schrijf(zip_t* oud, const std::vector<std::string>& nieuw, const std::vecto
         if (!n.empty() && n.back() == '/' && st.size == 0) zip_source_free(s);
         const auto k = static_cast<zip_uint64_t>(j);
         if ((st.valid & ZIP_STAT_MTIME) != 0) zip_file_set_mtime(doel, k, st.mtime, 0);
+        if (versleuteld) zip_file_set_encryption(doel, k, st.encryption_method, nullptr);
         if (is_mimetype) {
             zip_set_file_compression(doel, k, ZIP_CM_STORE, 0);
             zip_file_extra_field_delete(doel, k, ZIP_EXTRA_FIELD_ALL, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
-        } else if ((st.valid & ZIP_STAT_COMP_METHOD) != 0) {
-            // Deflated data unchanged is copied as it is, not packed again.
+        } else if ((st.valid & ZIP_STAT_COMP_METHOD) != 0 && !versleuteld) {
+            // Deflated data unchanged is copied as it is, not packed again;
+            // an encrypted entry, left to the method it has, is too.
             const bool opgeslagen = st.comp_method == ZIP_CM_STORE;
             zip_set_file_compression(doel, k, opgeslagen ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         }
@@ -186,23 +236,45 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     zip_error_fini(&fout);
     const zip_ptr oud(z);
 
+    uitpakken u;
+    if (o.max_grootte != 0) u.per_stuk = u.totaal = o.max_grootte;
     std::string inhoud;
     bool gevonden = false;
-    if (!lees_naam(z, "META-INF/container.xml", inhoud, gevonden))
-        return onveranderd(boek, v, epub_afloop::geen_epub,
-                           gevonden ? "META-INF/container.xml kon niet worden gelezen" : "geen META-INF/container.xml");
+    // The files that say what the book is: a book whose own description is
+    // too large to unpack is refused as too large.
+    auto lees_beschrijving = [&](const std::string& naam, std::string& melding) {
+        const lezing l = u.lees_naam(z, naam.c_str(), inhoud, gevonden);
+        if (l == lezing::te_groot) {
+            v.soort = epub_afloop::te_groot;
+            melding = te_groot_melding(z, naam, u);
+        } else if (l == lezing::onleesbaar) {
+            v.soort = epub_afloop::geen_epub;
+            melding = gevonden ? naam + " kon niet worden gelezen" : "geen " + naam;
+        }
+        return l == lezing::goed;
+    };
+    std::string melding;
+    if (!lees_beschrijving("META-INF/container.xml", melding)) return onveranderd(boek, v, v.soort, melding);
     const std::string pad = epub::pakketpad(inhoud);
     if (pad.empty())
         return onveranderd(boek, v, epub_afloop::geen_epub, "META-INF/container.xml noemt geen pakketdocument");
-    if (!lees_naam(z, pad.c_str(), inhoud, gevonden))
-        return onveranderd(boek, v, epub_afloop::geen_epub, "pakketdocument " + pad + " kon niet worden gelezen");
+    if (!lees_beschrijving(pad, melding))
+        return onveranderd(
+            boek, v, v.soort,
+            v.soort == epub_afloop::te_groot ? melding : "pakketdocument " + pad + " kon niet worden gelezen");
     const epub::pakket p = epub::lees_pakket(inhoud, pad);
     if (!p.gelezen)
         return onveranderd(boek, v, epub_afloop::geen_epub, "pakketdocument " + pad + " is geen welgevormde XML");
     v.taal = p.taal;
     std::set<std::string> versleuteld;
-    if (lees_naam(z, "META-INF/encryption.xml", inhoud, gevonden) || gevonden) {
-        if (!gevonden || !epub::versleuteld(inhoud, versleuteld))
+    if (zip_name_locate(z, "META-INF/encryption.xml", 0) >= 0) {
+        if (!lees_beschrijving("META-INF/encryption.xml", melding)) {
+            if (v.soort == epub_afloop::te_groot) return onveranderd(boek, v, v.soort, melding);
+            return onveranderd(boek, v, epub_afloop::geen_epub,
+                               "META-INF/encryption.xml kon niet worden gelezen; welke bestanden versleuteld zijn is "
+                               "onbekend");
+        }
+        if (!epub::versleuteld(inhoud, versleuteld))
             return onveranderd(boek, v, epub_afloop::geen_epub,
                                "META-INF/encryption.xml kon niet worden gelezen; welke bestanden versleuteld zijn is "
                                "onbekend");
@@ -210,28 +282,47 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     // Without a language the book is taken as Dutch, as a document is.
     const bool nederlands = p.taal.empty() || taal_van_waarde(p.taal) == taal::nederlands;
 
+    // The content documents to divide, each once. One that is encrypted
+    // cannot be divided, and a book half divided is no book to hand out:
+    // refused, by name. Their sizes, stated in the directory, are counted
+    // before one of them is inflated.
     const auto aantal = static_cast<zip_uint64_t>(zip_get_num_entries(z, 0));
-    std::vector<std::string> nieuw(aantal);
-    std::vector<bool> veranderd(aantal, false);
+    std::vector<bool> gekozen(aantal, false);
+    std::vector<std::pair<zip_uint64_t, const epub::onderdeel*>> te_doen;
+    zip_uint64_t samen = u.gebruikt;
     for (const epub::onderdeel& d : p.onderdelen) {
-        if (d.navigatie || !is_inhoud(d.soort) || d.naam.empty() || versleuteld.count(d.naam) > 0) continue;
+        if (d.navigatie || !is_inhoud(d.soort) || d.naam.empty()) continue;
+        if (d.soort == "text/html" && !nederlands) continue;
         const zip_int64_t i = zip_name_locate(z, d.naam.c_str(), 0);
         if (i < 0) continue;  // missing: epubcheck's concern, not ours
         const auto k = static_cast<zip_uint64_t>(i);
-        if (veranderd[k]) continue;  // listed twice
-        epub_verslag::document verslag{d.naam, {}};
-        if (!lees(z, k, inhoud)) {
-            verslag.verslag.soort = html_afloop::te_groot;
-            v.ongewijzigd.push_back(std::move(verslag));
-            continue;
-        }
-        std::string uit;
-        if (d.soort == "text/html") {
-            if (!nederlands) continue;
-            uit = afbreken_html(inhoud, o, verslag.verslag);
-        } else {
-            uit = afbreken_xml(inhoud, o, nederlands, verslag.verslag);
-        }
+        if (gekozen[k]) continue;  // listed twice
+        gekozen[k] = true;
+        if (versleuteld.count(d.naam) > 0 || versleuteld_in_zip(z, k))
+            return onveranderd(boek, v, epub_afloop::onleesbaar,
+                               d.naam + ": een versleuteld inhoudsdocument kan niet worden afgebroken");
+        zip_uint64_t grootte = 0;
+        if (!grootte_van(z, k, grootte))
+            return onveranderd(boek, v, epub_afloop::onleesbaar, d.naam + " kon niet worden gelezen");
+        if (grootte > u.per_stuk || grootte > u.totaal - std::min(samen, u.totaal))
+            return onveranderd(boek, v, epub_afloop::te_groot, te_groot_melding(z, d.naam, u));
+        samen += grootte;
+        te_doen.emplace_back(k, &d);
+    }
+    // The whole book shares the time its documents would have one by one.
+    const double tot = begroting::voor(static_cast<std::size_t>(samen - u.gebruikt)).uiterlijk;
+
+    std::vector<std::string> nieuw(aantal);
+    std::vector<bool> veranderd(aantal, false);
+    for (const auto& [k, d] : te_doen) {
+        epub_verslag::document verslag{d->naam, {}};
+        const lezing l = u.lees(z, k, inhoud);
+        if (l != lezing::goed)
+            return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
+                               l == lezing::te_groot ? te_groot_melding(z, d->naam, u)
+                                                     : d->naam + " kon niet worden gelezen of uitgepakt");
+        std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, o, verslag.verslag, tot)
+                                                  : afbreken_xml(inhoud, o, nederlands, verslag.verslag, tot);
         if (verslag.verslag.soort != html_afloop::afgebroken) v.ongewijzigd.push_back(std::move(verslag));
         if (uit != inhoud) {
             nieuw[k] = std::move(uit);
@@ -243,10 +334,15 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         return onveranderd(boek, v, nederlands ? epub_afloop::ongewijzigd : epub_afloop::andere_taal);
 
     const zip_int64_t mimetype = zip_name_locate(z, "mimetype", 0);
-    if (mimetype >= 0 && !lees(z, static_cast<zip_uint64_t>(mimetype), nieuw[static_cast<zip_uint64_t>(mimetype)]))
-        return onveranderd(boek, v, epub_afloop::geen_epub, "mimetype kon niet worden gelezen");
+    if (mimetype >= 0) {
+        // Stored whole, and never large: past the limits of what is unpacked.
+        uitpakken klein;
+        klein.per_stuk = klein.totaal = 1 << 10;
+        if (klein.lees(z, static_cast<zip_uint64_t>(mimetype), nieuw[static_cast<zip_uint64_t>(mimetype)]) !=
+            lezing::goed)
+            return onveranderd(boek, v, epub_afloop::geen_epub, "mimetype kon niet worden gelezen");
+    }
     std::string uit;
-    std::string melding;
     if (!schrijf(z, nieuw, veranderd, uit, melding)) {
         const std::size_t afgebroken = v.afgebroken;
         std::string s = onveranderd(boek, v, epub_afloop::geen_epub, "het boek kon niet worden geschreven: " + melding);

@@ -5,12 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/begroting.h"
 #include "html/codering.h"
+#include "html/html.h"
 #include "html/knooptekst.h"
 #include "html/ontleding.h"
 #include "html/overslaan.h"
@@ -23,9 +24,6 @@
 namespace kwistelaar {
 
 namespace {
-
-// Gumbo counts offsets in 32 bits.
-constexpr std::size_t grootste_document = std::numeric_limits<std::uint32_t>::max() - 1;
 
 const GumboVector& kinderen_van(const GumboNode* n) {
     return n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
@@ -220,14 +218,17 @@ std::string onveranderd(std::string_view document, html_verslag& verslag, html_a
 
 }  // namespace
 
-std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag) {
+std::string afbreken_html_tot(std::string_view document, const opties& o, html_verslag& verslag, double tot) {
     verslag = {};
     if (is_zip(document)) return onveranderd(document, verslag, html_afloop::zip_archief);
+    if (o.max_grootte != 0 && document.size() > o.max_grootte)
+        return onveranderd(document, verslag, html_afloop::te_groot);
     // XML in another encoding than UTF-8 stays with the HTML parser, which
     // reads windows-1252 and iso-8859-15 and puts in &#173;.
     if (o.ontleden == ontleder::xml ||
         (o.ontleden == ontleder::vanzelf && is_xml(document) && lees_begin(document).soort == codering::utf8))
-        return afbreken_xml(document, o, true, verslag);
+        return afbreken_xml(document, o, true, verslag, tot);
+    constexpr std::size_t grootste_document = ontleding::grootste_document;
     if (document.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
 
     const begin_verklaring begin = lees_begin(document);
@@ -246,7 +247,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
     std::string_view gelezen = tekst_voor_gumbo();
     if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
     ontleding p;
-    const GumboOutput* boom = p.ontleed(gelezen);
+    const GumboOutput* boom = p.ontleed(gelezen, begroting::voor(document.size(), tot));
     if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
 
     if (!begin.gevonden) {
@@ -266,7 +267,7 @@ std::string afbreken_html(std::string_view document, const opties& o, html_versl
         if (c != codering::utf8) {
             gelezen = tekst_voor_gumbo();
             if (gelezen.size() > grootste_document) return onveranderd(document, verslag, html_afloop::te_groot);
-            boom = p.ontleed(gelezen);
+            boom = p.ontleed(gelezen, begroting::voor(document.size(), tot));
             if (boom == nullptr) return onveranderd(document, verslag, reden_van(p));
         }
     }
@@ -312,6 +313,10 @@ bool is_zip(std::string_view bytes) {
     // A local file header, or the end of an empty archive.
     return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
+}
+
+std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag) {
+    return afbreken_html_tot(document, o, verslag, begroting{}.uiterlijk);
 }
 
 std::string afbreken_html(std::string_view document, const opties& o) {

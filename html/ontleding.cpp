@@ -1,7 +1,5 @@
 #include "html/ontleding.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -10,12 +8,6 @@
 namespace kwistelaar {
 
 namespace {
-
-double processortijd() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // Room for one more in v, or false when there is no memory for it; gumbo
 // is C, so no exception may pass through it.
@@ -35,11 +27,11 @@ constexpr std::size_t kop_groot = 24;
 
 }  // namespace
 
-const GumboOutput* ontleding::ontleed(std::string_view utf8) {
+const GumboOutput* ontleding::ontleed(std::string_view utf8, const begroting& b) {
     geef_vrij();
-    // Generous: gumbo reads ten megabytes a second and more.
-    grens_ = processortijd() + 2.0 + 1.0 * static_cast<double>(utf8.size()) / (1 << 20);
-    geheugengrens_ = vast_deel + deel_per_byte * utf8.size();
+    grens_ = b.uiterlijk;
+    geheugengrens_ = b.geheugen;
+    if (utf8.size() > grootste_document) return nullptr;
     GumboOptions o = kGumboDefaultOptions;
     o.allocator = &neem;
     o.deallocator = &laat;

@@ -1,11 +1,10 @@
 // One parse by gumbo, with all its memory kept apart: gumbo frees a tree by
 // recursion, which a document nested a million deep overflows, and some
-// markup takes it time quadratic in its size (elements nested tens of
-// thousands deep, a tag with tens of thousands of attributes). So the memory
-// is freed in one sweep, and a parse that takes longer than its share of
-// processor time, or more memory than its share, or finds no memory, is
-// broken off from inside the allocator. Gumbo keeps no state outside the parse that this could leave
-// behind, and everything it allocated is in the arena.
+// markup takes it time quadratic in its size. So the memory is freed in one
+// sweep, and a parse that takes longer than its begroting, or more memory,
+// or finds no memory, is broken off from inside the allocator. Gumbo keeps
+// no state outside the parse that this could leave behind, and everything it
+// allocated is in the arena.
 #pragma once
 
 #include <gumbo.h>
@@ -16,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "html/begroting.h"
+#include "kwistelaar/afbreken.h"
+
 namespace kwistelaar {
 
 class ontleding {
@@ -25,18 +27,19 @@ public:
     ontleding& operator=(const ontleding&) = delete;
     ~ontleding() { geef_vrij(); }
 
-    // The tree of a UTF-8 document, which must outlive it; nullptr when the
-    // parse was broken off. A new parse frees the last.
-    const GumboOutput* ontleed(std::string_view utf8);
+    // Gumbo stops the process at its billionth step (an assert in
+    // gumbo_parse_with_options); a step is a token or a token taken again in
+    // another insertion mode, and a character of text is a token. No
+    // markup found takes five steps a byte.
+    static constexpr std::size_t grootste_document = grootste_html_document;
+
+    // The tree of a UTF-8 document of at most grootste_document bytes, which
+    // must outlive it; nullptr when the parse was broken off. A new parse
+    // frees the last.
+    const GumboOutput* ontleed(std::string_view utf8, const begroting& b);
 
     // Frees the tree.
     void geef_vrij();
-
-    // The memory a parse may take: gumbo's tree costs some 130 bytes a node,
-    // and markup with a tag around every word has a node for every four
-    // bytes or so, 36 times the document; past this the markup is too dense.
-    static constexpr std::size_t deel_per_byte = 48;
-    static constexpr std::size_t vast_deel = std::size_t{16} << 20;
 
     // Whether the last parse was broken off for want of memory, rather than time.
     bool geheugen_op() const { return geheugen_op_; }
@@ -62,7 +65,7 @@ private:
     char* volgende_ = nullptr;
     char* einde_ = nullptr;
     std::size_t aantal_ = 0;
-    double grens_ = 0;
+    double grens_ = 0;          // in processortijd()
     std::size_t gebruikt_ = 0;  // bytes taken from malloc
     std::size_t geheugengrens_ = 0;
     bool geheugen_op_ = false;

@@ -4,17 +4,24 @@
 #include "html/xml.h"
 #include "html/blanco.h"
 
+// Debian's expat is built with DTDs, but its header shows the calls that
+// bound entity expansion only to those who say so.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
 #include <expat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/begroting.h"
 #include "html/codering.h"
 #include "html/knooptekst.h"
 #include "html/overslaan.h"
@@ -53,6 +60,74 @@ struct element {
     bool nederlands;
 };
 
+// Expat's memory, counted against the parse's begroting. Expat's allocator
+// takes no pointer of the caller's, so the count of the parse running on
+// this thread is found here; a block carries its size in front.
+struct xml_geheugen {
+    std::size_t gebruikt = 0;
+    std::size_t grens = 0;
+    bool over = false;  // past the begroting
+    bool op = false;    // malloc found none
+};
+thread_local xml_geheugen* huidig_geheugen = nullptr;
+constexpr std::size_t kop = 16;  // keeps what follows aligned as malloc's own
+
+bool mag(std::size_t erbij) {
+    xml_geheugen* g = huidig_geheugen;
+    if (g == nullptr || erbij <= g->grens - std::min(g->gebruikt, g->grens)) return true;
+    g->over = true;
+    return false;
+}
+
+void* xml_neem(std::size_t n) {
+    if (!mag(n) || n > SIZE_MAX - kop) return nullptr;
+    auto* b = static_cast<char*>(std::malloc(kop + n));
+    if (b == nullptr) {
+        if (huidig_geheugen != nullptr) huidig_geheugen->op = true;
+        return nullptr;
+    }
+    std::memcpy(b, &n, sizeof n);
+    if (huidig_geheugen != nullptr) huidig_geheugen->gebruikt += n;
+    return b + kop;
+}
+
+void xml_laat(void* p) {
+    if (p == nullptr) return;
+    char* b = static_cast<char*>(p) - kop;
+    std::size_t n = 0;
+    std::memcpy(&n, b, sizeof n);
+    if (huidig_geheugen != nullptr) huidig_geheugen->gebruikt -= std::min(n, huidig_geheugen->gebruikt);
+    std::free(b);
+}
+
+void* xml_herneem(void* p, std::size_t n) {
+    if (p == nullptr) return xml_neem(n);
+    char* b = static_cast<char*>(p) - kop;
+    std::size_t oud = 0;
+    std::memcpy(&oud, b, sizeof oud);
+    if ((n > oud && !mag(n - oud)) || n > SIZE_MAX - kop) return nullptr;
+    auto* nieuw = static_cast<char*>(std::realloc(b, kop + n));
+    if (nieuw == nullptr) {
+        if (huidig_geheugen != nullptr) huidig_geheugen->op = true;
+        return nullptr;
+    }
+    std::memcpy(nieuw, &n, sizeof n);
+    if (huidig_geheugen != nullptr)
+        huidig_geheugen->gebruikt = huidig_geheugen->gebruikt - std::min(oud, huidig_geheugen->gebruikt) + n;
+    return nieuw + kop;
+}
+
+constexpr XML_Memory_Handling_Suite xml_geheugenbeheer = {xml_neem, xml_herneem, xml_laat};
+
+// Sets the count of this thread's parse for as long as it runs.
+struct geheugen_van_parse {
+    explicit geheugen_van_parse(xml_geheugen& g) : vorige(huidig_geheugen) { huidig_geheugen = &g; }
+    ~geheugen_van_parse() { huidig_geheugen = vorige; }
+    geheugen_van_parse(const geheugen_van_parse&) = delete;
+    geheugen_van_parse& operator=(const geheugen_van_parse&) = delete;
+    xml_geheugen* vorige;
+};
+
 struct lezer {
     XML_Parser p = nullptr;
     std::string_view bron;
@@ -67,6 +142,10 @@ struct lezer {
     std::vector<std::size_t> plaatsen;  // in bron, ascending
     std::string verwijzing;
     werkplaats* w = nullptr;
+    begroting b;
+    xml_geheugen geheugen;
+    std::size_t stappen = 0;
+    bool te_zwaar = false;
 
     bool telt() const {
         if (in_cdata) return false;
@@ -74,18 +153,50 @@ struct lezer {
         return !stapel.back().overslaan && stapel.back().nederlands;
     }
 
+    // Whether the parse may go on: within its time, and with what expat
+    // and this reader hold within its memory. A byte of text counts five
+    // times, for the breaks vind_breuken may find in it.
+    bool binnen_begroting() {
+        if (te_zwaar) return false;
+        const std::size_t eigen = 5 * tekst.capacity() + stukken.capacity() * sizeof(stuk) +
+                                  (plaatsen.capacity() + breuken.capacity()) * sizeof(std::size_t) +
+                                  stapel.capacity() * sizeof(element);
+        te_zwaar = geheugen.over || eigen > geheugen.grens - std::min(geheugen.gebruikt, geheugen.grens) ||
+                   ((++stappen & 0x3FF) == 0 && b.verlopen());
+        if (te_zwaar) XML_StopParser(p, XML_FALSE);
+        return !te_zwaar;
+    }
+
     void neem(std::string_view deel, std::size_t bron_begin, std::size_t bron_lengte, bool met_bron) {
+        if (!binnen_begroting()) return;
         const std::size_t begin = tekst.size();
         tekst.append(deel);
         met_bron = met_bron && bron_begin <= bron.size() && bron_lengte <= bron.size() - bron_begin;
         const bool gelijk = met_bron && bron_lengte == deel.size() && bron.substr(bron_begin, bron_lengte) == deel;
-        stukken.push_back({begin, tekst.size(), bron_begin, gelijk, met_bron && bron_lengte > 0});
+        met_bron = met_bron && bron_lengte > 0;
+        // Text that takes no break joins the piece before of its kind, and
+        // so does text whose source follows on, so that entities expanded
+        // and lines ended one by one do not take a piece each.
+        if (!stukken.empty() && stukken.back().tekst_eind == begin) {
+            stuk& vorige = stukken.back();
+            const bool zonder_bron = !met_bron && !vorige.met_bron;
+            const bool aaneen =
+                gelijk && vorige.gelijk && vorige.bron_begin + (vorige.tekst_eind - vorige.tekst_begin) == bron_begin;
+            if (zonder_bron || aaneen) {
+                vorige.tekst_eind = tekst.size();
+                return;
+            }
+        }
+        stukken.push_back({begin, tekst.size(), bron_begin, gelijk, met_bron});
     }
 
     // The text gathered since the last markup is complete: its breaks go
     // back into the source.
     void sluit() {
-        if (tekst.empty()) return;
+        if (tekst.empty() || te_zwaar) {
+            binnen_begroting();
+            return;
+        }
         vind_breuken(tekst, *o, *w, breuken);
         std::size_t s = 0;
         for (const std::size_t b : breuken) {
@@ -100,6 +211,7 @@ struct lezer {
         }
         tekst.clear();
         stukken.clear();
+        binnen_begroting();
     }
 
     std::size_t plaats() const {
@@ -117,6 +229,7 @@ lezer& van(void* gebruiker) { return *static_cast<lezer*>(gebruiker); }
 void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char** attributen) {
     lezer& l = van(gebruiker);
     l.sluit();
+    if (!l.binnen_begroting()) return;
     const element ouder = l.stapel.empty() ? element{false, l.buiten_nederlands} : l.stapel.back();
     element e = ouder;
     if (!e.overslaan) {
@@ -160,7 +273,11 @@ void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
 
 void XMLCALL tekens(void* gebruiker, const XML_Char* s, int n) {
     lezer& l = van(gebruiker);
-    if (!l.telt() || n <= 0) return;
+    // Text left alone is counted against the time too.
+    if (!l.telt() || n <= 0) {
+        l.binnen_begroting();
+        return;
+    }
     // No source: the replacement text of an entity declared in the doctype.
     const std::size_t lengte = l.lengte();
     l.neem({s, static_cast<std::size_t>(n)}, l.plaats(), lengte, lengte > 0);
@@ -254,11 +371,12 @@ bool is_xml(std::string_view document) {
     return false;
 }
 
-std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag) {
+std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag,
+                         double tot) {
     verslag = {};
     verslag.xml = true;
     // Expat takes a length in an int.
-    if (document.size() >= static_cast<std::size_t>(INT_MAX))
+    if (document.size() >= static_cast<std::size_t>(INT_MAX) || (o.max_grootte != 0 && document.size() > o.max_grootte))
         return onveranderd(document, verslag, html_afloop::te_groot);
     const begin_verklaring begin = lees_begin(document);
     // Only UTF-8 is read here: a separator must go in as the document's own
@@ -277,8 +395,14 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     l.lijst = overslaglijst(o.overslaan);
     l.buiten_nederlands = nederlands;
     l.w = &eigen_werkplaats();
-    l.p = XML_ParserCreateNS("UTF-8", scheider);
-    if (l.p == nullptr) return onveranderd(document, verslag, html_afloop::te_zwaar);
+    l.b = begroting::voor(bron.size(), tot);
+    l.geheugen.grens = l.b.geheugen;
+    const geheugen_van_parse g(l.geheugen);
+    l.p = XML_ParserCreate_MM("UTF-8", &xml_geheugenbeheer, &scheider);
+    if (l.p == nullptr) return onveranderd(document, verslag, html_afloop::geen_geheugen);
+    // Text that entities make more than eight times the document stops the
+    // parse at once, sooner than the count of memory would.
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(l.p, 8.0f);
     XML_SetUserData(l.p, &l);
     XML_SetElementHandler(l.p, begin_element, einde_element);
     XML_SetCharacterDataHandler(l.p, tekens);
@@ -287,6 +411,11 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     XML_SetProcessingInstructionHandler(l.p, instructie);
     XML_SetSkippedEntityHandler(l.p, overgeslagen_entiteit);
     const XML_Status s = XML_Parse(l.p, bron.data(), static_cast<int>(bron.size()), XML_TRUE);
+    if (l.te_zwaar || l.geheugen.over || l.geheugen.op) {
+        XML_ParserFree(l.p);
+        return onveranderd(document, verslag,
+                           l.geheugen.op && !l.te_zwaar ? html_afloop::geen_geheugen : html_afloop::te_zwaar);
+    }
     if (s != XML_STATUS_OK) {
         const XML_Error fout = XML_GetErrorCode(l.p);
         verslag.melding = XML_ErrorString(fout) != nullptr ? XML_ErrorString(fout) : "";
@@ -295,7 +424,7 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
         XML_ParserFree(l.p);
         // Entities that expand beyond all measure make a document too heavy,
         // not a wrong one.
-        const bool te_zwaar = fout == XML_ERROR_NO_MEMORY || fout == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
+        const bool te_zwaar = fout == XML_ERROR_AMPLIFICATION_LIMIT_BREACH;
         return onveranderd(document, verslag, te_zwaar ? html_afloop::te_zwaar : html_afloop::niet_welgevormd);
     }
     XML_ParserFree(l.p);

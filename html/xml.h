@@ -16,6 +16,9 @@ bool is_xml(std::string_view document);
 
 // `nederlands` is the language of text that no xml:lang or lang sets: a
 // document on its own is Dutch, an EPUB's is the package's language.
-std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag);
+// Past `tot`, in processortijd(), the document is too heavy, whatever its
+// own share of time.
+std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag,
+                         double tot);
 
 }  // namespace kwistelaar

@@ -355,6 +355,52 @@ TEST(AfbrekenXhtml, Documenten) {
     EXPECT_GT(aantal, 0u);
 }
 
+// Entities that multiply the text by less than a thousand, but by more than
+// eight, are too heavy too: expat's own limit is a hundred, and text a
+// hundred times the document took memory of over three hundred times it.
+TEST(AfbrekenXhtml, EntiteitenVermenigvuldigen) {
+    struct geval {
+        std::string entiteit;
+        std::size_t verwijzingen;
+        html_afloop soort;
+    };
+    const geval gevallen[] = {
+        {std::string(96, 'r'), 1'000'000, html_afloop::te_zwaar},  // 32 times, 3 MB
+        {"ramen lampje", 10'000, html_afloop::afgebroken},         // 4 times
+        {std::string(96, 'r'), 1'000, html_afloop::afgebroken},    // 32 times, below expat's 8 MiB
+    };
+    for (const geval& g : gevallen) {
+        std::string document = "<?xml version=\"1.0\"?><!DOCTYPE html [<!ENTITY a \"" + g.entiteit +
+                               "\">]><html xmlns=\"http://www.w3.org/1999/xhtml\"><p>";
+        for (std::size_t i = 0; i < g.verwijzingen; ++i) document += "&a; ";
+        document += "ramen</p></html>";
+        html_verslag verslag;
+        const std::string uit = afbreken_html(document, {}, verslag);
+        EXPECT_EQ(verslag.soort, g.soort) << g.verwijzingen;
+        EXPECT_EQ(uit.size(), document.size() + (g.soort == html_afloop::afgebroken ? zacht.size() : 0));
+    }
+}
+
+// opties::max_grootte, for HTML and XML; and gumbo's own limit, past which
+// it stops the process (at its billionth step), is kept whatever is set.
+TEST(AfbrekenHtml, GrootsteDocument) {
+    const std::string xhtml = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><p>ramen</p></html>";
+    for (const std::string& document : {std::string("<p>ramen</p>"), xhtml}) {
+        opties o;
+        o.max_grootte = document.size() - 1;
+        html_verslag verslag;
+        EXPECT_EQ(afbreken_html(document, o, verslag), document);
+        EXPECT_EQ(verslag.soort, html_afloop::te_groot);
+        o.max_grootte = document.size();
+        EXPECT_NE(afbreken_html(document, o, verslag), document);
+        EXPECT_EQ(verslag.soort, html_afloop::afgebroken);
+    }
+    const std::string groot(200'000'001, 'a');
+    html_verslag verslag;
+    EXPECT_EQ(afbreken_html(groot, {}, verslag).size(), groot.size());
+    EXPECT_EQ(verslag.soort, html_afloop::te_groot);
+}
+
 // Gumbo would free a tree this deep by recursion, past the end of the stack.
 TEST(AfbrekenHtml, DiepGenest) {
     std::string document;

@@ -22,8 +22,8 @@ gevonden=""
 for doel in woord tekst snel html html_groot codeer uitzonderingen opdracht xml epub; do
   mkdir -p "build-fuzz/corpus/$doel"
   # -timeout: one input slower than this is a finding, but the documents of
-  # up to a megabyte that html_groot makes may take the parser 3 s of
-  # processor time before it gives up, and more on a busy machine;
+  # up to a megabyte that html_groot makes may take the parser over a second
+  # of processor time before it gives up, and more on a busy machine;
   # -max_len: past the 4096 bytes after which a word is too long without
   # being read.
   tijd=5

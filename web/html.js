@@ -7,9 +7,9 @@
 //   import { laad } from 'kwistelaar/html';
 //   const kw = await laad();
 //   kw.afbrekenHtml('<p lang=nl>Ondertussen</p>', { scheiding: '-' });  // '<p lang=nl>On-der-tus-sen</p>'
-import { parse } from 'parse5';
+import { defaultTreeAdapter, parse } from 'parse5';
 
-import { Kwistelaar, isNederlands, laad as laadModule, overgeslagen } from './kwistelaar.js';
+import { Kwistelaar, eisGrootte, grootsteInvoer, isNederlands, laad as laadModule, overgeslagen } from './kwistelaar.js';
 
 export * from './kwistelaar.js';
 
@@ -44,6 +44,44 @@ function naarUtf16(tekst, bytes) {
   return uit;
 }
 
+// parse5's tree takes about a kilobyte a node, and a document of dense
+// markup or nested elements has a node for every few bytes: past this many
+// the parse stops, before the tree fills the heap (a million nodes take
+// about a gigabyte, which Node and the browsers hold).
+export const grootsteAantalKnopen = 1_000_000;
+
+// parse5's own tree, with every node it makes counted. Text comes a word
+// or a blank at a time, and makes a node only where no text lies before.
+function getelde(grens) {
+  const d = defaultTreeAdapter;
+  let n = 0;
+  const tel = () => {
+    if (++n > grens)
+      throw new RangeError(`kwistelaar: afbrekenHtml(): het document heeft meer dan ${grens} knopen; te zwaar om te ontleden`);
+  };
+  const tekstErvoor = (knopen, i) => i > 0 && d.isTextNode(knopen[i - 1]);
+  return {
+    ...d,
+    createElement(...args) {
+      tel();
+      return d.createElement(...args);
+    },
+    createCommentNode(...args) {
+      tel();
+      return d.createCommentNode(...args);
+    },
+    insertText(ouder, tekst) {
+      if (!tekstErvoor(ouder.childNodes, ouder.childNodes.length)) tel();
+      return d.insertText(ouder, tekst);
+    },
+    insertTextBefore(ouder, tekst, voor) {
+      const k = ouder.childNodes;
+      if (!tekstErvoor(k, k[k.length - 1] === voor ? k.length - 1 : k.indexOf(voor))) tel();
+      return d.insertTextBefore(ouder, tekst, voor);
+    },
+  };
+}
+
 export class KwistelaarHtml extends Kwistelaar {
   // An HTML or XHTML document with the separator (U+00AD unless set) at
   // every break of the text that a reader sees as Dutch prose, and every
@@ -51,13 +89,17 @@ export class KwistelaarHtml extends Kwistelaar {
   // document in UTF-8.
   afbrekenHtml(html, opties = {}) {
     if (typeof html !== 'string') throw new TypeError('kwistelaar: afbrekenHtml() neemt een string');
+    // As afbreek --html: past its limit a document is refused, not parsed.
+    eisGrootte(html, grootsteInvoer, 'afbrekenHtml()');
     const scheiding = opties.scheiding ?? '\u00ad';
     // A byte order mark is no text of the document.
     const begin = html.charCodeAt(0) === 0xfeff ? 1 : 0;
     const bron = begin ? html.slice(1) : html;
     // As gumbo reads <noscript>, for a reader without scripts: its content
     // is text to divide.
-    const document = parse(bron, { sourceCodeLocationInfo: true, scriptingEnabled: false });
+    const document = parse(bron, {
+      sourceCodeLocationInfo: true, scriptingEnabled: false, treeAdapter: getelde(grootsteAantalKnopen),
+    });
     const plaatsen = [];
     const stapel = [[document, true]];
     while (stapel.length > 0) {

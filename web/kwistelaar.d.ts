@@ -74,6 +74,13 @@ export type Bron = URL | string | BufferSource | WebAssembly.Module;
 /** Loads the module: read from disk in Node, compiled while it streams in a browser. */
 export function laad(bron?: Bron): Promise<Kwistelaar>;
 
+/**
+ * The most UTF-8 one call takes in, 32 MiB, as afbreek's --max-size by default. A longer string or
+ * Uint8Array, or a text whose separators could make it more than the module holds, throws a RangeError
+ * before anything is copied into the module; the next call works as before.
+ */
+export const grootsteInvoer: number;
+
 /** The elements whose text is never divided. */
 export const overgeslagen: ReadonlySet<string>;
 /** Whether a lang value names Dutch (nl, nl-BE, ...). */

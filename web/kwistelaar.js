@@ -57,6 +57,39 @@ async function compileer(bron, naam) {
   return WebAssembly.compile(await a.arrayBuffer());
 }
 
+// The most UTF-8 one call takes in, as afbreek's --max-size by default: the
+// module's 32-bit memory holds this with room for what it writes, and an
+// input it cannot hold is refused before it is copied in, so that the
+// instance stays whole.
+export const grootsteInvoer = 32 * 2 ** 20;
+// The most a text may become with its separators, counted as if every byte
+// took one: the output, and once more as UTF-16, must fit beside the input.
+const grootsteUitvoer = 512 * 2 ** 20;
+
+// The length of a string in UTF-8, or more than `grens` once it is past it.
+function utf8Lengte(tekst, grens) {
+  let n = 0;
+  for (let i = 0; i < tekst.length && n <= grens; i++) {
+    const c = tekst.charCodeAt(i);
+    if (c < 0x80) n += 1;
+    else if (c < 0x800) n += 2;
+    else if (c >= 0xd800 && c < 0xdc00 && i + 1 < tekst.length && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      n += 4;
+      i++;
+    } else n += 3;
+  }
+  return n;
+}
+
+// Throws a RangeError for a string or bytes of more than `grens` bytes of
+// UTF-8; a code unit takes one byte at least and three at most. For the
+// HTML module too, which is why it is exported.
+export function eisGrootte(tekst, grens, naam) {
+  const n = tekst.length;
+  if (n <= grens && (typeof tekst !== 'string' || 3 * n <= grens || utf8Lengte(tekst, grens) <= grens)) return;
+  throw new RangeError(`kwistelaar: ${naam}: de invoer is groter dan ${grens} bytes UTF-8`);
+}
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // Node's Buffer makes a string of UTF-16 or Latin-1 faster than TextDecoder
@@ -85,6 +118,7 @@ export class Kwistelaar {
   #ruimte = 0;
   #plaatsen;
   #opties = null;
+  #scheidingBytes = 2;
   #soort = '';
 
   constructor(instantie) {
@@ -123,8 +157,9 @@ export class Kwistelaar {
   // Puts a string into the input, from `na` bytes on; its length in bytes,
   // negative when it is all ASCII. Short ASCII strings are copied by hand:
   // TextEncoder costs more than the division of a word in Chromium.
-  #schrijf(tekst, na = 0) {
+  #schrijf(tekst, na = 0, naam = 'invoer') {
     const n = tekst.length;
+    if (n > 64) eisGrootte(tekst, grootsteInvoer, naam);
     let plek = this.#ruimteVoor(na + 3 * n);
     let b = this.#bytes;
     plek += na;
@@ -140,7 +175,8 @@ export class Kwistelaar {
     return encoder.encodeInto(tekst, b.subarray(plek, plek + 3 * n)).written;
   }
 
-  #schrijfBytes(bytes, na = 0) {
+  #schrijfBytes(bytes, na = 0, naam = 'invoer') {
+    eisGrootte(bytes, grootsteInvoer, naam);
     const plek = this.#ruimteVoor(na + bytes.length) + na;
     this.#bytes.set(bytes, plek);
     return bytes.length;
@@ -193,9 +229,10 @@ export class Kwistelaar {
     let s = -1;
     if (o.scheiding !== undefined && o.scheiding !== null) {
       if (typeof o.scheiding !== 'string') throw new TypeError('kwistelaar: scheiding moet een string zijn');
-      s = this.#schrijf(o.scheiding);
+      s = this.#schrijf(o.scheiding, 0, 'scheiding');
       if (s < 0) s = -s - 1;
     }
+    this.#scheidingBytes = s < 0 ? 2 : s;
     this.#uit.kw_zet_opties(min(o.minLinks, 'minLinks'), min(o.minRechts, 'minRechts'), o.hoofdletters ? 1 : 0, s,
       u ? u.handvat : 0, o.regels === undefined ? -1 : o.regels === 'typografisch' ? 1 : 0);
     this.#opties = {
@@ -206,7 +243,20 @@ export class Kwistelaar {
 
   #woord(woord, naam) {
     if (typeof woord !== 'string') throw new TypeError(`kwistelaar: ${naam}() neemt een string, niet ${typeof woord}`);
-    return this.#schrijf(woord);
+    return this.#schrijf(woord, 0, `${naam}()`);
+  }
+
+  // Refuses a text whose separators could make it more than the module
+  // holds: a break at every byte, at worst. A string is measured in UTF-8
+  // only when its three bytes a code unit could be too many.
+  #eisUitvoer(tekst) {
+    const per = 1 + this.#scheidingBytes;
+    let n = typeof tekst === 'string' ? 3 * tekst.length : tekst.length;
+    if (n * per <= grootsteUitvoer) return;
+    if (typeof tekst === 'string') n = utf8Lengte(tekst, grootsteUitvoer);
+    if (n * per > grootsteUitvoer)
+      throw new RangeError(`kwistelaar: afbreken(): een tekst van ${n} bytes met een scheiding van ` +
+        `${this.#scheidingBytes} bytes kan groter worden dan de ${grootsteUitvoer} bytes die het WebAssembly-module aankan`);
   }
 
   // The breaks of one word as offsets in the string, and its afloop. The
@@ -273,12 +323,15 @@ export class Kwistelaar {
   afbreken(tekst, opties) {
     this.#zet(opties);
     if (tekst instanceof Uint8Array) {
+      eisGrootte(tekst, grootsteInvoer, 'afbreken()');
+      this.#eisUitvoer(tekst);
       const n = this.#uit.kw_afbreken(this.#schrijfBytes(tekst));
       const p = this.#uit.kw_uitvoer();
       return this.#bytes.slice(p, p + n);
     }
     if (typeof tekst !== 'string') throw new TypeError(`kwistelaar: afbreken() neemt een string of een Uint8Array, niet ${typeof tekst}`);
-    const n = this.#schrijf(tekst);
+    this.#eisUitvoer(tekst);
+    const n = this.#schrijf(tekst, 0, 'afbreken()');
     if (n < 0 && n >= -65) {
       const m = this.#uit.kw_afbreken(-n - 1);
       return this.#lees(this.#uit.kw_uitvoer(), m);
@@ -294,7 +347,7 @@ export class Kwistelaar {
   // puts its separators.
   breuken(tekst, opties) {
     this.#zet(opties);
-    const n = this.#schrijf(tekst);
+    const n = this.#schrijf(tekst, 0, 'breuken()');
     const aantal = this.#uit.kw_vind_breuken(n < 0 ? -n - 1 : n);
     const p = this.#uit.kw_getallen() >>> 2;
     return Array.from(this.#getallen.subarray(p, p + aantal));
@@ -304,6 +357,7 @@ export class Kwistelaar {
   // faulty line rejects with afbreek's message ("naam:3: ...").
   async uitzonderingen(tekst, naam = 'uitzonderingen') {
     if (typeof tekst !== 'string') throw new TypeError('kwistelaar: uitzonderingen() neemt een string');
+    eisGrootte(tekst, grootsteInvoer, 'uitzonderingen()');
     const n = encoder.encode(tekst);
     const m = encoder.encode(String(naam));
     this.#schrijfBytes(n);
@@ -322,9 +376,9 @@ export class Kwistelaar {
   // `bron` breaks, or null when its source does not read as `tekst`.
   knooptekst(bron, tekst, opties) {
     this.#zet(opties);
-    let b = this.#schrijf(bron);
+    let b = this.#schrijf(bron, 0, 'knooptekst()');
     if (b < 0) b = -b - 1;
-    let t = this.#schrijf(tekst, b);
+    let t = this.#schrijf(tekst, b, 'knooptekst()');
     if (t < 0) t = -t - 1;
     const aantal = this.#uit.kw_knooptekst(b, t);
     if (aantal < 0) return null;

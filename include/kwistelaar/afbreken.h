@@ -95,6 +95,11 @@ struct opties {
     // bytes). It belongs to one thread at a time and must outlive the call
     // or, for a tekstafbreker, the tekstafbreker.
     woordtelling* telling = nullptr;
+    // The largest document afbreken_html reads, and the largest entry
+    // afbreken_epub unpacks and the most it unpacks of one book, in bytes;
+    // past it a document comes back unchanged (te_groot) and a book is
+    // refused (te_groot). 0: no limit but the parsers' own.
+    std::size_t max_grootte = 0;
 };
 
 // The words of a run and what became of them, for an author to review the
@@ -282,15 +287,23 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // with or without a subtag, are Dutch.
 KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties& o = {});
 
+// The largest document afbreken_html reads as HTML: gumbo stops the whole
+// process at its billionth step (an assert), and a character of text is a
+// step, some take several. As XML, one of less than 2 GiB is read.
+inline constexpr std::size_t grootste_html_document = 200'000'000;
+
 // What became of a document, besides its text.
 enum class html_afloop {
     afgebroken,
     onbekende_codering,  // declares an encoding that is not read: unchanged
-    te_groot,            // 4 GiB or more: unchanged
-    te_zwaar,            // took the parser too long (such as elements nested
-                         // tens of thousands deep) or more than 48 times
-                         // the document in memory (16 MiB at least), as
-                         // markup with thousands of attributes does: unchanged
+    te_groot,            // larger than o.max_grootte, or than the parser
+                         // reads (grootste_html_document): unchanged
+    te_zwaar,            // took the parser more processor time than 1 s
+                         // and 0.2 s a MiB (such as elements nested tens of
+                         // thousands deep), or more than 48 times the
+                         // document in memory (16 MiB at least), as markup
+                         // with thousands of attributes or entities that
+                         // multiply the text do: unchanged
     geen_geheugen,       // the parser found no more memory: unchanged
     niet_welgevormd,     // read as XML, and not well-formed: unchanged
     zip_archief,         // a zip archive, such as an EPUB: see afbreken_epub
@@ -313,7 +326,10 @@ KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties
 // language is Dutch divided as afbreken_html divides XML: the document's own
 // xml:lang or lang, else the package's first dc:language, says which. The
 // navigation document, the NCX, resources named in META-INF/encryption.xml
-// and every other entry are kept byte for byte. The archive written has
+// or under ZIP encryption and every other entry are kept byte for byte
+// (a content document so encrypted refuses the book: onleesbaar). Only the
+// content documents and the book's description are unpacked, within
+// o.max_grootte. The archive written has
 // mimetype first, stored and without extra fields, then the other entries in
 // their order, with their names, times and compression. A book in which no
 // document changed comes back as it was, so a second run changes nothing.
@@ -322,10 +338,14 @@ enum class epub_afloop {
     ongewijzigd,  // nothing to divide, or all divided already: unchanged
     andere_taal,  // the book is in another language: unchanged
     geen_epub,    // no zip archive, or no package document in it: unchanged
+    te_groot,     // an entry to unpack, or all of them together, larger than
+                  // o.max_grootte (256 MiB unset): unchanged
+    onleesbaar,   // a content document to divide is encrypted or cannot be
+                  // read: unchanged
 };
 struct epub_verslag {
     epub_afloop soort = epub_afloop::ongewijzigd;
-    std::string melding;         // for geen_epub: why
+    std::string melding;         // for geen_epub, te_groot, onleesbaar: why, naming the entry
     std::string taal;            // the package's dc:language
     std::size_t afgebroken = 0;  // content documents divided
     // The content documents left as they were for a fault of their own.

@@ -190,7 +190,8 @@ class Afbreker:
         As `afbreek --html` does. A str is Unicode already, so a document
         that declares another encoding than utf-8 raises ValueError, and so
         do one that is too heavy to parse (elements nested tens of thousands
-        deep), one too large, one read as XML that is not well-formed, a zip
+        deep), one too large (more than 200,000,000 bytes of UTF-8 as HTML,
+        2 GiB as XML), one read as XML that is not well-formed, a zip
         archive, and one that holds a lone surrogate; a parser out of memory
         raises MemoryError.
         """

@@ -13,13 +13,14 @@ import os
 import sys
 
 from . import Afbreker, __version__
+from ._kwistelaar import _grootste_html_document
 
 MELDING = {
     "onregelmatig": "Onregelmatig gespeld woord, niet afbreekbaar.",
     "te_lang": "Woord te lang, niet afbreekbaar.",
 }
 WAAROM = {
-    "te_groot": "4 GiB of groter",
+    "te_groot": f"groter dan de parser leest ({_grootste_html_document} bytes als HTML, 2 GiB als XML)",
     "te_zwaar": "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn",
 }
 

@@ -649,8 +649,12 @@ py::str afbreken_html(const afbreker& eigen, py::handle document, py::handle hyp
     switch (verslag.soort) {
         case kwistelaar::html_afloop::afgebroken: break;
         case kwistelaar::html_afloop::te_groot:
-            gooi(PyExc_ValueError, "afbreken_html(): the document is too large: " + std::to_string(d.bytes().size()) +
-                                       " bytes in UTF-8, and at most 4 GiB less one byte are read");
+            gooi(PyExc_ValueError,
+                 "afbreken_html(): the document is too large: " + std::to_string(d.bytes().size()) +
+                     " bytes in UTF-8, and " +
+                     (verslag.xml ? std::string("less than 2 GiB are read as XML")
+                                  : "at most " + std::to_string(kwistelaar::grootste_html_document) +
+                                        " are read as HTML, past which its parser would stop the interpreter"));
         case kwistelaar::html_afloop::te_zwaar:
             gooi(PyExc_ValueError,
                  "afbreken_html(): the document is too heavy to parse: it took the parser too long or more memory "
@@ -686,6 +690,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
     py::options opties;
     opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
+    m.attr("_grootste_html_document") = kwistelaar::grootste_html_document;
 
     py::class_<afbreker>(m, "_Afbreker")
         .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,

@@ -288,6 +288,13 @@ def test_afbreken_html_zegt_wat_er_is(document, boodschap):
         kwistelaar.afbreken_html(document)
 
 
+def test_afbreken_html_te_groot():
+    # Refused before gumbo sees it: past its billionth step, which about a
+    # gigabyte of text reaches, gumbo aborts the interpreter.
+    with pytest.raises(ValueError, match="too large: 200000001 bytes in UTF-8, and at most 200000000 are read as HTML"):
+        kwistelaar.afbreken_html("a" * 200_000_001)
+
+
 def test_afbreken_html_met_streep():
     assert kwistelaar.afbreken_html("<p>lettergrepen</p>", "-") == "<p>let-ter-gre-pen</p>"
     assert Afbreker(1, 1, regels="lettergrepen").afbreken_html("<p>evenals</p>", hyphen="|") == "<p>e|ven|als</p>"

@@ -118,21 +118,38 @@ class Boeken(unittest.TestCase):
             self.assertIn(ZACHT, b.read("OEBPS/hoofdstuk1.xhtml"))
 
     def test_versleuteld_en_fout(self):
-        # A chapter listed as encrypted is left alone; one not well-formed
-        # too, with the parser's message and status 1.
-        boek = self.boek(wijzigingen={
+        # A chapter listed as encrypted cannot be divided: the book is
+        # refused, naming it, and nothing is written.
+        versleuteld = self.boek("versleuteld.epub", {
             "META-INF/encryption.xml": [(b'<enc:CipherReference URI="OEBPS/fonts/letter.otf"/>',
                                          b'<enc:CipherReference URI="OEBPS/fonts/letter.otf"/>'
                                          b'<enc:CipherReference URI="OEBPS/hoofdstuk1.xhtml"/>')],
-            "OEBPS/english.xhtml": [(b"</h1>", b"</h2>")],
         })
+        r, uit = self.breek(versleuteld)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertIn("OEBPS/hoofdstuk1.xhtml: een versleuteld inhoudsdocument kan niet worden afgebroken", r.stderr)
+        self.assertFalse(uit.exists())
+        # One not well-formed is left alone, with the parser's message and
+        # status 1; the encrypted font goes over as it was.
+        boek = self.boek(wijzigingen={"OEBPS/english.xhtml": [(b"</h1>", b"</h2>")]})
         r, uit = self.breek(boek)
         self.assertEqual(r.returncode, 1, r.stderr)
         self.assertRegex(r.stderr, r"OEBPS/english.xhtml: geen welgevormde XML: mismatched tag \(regel 6, kolom \d+\)")
         with zipfile.ZipFile(boek) as a, zipfile.ZipFile(uit) as b:
-            for naam in ("OEBPS/hoofdstuk1.xhtml", "OEBPS/english.xhtml"):
+            for naam in ("OEBPS/fonts/letter.otf", "OEBPS/english.xhtml"):
                 self.assertEqual(a.read(naam), b.read(naam))
+            self.assertIn(ZACHT, b.read("OEBPS/hoofdstuk1.xhtml"))
             self.assertIn(ZACHT, b.read("OEBPS/tekst/hoofdstuk 2.xhtml"))
+
+    def test_max_size(self):
+        # --max-size bounds what the book unpacks, before anything is
+        # unpacked: past it nothing is written; the default takes the book.
+        for grens, status in (("1K", 2), ("1M", 0)):
+            r, uit = self.breek(self.boek(), f"--max-size={grens}", naam=f"uit-{grens}.epub")
+            self.assertEqual(r.returncode, status, r.stderr)
+            self.assertEqual(uit.exists(), status == 0)
+            if status:
+                self.assertRegex(r.stderr, r"in\.epub: [^:]+: .*grens van 1024.*niets geschreven \(een grotere grens geeft --max-size\)")
 
     def test_geen_boek(self):
         kapot = self.map / "kapot.epub"

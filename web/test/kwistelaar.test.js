@@ -5,7 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { laad } from '../html.js';
+import { grootsteAantalKnopen, grootsteInvoer, laad } from '../html.js';
 import { laad as laadKern } from '../kwistelaar.js';
 
 const kw = await laad();
@@ -113,6 +113,44 @@ describe('running text', () => {
   test('a text larger than the buffers so far', () => {
     const tekst = 'ondertussen '.repeat(200000);
     assert.equal(kw.afbreken(tekst, { scheiding: '|' }), 'on|der|tus|sen '.repeat(200000));
+  });
+});
+
+describe('inputs the module cannot hold', () => {
+  // Refused before anything is copied in, so that the instance stays whole:
+  // 1 GiB of prose once trapped the module and every call after it.
+  const gevallen = [
+    ['1 GiB of bytes', () => kw.afbreken(new Uint8Array(2 ** 30))],
+    ['a string one byte too long', () => kw.afbreken('a'.repeat(grootsteInvoer + 1))],
+    ['a string that is too long only in UTF-8', () => kw.breuken('é'.repeat(grootsteInvoer / 2 + 1))],
+    ['a word', () => kw.schrijfDeling('a'.repeat(grootsteInvoer + 1))],
+    ['a separator that could make the text too long', () => kw.afbreken('ramen '.repeat(2 ** 20), { scheiding: 'x'.repeat(500) })],
+    ['a short text with a separator too long', () => kw.afbreken('ramen '.repeat(10), { scheiding: 'x'.repeat(grootsteInvoer / 2) })],
+    ['a list of exceptions', () => kw.uitzonderingen('a'.repeat(grootsteInvoer + 1))],
+    ['a document', () => kw.afbrekenHtml('<div>'.repeat(grootsteInvoer / 5 + 1))],
+  ];
+  for (const [naam, doe] of gevallen) {
+    test(naam, async () => {
+      await assert.rejects(async () => doe(), RangeError);
+      assert.equal(kw.afbreken('ramen en lampjes', { scheiding: '-' }), 'ra-men en lamp-jes');
+      assert.equal(kw.afbrekenHtml('<p>ramen</p>', { scheiding: '-' }), '<p>ra-men</p>');
+    });
+  }
+
+  test('as large as the limit allows', () => {
+    const tekst = 'é'.repeat(grootsteInvoer / 2);
+    assert.equal(kw.breuken(tekst).length, 0);
+  });
+
+  // parse5's tree takes a kilobyte a node: elements nested a million deep,
+  // five megabytes, would take more than Node's heap holds at the limit.
+  test('a document of more nodes than the tree may take', () => {
+    assert.throws(() => kw.afbrekenHtml('<div>'.repeat(grootsteAantalKnopen + 1) + 'ramen'), /knopen/);
+    assert.equal(kw.afbrekenHtml('<p>ramen</p>', { scheiding: '-' }), '<p>ra-men</p>');
+    // Text that parse5 takes a word or a blank at a time makes one node,
+    // not one a word: four here, more than the nodes allowed.
+    const n = Math.ceil(grootsteAantalKnopen / 4) + 1;
+    assert.equal(kw.afbrekenHtml(`<p>${'ramen en '.repeat(n)}</p>`, { scheiding: '-' }), `<p>${'ra-men en '.repeat(n)}</p>`);
   });
 });
 

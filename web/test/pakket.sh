@@ -12,8 +12,11 @@ echo '{"name":"gebruiker","private":true,"type":"module"}' > package.json
 npm install --silent --no-audit --no-fund --prefer-offline ./kwistelaar-*.tgz
 tar tzf kwistelaar-*.tgz | sort
 cat > gebruik.ts <<'TS'
-import { laad, type Afloop, type Opties } from 'kwistelaar';
-import { laad as laadHtml } from 'kwistelaar/html';
+import { grootsteInvoer, laad, type Afloop, type Opties } from 'kwistelaar';
+import { grootsteAantalKnopen, laad as laadHtml } from 'kwistelaar/html';
+
+const grenzen: number = grootsteInvoer + grootsteAantalKnopen;
+if (!(grenzen > 0)) throw new Error('geen grenzen');
 
 const kw = await laad();
 const o: Opties = { scheiding: '|', minLinks: 2 };
