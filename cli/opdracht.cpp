@@ -560,7 +560,8 @@ bool zelfde_als_uitvoer(std::vector<const char*> bestanden, const std::vector<co
 // itself in that file's place. Only -o may be the one input of its run,
 // which it then rewrites as --in-place does, and a file rewritten in place
 // is its own output; what is written through (/dev/stdout >> f) never is.
-bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* fout) {
+bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit,
+           std::FILE* fout) {
     struct bestand {
         std::string wat;
         bestandsplek plek;
@@ -579,7 +580,7 @@ bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std
     for (const char* naam : i.uitzonderingsbestanden)
         invoer.push_back({"de lijst met uitzonderingen '" + getoond(naam) + "'", plek_van(naam)});
 
-    enum class soort { uitvoer, verslag, ter_plaatse };
+    enum class soort { uitvoer, verslag, ter_plaatse, standaard };
     struct uitgang : bestand {
         soort s;
     };
@@ -593,13 +594,23 @@ bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std
         for (std::size_t k = 0; k < bestandsinvoer; ++k)
             uitvoer.push_back({{"het bestand '" + getoond(bestanden[k]) + "'", invoer[k].plek}, soort::ter_plaatse});
     }
+    // What goes to standard output and error would be lost under a file
+    // that takes the place of theirs.
+    auto standaard = [&](const char* wat, std::FILE* f) {
+        bestandsplek p;
+        p.bestaat = fstat(fileno(f), &p.st) == 0;
+        p.doorgeschreven = true;
+        if (p.bestaat) uitvoer.push_back({{wat, p}, soort::standaard});
+    };
+    if (i.uitvoerbestand == nullptr && !i.ter_plaatse) standaard("de standaarduitvoer", uit);
+    standaard("de standaardfout", fout);
     auto weiger = [&](const std::string& a, const std::string& b) {
         std::fprintf(fout, "afbreek: %s is hetzelfde bestand als %s; niets geschreven\n", a.c_str(), b.c_str());
         return true;
     };
     for (std::size_t u = 0; u < uitvoer.size(); ++u) {
         const uitgang& o = uitvoer[u];
-        for (std::size_t k = 0; k < invoer.size(); ++k) {
+        for (std::size_t k = 0; k < invoer.size() && o.s != soort::standaard; ++k) {
             const bool mag =
                 k < bestandsinvoer &&
                 ((o.s == soort::uitvoer && bestandsinvoer == 1 && !o.plek.doorgeschreven) || o.s == soort::ter_plaatse);
@@ -607,8 +618,12 @@ bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std
                 return weiger(o.wat, invoer[k].wat);
         }
         for (std::size_t v = u + 1; v < uitvoer.size(); ++v) {
-            if (uitvoer[v].s == soort::ter_plaatse && o.s == soort::ter_plaatse) continue;
-            if (!o.plek.doorgeschreven && zelfde_plek(o.plek, uitvoer[v].plek)) return weiger(o.wat, uitvoer[v].wat);
+            const uitgang& w = uitvoer[v];
+            // Two written through, as with > log 2>&1, lose nothing.
+            if ((w.s == soort::ter_plaatse && o.s == soort::ter_plaatse) ||
+                (o.plek.doorgeschreven && w.plek.doorgeschreven))
+                continue;
+            if (zelfde_plek(o.plek, w.plek)) return weiger(o.wat, w.wat);
         }
     }
     return false;
@@ -825,7 +840,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
     // The files read; words given as arguments read none.
     const std::vector<const char*> invoer = woorden ? std::vector<const char*>(optind < argc ? 0 : 1, "-") : bestanden;
-    if (botst(i, invoer, in, fout)) return status_fout;
+    if (botst(i, invoer, in, uit, fout)) return status_fout;
     // Every list is read before anything is written, so a faulty entry stops
     // the command with no output.
     for (const char* naam : i.uitzonderingsbestanden) {

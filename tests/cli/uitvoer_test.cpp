@@ -98,6 +98,15 @@ TEST(Uitvoer, NooitOverEenInvoer) {
     EXPECT_EQ(u.status, status_fout);
     EXPECT_TRUE(bevat(u.fout, "afbreek: " + e + ": invoer en uitvoer zijn hetzelfde bestand")) << u.fout;
     EXPECT_EQ(lees(e), "ra-men\n");
+    // A report in the place of standard output would put the text out of it.
+    schrijf(r, "oud\n");
+    uit = std::fopen(r.c_str(), "ab");
+    const uitvoer v = voer({"--text", "--report=" + r, f}, nullptr, uit);
+    std::fclose(uit);
+    EXPECT_EQ(v.status, status_fout);
+    EXPECT_EQ(v.fout,
+              "afbreek: het verslag '" + r + "' is hetzelfde bestand als de standaarduitvoer; niets geschreven\n");
+    EXPECT_EQ(lees(r), "oud\n");
     // The one input of a run may still be its own -o, rewritten as --in-place does.
     EXPECT_EQ(voer({"--text", "-s-", "-o", link, f}).status, status_alles_afgebroken);
     EXPECT_EQ(lees(f), "lam-pje\n");
