@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -285,31 +286,44 @@ TEST(Herschrijven, VeranderdTerwijlHetLiep) {
     const std::string f = m / "f.txt", meldingen = m / "meldingen";
     std::string tekst;
     while (tekst.size() < (std::size_t{4} << 20)) tekst += "ramen lampje evenals\n";
-    schrijf(f, tekst);
-    std::fflush(nullptr);
-    const pid_t kind = fork();
-    if (kind == 0) {
-        std::FILE* fout = std::fopen(meldingen.c_str(), "wb");
-        const int s = voer_zo({"--text", "-i", f}, stdin, stdout, fout);
-        std::fclose(fout);
-        _exit(s);
+    // A run that ends before the first line comes shows nothing; a loaded
+    // machine may do that once, not five times.
+    bool geweigerd = false;
+    for (int poging = 0; poging < 5 && !geweigerd; ++poging) {
+        schrijf(f, tekst);
+        std::fflush(nullptr);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            std::FILE* fout = std::fopen(meldingen.c_str(), "wb");
+            const int s = voer_zo({"--text", "-i", f}, stdin, stdout, fout);
+            std::fclose(fout);
+            _exit(s);
+        }
+        std::string erbij;
+        int status = 0;
+        for (int n = 0; waitpid(kind, &status, WNOHANG) == 0; ++n) {
+            const std::string regel = "REGEL" + std::to_string(n) + "\n";
+            const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+            ASSERT_EQ(write(fd, regel.data(), regel.size()), static_cast<ssize_t>(regel.size()));
+            close(fd);
+            erbij += regel;
+            usleep(200);
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        const std::string nu = lees(f);
+        if (WEXITSTATUS(status) == status_fout) {
+            geweigerd = true;
+            EXPECT_EQ(lees(meldingen),
+                      "afbreek: " + f + ": het bestand is veranderd terwijl afbreek werkte; ongewijzigd gelaten\n");
+            EXPECT_EQ(nu, tekst + erbij);
+        } else {
+            // Every line came before the file was read, and was read with it.
+            EXPECT_EQ(WEXITSTATUS(status), status_alles_afgebroken) << lees(meldingen);
+            EXPECT_EQ(nu.substr(nu.size() - std::min(nu.size(), erbij.size())), erbij);
+        }
+        EXPECT_EQ(m.namen(), (std::vector<std::string>{"f.txt", "meldingen"}));
     }
-    std::string erbij;
-    int status = 0;
-    for (int n = 0; waitpid(kind, &status, WNOHANG) == 0; ++n) {
-        const std::string regel = "REGEL" + std::to_string(n) + "\n";
-        const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
-        ASSERT_EQ(write(fd, regel.data(), regel.size()), static_cast<ssize_t>(regel.size()));
-        close(fd);
-        erbij += regel;
-        usleep(200);
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), status_fout);
-    EXPECT_EQ(lees(meldingen),
-              "afbreek: " + f + ": het bestand is veranderd terwijl afbreek werkte; ongewijzigd gelaten\n");
-    EXPECT_EQ(lees(f), tekst + erbij);
-    EXPECT_EQ(m.namen(), (std::vector<std::string>{"f.txt", "meldingen"}));
+    EXPECT_TRUE(geweigerd);
 }
 
 // Names up to the folder's limit are rewritten, in place and by -o, also
