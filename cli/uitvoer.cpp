@@ -6,6 +6,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -55,14 +56,6 @@ std::string echt_pad(const std::string& pad) {
     std::string s = echt;
     std::free(echt);
     return s;
-}
-
-// The permissions a new file gets: 0666 less the umask, which can only be
-// read by setting it.
-mode_t nieuwe_rechten() {
-    const mode_t masker = umask(022);
-    umask(masker);
-    return 0666 & ~masker;
 }
 
 std::string fout_tekst(int nummer) { return std::strerror(nummer); }
@@ -214,7 +207,11 @@ bool vervanging::open(const std::string& pad, bool forceren) {
 bool vervanging::open_tijdelijk() {
     int fd = -1;
     // Linking it needs /proc/self/fd, without which it would have no way back.
-    if (access("/proc/self/fd", X_OK) == 0) fd = openat(map_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // A new file gets what any file made here gets (the umask, or the
+    // folder's default ACL); one that replaces a file nothing more than its
+    // owner may read, until it has the file's own.
+    const mode_t rechten = bestond_ ? 0600 : 0666;
+    if (access("/proc/self/fd", X_OK) == 0) fd = openat(map_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rechten);
     naamloos_ = fd >= 0;
     if (!naamloos_) {
         const long grens = fpathconf(map_, _PC_NAME_MAX);
@@ -222,7 +219,7 @@ bool vervanging::open_tijdelijk() {
         bool kort = false;
         for (int poging = 0; poging < 100 && fd < 0; ++poging) {
             const std::string naam = tijdelijke_naam(naam_, max, kort);
-            fd = openat(map_, naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            fd = openat(map_, naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechten);
             if (fd >= 0) {
                 tijdelijk_ = naam;
                 meld_open(map_, tijdelijk_);
@@ -242,50 +239,71 @@ bool vervanging::open_tijdelijk() {
     return true;
 }
 
-// The file's permissions, owner and group, and its extended attributes,
-// ACLs among them (system.posix_acl_access), as cp -a takes them over. The
-// owner first: a new owner clears the set-user-ID bit and capabilities.
+namespace {
+
+// The names of a file's extended attributes, by path, or by descriptor
+// without one. None where the file system has none.
+bool attribuutnamen(const char* pad, int fd, std::vector<std::string>& namen) {
+    namen.clear();
+    std::vector<char> lijst(1024);
+    for (;;) {
+        const ssize_t n =
+            pad != nullptr ? listxattr(pad, lijst.data(), lijst.size()) : flistxattr(fd, lijst.data(), lijst.size());
+        if (n >= 0) {
+            for (std::size_t k = 0; k < static_cast<std::size_t>(n); k += namen.back().size() + 1)
+                namen.emplace_back(lijst.data() + k);
+            return true;
+        }
+        if (errno == ENOTSUP) return true;
+        // The list may grow between calls; the kernel holds it to 64 KiB.
+        if (errno != ERANGE || lijst.size() > (std::size_t{1} << 20)) return false;
+        lijst.resize(lijst.size() * 4);
+    }
+}
+
+}  // namespace
+
+// The file's owner and group, its extended attributes, ACLs among them
+// (system.posix_acl_access), and its permissions, as cp -a takes them
+// over. The owner first, as a new owner clears the set-user-ID bit and
+// capabilities; what the folder gave the new file and the file had not (a
+// default ACL) goes; the permissions last, as they set an ACL's mask.
 bool vervanging::neem_over(int fd, bool forceren) {
     auto weiger = [&](std::string waarom) {
         waarom_ = std::move(waarom);
         laat_vallen();
         return false;
     };
-    if (!bestond_) {
-        if (fchmod(fd, nieuwe_rechten()) != 0) return weiger(fout_tekst(errno));
-        return true;
-    }
+    if (!bestond_) return true;
     if (fchown(fd, oud_.st_uid, oud_.st_gid) != 0) {
         if (!forceren) return weiger(std::string("eigenaar en groep zijn niet over te nemen") + forceer);
         (void)fchown(fd, static_cast<uid_t>(-1), oud_.st_gid);
     }
-    if (fchmod(fd, oud_.st_mode & 07777) != 0) return weiger(fout_tekst(errno));
-    ssize_t lengte = listxattr(doel_.c_str(), nullptr, 0);
-    if (lengte < 0) {
-        // A file system without attributes has none to lose.
-        if (errno == ENOTSUP) return true;
+    std::vector<std::string> oude, gekregen;
+    if (!attribuutnamen(doel_.c_str(), -1, oude))
         return weiger("de uitgebreide attributen zijn niet te lezen: " + fout_tekst(errno));
+    if (attribuutnamen(nullptr, fd, gekregen)) {
+        for (const std::string& naam : gekregen) {
+            if (std::find(oude.begin(), oude.end(), naam) != oude.end()) continue;
+            if (fremovexattr(fd, naam.c_str()) != 0 && !forceren)
+                return weiger("het uitgebreide attribuut " + naam + " is niet weg te laten: " + fout_tekst(errno) +
+                              forceer);
+        }
     }
-    std::vector<char> namen(static_cast<std::size_t>(lengte));
     std::vector<char> waarde;
-    // The list may grow between the two calls.
-    while ((lengte = listxattr(doel_.c_str(), namen.data(), namen.size())) < 0 && errno == ERANGE)
-        namen.resize(namen.size() * 2 + 256);
-    if (lengte < 0) return weiger("de uitgebreide attributen zijn niet te lezen: " + fout_tekst(errno));
-    for (std::size_t k = 0; k < static_cast<std::size_t>(lengte);) {
-        const char* naam = namen.data() + k;
-        k += std::strlen(naam) + 1;
-        ssize_t n = getxattr(doel_.c_str(), naam, nullptr, 0);
+    for (const std::string& naam : oude) {
+        ssize_t n = getxattr(doel_.c_str(), naam.c_str(), nullptr, 0);
         if (n >= 0) {
             waarde.resize(static_cast<std::size_t>(n));
-            n = getxattr(doel_.c_str(), naam, waarde.data(), waarde.size());
+            n = getxattr(doel_.c_str(), naam.c_str(), waarde.data(), waarde.size());
         }
-        if (n < 0 || fsetxattr(fd, naam, waarde.data(), static_cast<std::size_t>(n), 0) != 0) {
+        if (n < 0 || fsetxattr(fd, naam.c_str(), waarde.data(), static_cast<std::size_t>(n), 0) != 0) {
             if (forceren) continue;
-            return weiger("het uitgebreide attribuut " + std::string(naam) +
-                          " is niet over te nemen: " + fout_tekst(errno) + forceer);
+            return weiger("het uitgebreide attribuut " + naam + " is niet over te nemen: " + fout_tekst(errno) +
+                          forceer);
         }
     }
+    if (fchmod(fd, oud_.st_mode & 07777) != 0) return weiger(fout_tekst(errno));
     return true;
 }
 

@@ -197,6 +197,29 @@ TEST(Herschrijven, HoudtAclEnAttributen) {
         EXPECT_EQ(attribuut(f, "system.posix_acl_access"), acl) << ter_plaatse;
     }
     EXPECT_EQ(m.namen(), (std::vector<std::string>{"f.txt", "in.txt"}));
+
+    // A folder's default ACL is for files made there: a file without an ACL
+    // stays without, and a new one gets what any new file there gets.
+    const std::string d = m / "d";
+    ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+    schrijf(d + "/f.txt", "ramen\n");
+    chmod((d + "/f.txt").c_str(), 0640);
+    ASSERT_EQ(std::system(("setfacl -d -m u:nobody:rwx '" + d + "'").c_str()), 0);
+    EXPECT_EQ(voer({"--text", "-i", "-s-", d + "/f.txt"}).status, status_alles_afgebroken);
+    EXPECT_EQ(lees(d + "/f.txt"), "ra-men\n");
+    EXPECT_EQ(attribuut(d + "/f.txt", "system.posix_acl_access"), "-");
+    EXPECT_EQ(voer({"-o", d + "/nieuw.txt", "ramen"}).status, status_alles_afgebroken);
+    schrijf(d + "/gewoon.txt", "");
+    EXPECT_EQ(attribuut(d + "/nieuw.txt", "system.posix_acl_access"),
+              attribuut(d + "/gewoon.txt", "system.posix_acl_access"));
+    struct stat oud {};
+    struct stat nieuw {};
+    struct stat gewoon {};
+    ASSERT_EQ(stat((d + "/f.txt").c_str(), &oud), 0);
+    ASSERT_EQ(stat((d + "/nieuw.txt").c_str(), &nieuw), 0);
+    ASSERT_EQ(stat((d + "/gewoon.txt").c_str(), &gewoon), 0);
+    EXPECT_EQ(oud.st_mode & 07777, 0640u);
+    EXPECT_EQ(nieuw.st_mode & 07777, gewoon.st_mode & 07777);
 }
 
 // What a rewrite would change about a file is refused with a message unless
