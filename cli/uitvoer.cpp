@@ -206,11 +206,11 @@ bool vervanging::open(const std::string& pad, bool forceren) {
 // be caught.
 bool vervanging::open_tijdelijk() {
     int fd = -1;
-    // Linking it needs /proc/self/fd, without which it would have no way back.
     // A new file gets what any file made here gets (the umask, or the
     // folder's default ACL); one that replaces a file nothing more than its
     // owner may read, until it has the file's own.
     const mode_t rechten = bestond_ ? 0600 : 0666;
+    // Linking it needs /proc/self/fd, without which it would have no way back.
     if (access("/proc/self/fd", X_OK) == 0) fd = openat(map_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rechten);
     naamloos_ = fd >= 0;
     if (!naamloos_) {
