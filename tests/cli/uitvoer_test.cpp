@@ -358,6 +358,7 @@ TEST(Herschrijven, NamenTotDeGrens) {
     if (geteuid() == 0 && mkdir(ramfs.c_str(), 0755) == 0 && mount("ramfs", ramfs.c_str(), "ramfs", 0, nullptr) == 0) {
         mappen.push_back(ramfs);
     } else {
+        rmdir(ramfs.c_str());
         std::cout << "[ SKIPPED  ] the named temporary file needs root to mount a ramfs\n";
     }
     std::string breed;
