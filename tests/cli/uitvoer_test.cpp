@@ -4,6 +4,7 @@
 // alone with a message; nothing left behind by a run killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -349,42 +350,61 @@ TEST(Herschrijven, VeranderdTerwijlHetLiep) {
     EXPECT_TRUE(geweigerd);
 }
 
-// Names up to the folder's limit are rewritten, in place and by -o, also
-// where the temporary file needs a name of its own (ramfs has no O_TMPFILE).
-TEST(Herschrijven, NamenTotDeGrens) {
-    const map m;
-    std::vector<std::string> mappen = {m.pad};
-    const std::string ramfs = m / "ramfs";
-    if (geteuid() == 0 && mkdir(ramfs.c_str(), 0755) == 0 && mount("ramfs", ramfs.c_str(), "ramfs", 0, nullptr) == 0) {
-        mappen.push_back(ramfs);
-    } else {
-        rmdir(ramfs.c_str());
-        std::cout << "[ SKIPPED  ] the named temporary file needs root to mount a ramfs\n";
-    }
+// Rewrites files with names of up to the folder's limit in `map`, in place
+// and by -o, over themselves and new; gives what went wrong, or "".
+std::string herschrijf_lange_namen(const std::string& map) {
     std::string breed;
     while (breed.size() + 2 <= 250) breed += "\xC3\xAB";  // ë, so that a name cut short is cut between characters
-    for (const std::string& map : mappen) {
-        for (const std::string& naam : {std::string(255, 'n'), breed + ".txt", std::string(240, 'm')}) {
-            const std::string f = map + "/" + naam;
-            schrijf(f, "ramen\n");
-            uitvoer u = voer({"--text", "-i", "-s-", f});
-            EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
-            EXPECT_EQ(lees(f), "ra-men\n");
-            schrijf(f, "lampje\n");
-            u = voer({"--text", "-s-", "-o", f, f});
-            EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
-            EXPECT_EQ(lees(f), "lam-pje\n");
-            std::remove(f.c_str());
-            u = voer({"-o", f, "lampje"});
-            EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
-            EXPECT_EQ(lees(f), "lam-pje\n");
-            std::remove(f.c_str());
+    std::string fouten;
+    for (const std::string& naam : {std::string(255, 'n'), breed + ".txt", std::string(240, 'm')}) {
+        const std::string f = map + "/" + naam;
+        auto kijk = [&](const uitvoer& u, const char* wat, const std::string& verwacht) {
+            if (u.status != status_alles_afgebroken || lees(f) != verwacht)
+                fouten += std::string(wat) + ", " + std::to_string(naam.size()) + " bytes: " + u.fout + "\n";
+        };
+        schrijf(f, "ramen\n");
+        kijk(voer({"--text", "-i", "-s-", f}), "--in-place", "ra-men\n");
+        schrijf(f, "lampje\n");
+        kijk(voer({"--text", "-s-", "-o", f, f}), "-o over zichzelf", "lam-pje\n");
+        std::remove(f.c_str());
+        kijk(voer({"-o", f, "lampje"}), "-o nieuw", "lam-pje\n");
+        std::remove(f.c_str());
+    }
+    return fouten;
+}
+
+// Names up to the folder's limit are rewritten, also where the temporary
+// file needs a name of its own: without /proc, as in some containers, it
+// cannot be made without one (O_TMPFILE), having no way to be linked.
+TEST(Herschrijven, NamenTotDeGrens) {
+    const map m;
+    EXPECT_EQ(herschrijf_lange_namen(m.pad), "");
+    EXPECT_EQ(m.namen(), std::vector<std::string>{});
+    if (geteuid() != 0) {
+        std::cout << "[ SKIPPED  ] hiding /proc for the named temporary file needs root\n";
+        return;
+    }
+    const std::string meldingen = m.pad + ".meldingen";
+    const int status = in_kind([&] {
+        std::FILE* f = std::fopen(meldingen.c_str(), "wb");
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0 || access("/proc/self/fd", F_OK) == 0) {
+            std::fclose(f);
+            return 3;
         }
+        const std::string fouten = herschrijf_lange_namen(m.pad);
+        std::fputs(fouten.c_str(), f);
+        std::fclose(f);
+        return fouten.empty() ? 0 : 1;
+    });
+    const std::string melding = lees(meldingen);
+    std::remove(meldingen.c_str());
+    if (status == 3) {
+        std::cout << "[ SKIPPED  ] /proc cannot be hidden here, for the named temporary file\n";
+    } else {
+        EXPECT_EQ(status, 0) << melding;
     }
-    EXPECT_EQ(m.namen(), mappen.size() > 1 ? std::vector<std::string>{"ramfs"} : std::vector<std::string>{});
-    if (mappen.size() > 1) {
-        EXPECT_EQ(umount(ramfs.c_str()), 0);
-    }
+    EXPECT_EQ(m.namen(), std::vector<std::string>{});
 }
 
 // A run killed with SIGKILL anywhere in a rewrite leaves the file whole, old
