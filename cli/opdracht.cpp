@@ -488,6 +488,15 @@ int breek_bestanden(const std::vector<const char*>& bestanden, std::FILE* in, st
     return status;
 }
 
+// What is no regular file cannot be put in its own place, and a name for a
+// descriptor (a link to /dev/stdout) would be written through, into what it
+// is read from.
+bool herschrijfbaar(const char* naam, const std::string& getoond_naam, std::FILE* fout) {
+    if (!plek_van(naam).doorgeschreven) return true;
+    std::fprintf(fout, "afbreek: %s: geen gewoon bestand; niet herschreven\n", getoond_naam.c_str());
+    return false;
+}
+
 // Each file rewritten in its own place, through a temporary file: one that
 // fails stays as it was, and the others are still done. A file whose text
 // is left as it was is not rewritten at all.
@@ -496,10 +505,8 @@ int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* f
     int status = status_alles_afgebroken;
     for (const char* naam : bestanden) {
         const std::string getoond_naam = getoond(naam);
-        struct stat st {};
         std::FILE* f = nullptr;
-        if (stat(naam, &st) == 0 && !S_ISREG(st.st_mode)) {
-            std::fprintf(fout, "afbreek: %s: geen gewoon bestand; niet herschreven\n", getoond_naam.c_str());
+        if (!herschrijfbaar(naam, getoond_naam, fout)) {
             status = status_fout;
             continue;
         }
@@ -862,6 +869,10 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         for (const char* boek : bestanden) {
             bezig = getoond(boek);
             vervanging nieuw;
+            if (!herschrijfbaar(boek, bezig, fout)) {
+                status = status_fout;
+                continue;
+            }
             // Opened before the book is read: what changes it meanwhile is seen.
             if (!nieuw.open(boek, i.forceren)) {
                 std::fprintf(fout, "afbreek: kan '%s' niet herschrijven: %s\n", bezig.c_str(), nieuw.waarom().c_str());

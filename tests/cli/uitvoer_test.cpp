@@ -151,6 +151,19 @@ TEST(Uitvoer, DescriptorWordtDoorgeschreven) {
         EXPECT_EQ(lees(log), g.log) << g.argumenten[1];
         EXPECT_EQ(lees(f), "ramen\n");
     }
+    // A link to /dev/stdout is no file to rewrite in place.
+    ASSERT_EQ(symlink("/dev/stdout", (m / "uit").c_str()), 0);
+    schrijf(log, "oud\n");
+    const int geweigerd = in_kind([&] {
+        dup2(open(log.c_str(), O_WRONLY | O_APPEND), 1);
+        std::FILE* fout = std::fopen(meldingen.c_str(), "wb");
+        const int s = voer_zo({"--text", "-i", m / "uit"}, stdin, stdout, fout);
+        std::fclose(fout);
+        return s;
+    });
+    EXPECT_EQ(geweigerd, status_fout);
+    EXPECT_EQ(lees(meldingen), "afbreek: " + m / "uit" + ": geen gewoon bestand; niet herschreven\n");
+    EXPECT_EQ(lees(log), "oud\n");
     // The log is the input: refused, as with >> f.
     const int status = in_kind([&] {
         const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
