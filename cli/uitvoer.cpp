@@ -358,21 +358,18 @@ bool vervanging::zet_op_zijn_plaats() {
         bool kort = false;
         for (int poging = 0; poging < 100 && tijdelijk_.empty(); ++poging) {
             const std::string naam = tijdelijke_naam(naam_, max, kort);
-            // Named before the link, so that a signal in between finds it.
-            meld_open(map_, naam);
+            // Told to the signal handler only once it is ours: a name that
+            // was there already belongs to someone else.
             if (linkat(AT_FDCWD, fd_pad.c_str(), map_, naam.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 tijdelijk_ = naam;
+                meld_open(map_, tijdelijk_);
             } else if (errno == ENAMETOOLONG && !kort) {
                 kort = true;
             } else if (errno != EEXIST) {
-                meld_weg();
                 return false;
             }
         }
-        if (tijdelijk_.empty()) {
-            meld_weg();
-            return false;
-        }
+        if (tijdelijk_.empty()) return false;
     }
     if (!bestond_) {
         if (renameat2(map_, tijdelijk_.c_str(), map_, naam_.c_str(), RENAME_NOREPLACE) != 0) {
