@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tekst/ontsnappen.h"
+
 namespace kwistelaar::cli {
 
 namespace {
@@ -286,8 +288,8 @@ bool vervanging::neem_over(int fd, bool forceren) {
         for (const std::string& naam : gekregen) {
             if (std::find(oude.begin(), oude.end(), naam) != oude.end()) continue;
             if (fremovexattr(fd, naam.c_str()) != 0 && !forceren)
-                return weiger("het uitgebreide attribuut " + naam + " is niet weg te laten: " + fout_tekst(errno) +
-                              forceer);
+                return weiger("het uitgebreide attribuut " + ontsnapt(naam) +
+                              " is niet weg te laten: " + fout_tekst(errno) + forceer);
         }
     }
     std::vector<char> waarde;
@@ -299,8 +301,8 @@ bool vervanging::neem_over(int fd, bool forceren) {
         }
         if (n < 0 || fsetxattr(fd, naam.c_str(), waarde.data(), static_cast<std::size_t>(n), 0) != 0) {
             if (forceren) continue;
-            return weiger("het uitgebreide attribuut " + naam + " is niet over te nemen: " + fout_tekst(errno) +
-                          forceer);
+            return weiger("het uitgebreide attribuut " + ontsnapt(naam) +
+                          " is niet over te nemen: " + fout_tekst(errno) + forceer);
         }
     }
     if (fchmod(fd, oud_.st_mode & 07777) != 0) return weiger(fout_tekst(errno));
