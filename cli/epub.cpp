@@ -48,20 +48,8 @@ const char* naam_van(afloop a) {
 
 }  // namespace
 
-bool schrijf_veilig(const char* pad, const std::string& inhoud, std::FILE* fout) {
-    vervanging v;
-    if (!v.open(pad)) {
-        std::fprintf(fout, "afbreek: kan '%s' niet schrijven: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
-        return false;
-    }
-    if (std::fwrite(inhoud.data(), 1, inhoud.size(), v.stroom()) != inhoud.size() || !v.voltooi()) {
-        std::fprintf(fout, "afbreek: schrijven van '%s' mislukt: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
-        return false;
-    }
-    return true;
-}
-
-int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FILE* fout) {
+int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uitnaam, const opties& o,
+               std::FILE* fout) {
     std::string boek;
     if (!lees_bestand(invoer, boek, fout)) return status_fout;
     epub_verslag v;
@@ -96,11 +84,14 @@ int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FI
     if (v.soort == epub_afloop::andere_taal)
         std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n", invoer,
                      v.taal.c_str());
-    if (!schrijf_veilig(uitvoer, uit, fout)) return status_fout;
+    if (std::fwrite(uit.data(), 1, uit.size(), uit_stroom) != uit.size() || std::fflush(uit_stroom) != 0) {
+        std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", ontsnapt(uitnaam).c_str(), std::strerror(errno));
+        return status_fout;
+    }
     return status;
 }
 
-bool schrijf_verslag(const woordtelling& t, const char* pad, bool alles, std::FILE* fout) {
+bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bool alles, std::FILE* fout) {
     std::string tsv = "aantal\twoord\tafloop\tdeling\n";
     for (const woordtelling::regel& r : t.lijst(alles)) {
         tsv += std::to_string(r.aantal);
@@ -113,7 +104,14 @@ bool schrijf_verslag(const woordtelling& t, const char* pad, bool alles, std::FI
         tsv += r.deling;
         tsv += '\n';
     }
-    if (!schrijf_veilig(pad, tsv, fout)) return false;
+    if (std::fwrite(tsv.data(), 1, tsv.size(), uit.stroom()) != tsv.size() || std::ferror(uit.stroom())) {
+        std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
+        return false;
+    }
+    if (!uit.voltooi()) {
+        std::fprintf(fout, "afbreek: %s: %s\n", ontsnapt(pad).c_str(), uit.waarom().c_str());
+        return false;
+    }
     if (t.niet_afgebroken() > 0)
         std::fprintf(fout, "afbreek: %zu verschillende woorden niet afgebroken (van %zu woorden); zie %s\n",
                      t.niet_afgebroken(), t.woorden(), pad);

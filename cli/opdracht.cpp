@@ -71,7 +71,9 @@ constexpr std::string_view hulptekst =
     "het andere blijft byte voor byte staan.\n"
     "\n"
     "Een bestand dat zowel invoer als uitvoer is, wordt geweigerd voordat er iets\n"
-    "geschreven is; herschrijf het met --in-place of -o.\n"
+    "geschreven is; herschrijf het met --in-place of -o. Een herschreven bestand\n"
+    "houdt zijn rechten, eigenaar, ACL's en uitgebreide attributen; /dev/stdout en\n"
+    "andere descriptors worden doorgeschreven, niet vervangen.\n"
     "\n"
     "  -t, --text             lopende tekst afbreken\n"
     "      --html             HTML- of XHTML-documenten afbreken\n"
@@ -81,7 +83,8 @@ constexpr std::string_view hulptekst =
     "                         naar naam, .klasse of #id, met komma's: h1,.command\n"
     "      --report=BESTAND   elk verschillend woord dat niet kon worden\n"
     "                         afgebroken in BESTAND (TSV, vaakst eerst), met een\n"
-    "                         regel op de standaardfout als er zulke woorden waren\n"
+    "                         regel op de standaardfout als er zulke woorden\n"
+    "                         waren; alleen zo, met =\n"
     "      --report-all       met --report: elk verschillend woord met zijn\n"
     "                         afbreking\n"
     "  -s, --separator=TEKST  scheidingsteken (standaard - voor woorden, het\n"
@@ -109,6 +112,9 @@ constexpr std::string_view hulptekst =
     "  -i, --in-place         met --text, --html of --epub: elk BESTAND zelf\n"
     "                         herschrijven;\n"
     "                         een bestand blijft zoals het was als er iets misgaat\n"
+    "      --force            met -o, --in-place en --report ook een bestand\n"
+    "                         vervangen dat alleen-lezen is, van een ander is of\n"
+    "                         meer namen heeft (harde koppelingen)\n"
     "      --max-size=N       een HTML-document of lijst met uitzonderingen van\n"
     "                         meer dan N bytes weigeren, en een boek dat tot meer\n"
     "                         uitpakt (standaard 32M; K, M en G mogen erachter)\n"
@@ -134,6 +140,7 @@ struct instellingen {
     bool tekst = false;
     bool html = false;
     bool ter_plaatse = false;
+    bool forceren = false;
     const char* uitvoerbestand = nullptr;
     std::size_t max_grootte = standaard_max_grootte;
     // --epub, --report and the options that go with them.
@@ -446,15 +453,20 @@ private:
     tekstafbreker a_;
 };
 
-void meld_schrijffout(std::FILE* fout, int fout_nummer) {
-    std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(fout_nummer));
+// Names the file written, unless it is standard output.
+void meld_schrijffout(std::FILE* fout, const std::string& uitnaam, int fout_nummer) {
+    if (uitnaam.empty()) {
+        std::fprintf(fout, "afbreek: schrijven mislukt: %s\n", std::strerror(fout_nummer));
+    } else {
+        std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", uitnaam.c_str(), std::strerror(fout_nummer));
+    }
 }
 
 // Every file in turn to one output, like cat: a file that cannot be read
 // gets a message and the others are still done; the first write error ends
 // it all.
-int breek_bestanden(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout,
-                    const instellingen& i) {
+int breek_bestanden(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit,
+                    const std::string& uitnaam, std::FILE* fout, const instellingen& i) {
     verwerker v(i, fout);
     int status = status_alles_afgebroken;
     for (const char* naam : bestanden) {
@@ -470,12 +482,21 @@ int breek_bestanden(const std::vector<const char*>& bestanden, std::FILE* in, st
         const uitkomst u = v.verwerk(f, naam_van_invoer(naam), uit, fout_nummer);
         if (!standaard) std::fclose(f);
         if (u == uitkomst::schrijffout) {
-            meld_schrijffout(fout, fout_nummer);
+            meld_schrijffout(fout, uitnaam, fout_nummer);
             return status_fout;
         }
         status = std::max(status, status_van(u));
     }
     return status;
+}
+
+// What is no regular file cannot be put in its own place, and a name for a
+// descriptor (a link to /dev/stdout) would be written through, into what it
+// is read from.
+bool herschrijfbaar(const char* naam, const std::string& getoond_naam, std::FILE* fout) {
+    if (!plek_van(naam).doorgeschreven) return true;
+    std::fprintf(fout, "afbreek: %s: geen gewoon bestand; niet herschreven\n", getoond_naam.c_str());
+    return false;
 }
 
 // Each file rewritten in its own place, through a temporary file: one that
@@ -486,10 +507,8 @@ int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* f
     int status = status_alles_afgebroken;
     for (const char* naam : bestanden) {
         const std::string getoond_naam = getoond(naam);
-        struct stat st {};
         std::FILE* f = nullptr;
-        if (stat(naam, &st) == 0 && !S_ISREG(st.st_mode)) {
-            std::fprintf(fout, "afbreek: %s: geen gewoon bestand; niet herschreven\n", getoond_naam.c_str());
+        if (!herschrijfbaar(naam, getoond_naam, fout)) {
             status = status_fout;
             continue;
         }
@@ -499,8 +518,9 @@ int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* f
             continue;
         }
         vervanging nieuw;
-        if (!nieuw.open(naam)) {
-            std::fprintf(fout, "afbreek: kan '%s' niet herschrijven: %s\n", getoond_naam.c_str(), std::strerror(errno));
+        if (!nieuw.open(naam, i.forceren)) {
+            std::fprintf(fout, "afbreek: kan '%s' niet herschrijven: %s\n", getoond_naam.c_str(),
+                         nieuw.waarom().c_str());
             std::fclose(f);
             status = status_fout;
             continue;
@@ -508,13 +528,12 @@ int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* f
         int fout_nummer = 0;
         uitkomst u = v.verwerk(f, getoond_naam, nieuw.stroom(), fout_nummer);
         std::fclose(f);
-        if (u == uitkomst::afgebroken && !nieuw.voltooi()) {
-            fout_nummer = errno;
-            u = uitkomst::schrijffout;
-        }
         if (u == uitkomst::schrijffout) {
             std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s; ongewijzigd gelaten\n", getoond_naam.c_str(),
                          std::strerror(fout_nummer));
+        } else if (u == uitkomst::afgebroken && !nieuw.voltooi()) {
+            std::fprintf(fout, "afbreek: %s: %s; ongewijzigd gelaten\n", getoond_naam.c_str(), nieuw.waarom().c_str());
+            u = uitkomst::schrijffout;
         }
         nieuw.laat_vallen();
         status = std::max(status, status_van(u));
@@ -525,9 +544,11 @@ int herschrijf_bestanden(const std::vector<const char*>& bestanden, std::FILE* f
 // Whether an input is also the output, which would read what is written
 // (the file grows without end) or find it emptied by the shell already.
 // Refused, like cat does, before anything is written.
-bool zelfde_als_uitvoer(const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit, std::FILE* fout) {
+bool zelfde_als_uitvoer(std::vector<const char*> bestanden, const std::vector<const char*>& lijsten, std::FILE* in,
+                        std::FILE* uit, std::FILE* fout) {
     struct stat u {};
     if (fstat(fileno(uit), &u) != 0 || !S_ISREG(u.st_mode)) return false;
+    bestanden.insert(bestanden.end(), lijsten.begin(), lijsten.end());
     for (const char* naam : bestanden) {
         const bool standaard = std::strcmp(naam, "-") == 0;
         struct stat st {};
@@ -539,6 +560,80 @@ bool zelfde_als_uitvoer(const std::vector<const char*>& bestanden, std::FILE* in
                      "afbreek: %s: invoer en uitvoer zijn hetzelfde bestand%s; herschrijf een bestand met --in-place\n",
                      naam_van_invoer(naam).c_str(), geleegd ? ", dat de shell met > al heeft leeggemaakt" : "");
         return true;
+    }
+    return false;
+}
+
+// Every output named against every input, before anything is written: a
+// report or output that is a file read, or a list of exceptions, would put
+// itself in that file's place. Only -o may be the one input of its run,
+// which it then rewrites as --in-place does, and a file rewritten in place
+// is its own output; what is written through (/dev/stdout >> f) never is.
+bool botst(const instellingen& i, const std::vector<const char*>& bestanden, std::FILE* in, std::FILE* uit,
+           std::FILE* fout) {
+    struct bestand {
+        std::string wat;
+        bestandsplek plek;
+    };
+    std::vector<bestand> invoer;
+    for (const char* naam : bestanden) {
+        if (std::strcmp(naam, "-") != 0) {
+            invoer.push_back({"de invoer '" + getoond(naam) + "'", plek_van(naam)});
+            continue;
+        }
+        bestandsplek p;
+        p.bestaat = fstat(fileno(in), &p.st) == 0;
+        invoer.push_back({"de standaardinvoer", p});
+    }
+    const std::size_t bestandsinvoer = invoer.size();
+    for (const char* naam : i.uitzonderingsbestanden)
+        invoer.push_back({"de lijst met uitzonderingen '" + getoond(naam) + "'", plek_van(naam)});
+
+    enum class soort { uitvoer, verslag, ter_plaatse, standaard };
+    struct uitgang : bestand {
+        soort s;
+    };
+    std::vector<uitgang> uitvoer;
+    if (i.uitvoerbestand != nullptr)
+        uitvoer.push_back(
+            {{"de uitvoer '" + getoond(i.uitvoerbestand) + "'", plek_van(i.uitvoerbestand)}, soort::uitvoer});
+    if (i.verslag != nullptr)
+        uitvoer.push_back({{"het verslag '" + getoond(i.verslag) + "'", plek_van(i.verslag)}, soort::verslag});
+    if (i.ter_plaatse) {
+        for (std::size_t k = 0; k < bestandsinvoer; ++k)
+            uitvoer.push_back({{"het bestand '" + getoond(bestanden[k]) + "'", invoer[k].plek}, soort::ter_plaatse});
+    }
+    // What goes to standard output and error would be lost under a file
+    // that takes the place of theirs.
+    auto standaard = [&](const char* wat, std::FILE* f) {
+        bestandsplek p;
+        p.bestaat = fstat(fileno(f), &p.st) == 0;
+        p.doorgeschreven = true;
+        if (p.bestaat) uitvoer.push_back({{wat, p}, soort::standaard});
+    };
+    if (i.uitvoerbestand == nullptr && !i.ter_plaatse) standaard("de standaarduitvoer", uit);
+    standaard("de standaardfout", fout);
+    auto weiger = [&](const std::string& a, const std::string& b) {
+        std::fprintf(fout, "afbreek: %s is hetzelfde bestand als %s; niets geschreven\n", a.c_str(), b.c_str());
+        return true;
+    };
+    for (std::size_t u = 0; u < uitvoer.size(); ++u) {
+        const uitgang& o = uitvoer[u];
+        for (std::size_t k = 0; k < invoer.size() && o.s != soort::standaard; ++k) {
+            const bool mag =
+                k < bestandsinvoer &&
+                ((o.s == soort::uitvoer && bestandsinvoer == 1 && !o.plek.doorgeschreven) || o.s == soort::ter_plaatse);
+            if (!mag && o.plek.bestaat && invoer[k].plek.bestaat && zelfde_bestand(invoer[k].plek.st, o.plek.st))
+                return weiger(o.wat, invoer[k].wat);
+        }
+        for (std::size_t v = u + 1; v < uitvoer.size(); ++v) {
+            const uitgang& w = uitvoer[v];
+            // Two written through, as with > log 2>&1, lose nothing.
+            if ((w.s == soort::ter_plaatse && o.s == soort::ter_plaatse) ||
+                (o.plek.doorgeschreven && w.plek.doorgeschreven))
+                continue;
+            if (zelfde_plek(o.plek, w.plek)) return weiger(o.wat, w.wat);
+        }
     }
     return false;
 }
@@ -613,8 +708,9 @@ bool lees_uitzonderingen(const char* naam, instellingen& i, std::FILE* fout) {
 }
 
 // The report leaves the status as it is: undivided words are no fault.
-int met_verslag(int status, const instellingen& i, std::FILE* fout) {
-    if (i.verslag != nullptr && !schrijf_verslag(i.telling, i.verslag, i.verslag_alles, fout)) return status_fout;
+int met_verslag(int status, const instellingen& i, vervanging& verslag, std::FILE* fout) {
+    if (i.verslag != nullptr && !schrijf_verslag(i.telling, verslag, i.verslag, i.verslag_alles, fout))
+        return status_fout;
     return status;
 }
 
@@ -631,7 +727,8 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         parser,
         skip,
         report,
-        report_all
+        report_all,
+        force
     };
     static const option opties[] = {
         {"text", no_argument, nullptr, 't'},
@@ -648,8 +745,11 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         {"epub", no_argument, nullptr, epub},
         {"parser", required_argument, nullptr, parser},
         {"skip", required_argument, nullptr, skip},
-        {"report", required_argument, nullptr, report},
+        // Only as --report=FILE: the next argument, a file to read, must
+        // never become the report written over it.
+        {"report", optional_argument, nullptr, report},
         {"report-all", no_argument, nullptr, report_all},
+        {"force", no_argument, nullptr, force},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -692,7 +792,12 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
                 break;
             case epub: i.epub = true; break;
             case skip: i.o.overslaan = optarg; break;
-            case report: i.verslag = optarg; break;
+            case report:
+                if (optarg == nullptr || *optarg == '\0')
+                    return onjuist(fout, "--report vraagt een bestand, als --report=BESTAND");
+                i.verslag = optarg;
+                break;
+            case force: i.forceren = true; break;
             case report_all: i.verslag_alles = true; break;
             case parser:
                 if (std::strcmp(optarg, "html") != 0 && std::strcmp(optarg, "xml") != 0)
@@ -737,6 +842,14 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         }
     }
     if (!woorden && bestanden.empty()) bestanden.push_back("-");
+    // A book is read whole before its new one is written beside it and
+    // renamed into place, so it may be its own output.
+    if (i.epub && !i.ter_plaatse &&
+        (i.uitvoerbestand == nullptr || bestanden.size() != 1 || bestanden[0] == std::string_view("-")))
+        return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
+    // The files read; words given as arguments read none.
+    const std::vector<const char*> invoer = woorden ? std::vector<const char*>(optind < argc ? 0 : 1, "-") : bestanden;
+    if (botst(i, invoer, in, uit, fout)) return status_fout;
     // Every list is read before anything is written, so a faulty entry stops
     // the command with no output.
     for (const char* naam : i.uitzonderingsbestanden) {
@@ -744,40 +857,63 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
     }
     if (i.lijst.aantal() > 0) i.o.uitzonderingen = &i.lijst;
     bezig.clear();
+    // The report is opened before anything is read, so that one that cannot
+    // be written stops the run before any file is changed.
+    vervanging verslag;
+    if (i.verslag != nullptr && !verslag.open(i.verslag, i.forceren)) {
+        std::fprintf(fout, "afbreek: kan '%s' niet schrijven: %s\n", getoond(i.verslag).c_str(),
+                     verslag.waarom().c_str());
+        return status_fout;
+    }
 
-    if (i.epub) {
-        // A book is read whole before its new one is written beside it and
-        // renamed into place, so it may be its own output.
-        if (!i.ter_plaatse &&
-            (i.uitvoerbestand == nullptr || bestanden.size() != 1 || bestanden[0] == std::string_view("-")))
-            return onjuist(fout, "--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
+    // A book is unpacked entry by entry, so --max-size bounds what it unpacks.
+    kwistelaar::opties boek_opties = i.o;
+    boek_opties.max_grootte = i.max_grootte;
+    if (i.epub && i.ter_plaatse) {
         int status = status_alles_afgebroken;
-        kwistelaar::opties o = i.o;
-        o.max_grootte = i.max_grootte;
         for (const char* boek : bestanden) {
             bezig = getoond(boek);
-            status = std::max(status, breek_epub(boek, i.ter_plaatse ? boek : i.uitvoerbestand, o, fout));
+            vervanging nieuw;
+            if (!herschrijfbaar(boek, bezig, fout)) {
+                status = status_fout;
+                continue;
+            }
+            // Opened before the book is read: what changes it meanwhile is seen.
+            if (!nieuw.open(boek, i.forceren)) {
+                std::fprintf(fout, "afbreek: kan '%s' niet herschrijven: %s\n", bezig.c_str(), nieuw.waarom().c_str());
+                status = status_fout;
+                continue;
+            }
+            int s = breek_epub(boek, nieuw.stroom(), boek, boek_opties, fout);
+            if (s != status_fout && !nieuw.voltooi()) {
+                std::fprintf(fout, "afbreek: %s: %s; ongewijzigd gelaten\n", bezig.c_str(), nieuw.waarom().c_str());
+                s = status_fout;
+            }
+            status = std::max(status, s);
         }
-        return met_verslag(status, i, fout);
+        return met_verslag(status, i, verslag, fout);
     }
-    if (i.ter_plaatse) return met_verslag(herschrijf_bestanden(bestanden, fout, i), i, fout);
+    if (i.ter_plaatse) return met_verslag(herschrijf_bestanden(bestanden, fout, i), i, verslag, fout);
 
-    const std::vector<const char*> invoer = woorden ? std::vector<const char*>(optind < argc ? 0 : 1, "-") : bestanden;
     vervanging bestand;
+    std::string uitnaam;
     if (i.uitvoerbestand != nullptr) {
-        if (!bestand.open(i.uitvoerbestand)) {
-            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", getoond(i.uitvoerbestand).c_str(),
-                         std::strerror(errno));
+        uitnaam = getoond(i.uitvoerbestand);
+        if (!bestand.open(i.uitvoerbestand, i.forceren)) {
+            std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", uitnaam.c_str(), bestand.waarom().c_str());
             return status_fout;
         }
         uit = bestand.stroom();
-    } else if (zelfde_als_uitvoer(invoer, in, uit, fout)) {
+    } else if (zelfde_als_uitvoer(invoer, i.uitzonderingsbestanden, in, uit, fout)) {
         return status_fout;
     }
 
     int status = status_alles_afgebroken;
-    if (!woorden) {
-        status = breek_bestanden(bestanden, in, uit, fout, i);
+    if (i.epub) {
+        bezig = getoond(bestanden[0]);
+        status = breek_epub(bestanden[0], uit, i.uitvoerbestand, boek_opties, fout);
+    } else if (!woorden) {
+        status = breek_bestanden(bestanden, in, uit, uitnaam, fout, i);
         if (status == status_fout && std::ferror(uit)) return status;
     } else {
         afbreker a(uit, i.o);
@@ -786,7 +922,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
             for (int k = optind; k < argc && !a.mislukt(); ++k) a.breek(argv[k]);
             a.schrijf_uit();
             if (a.mislukt()) {
-                meld_schrijffout(fout, a.fout_nummer());
+                meld_schrijffout(fout, uitnaam, a.fout_nummer());
                 return status_fout;
             }
             status = a.alles_afgebroken() ? status_alles_afgebroken : status_niet_alles;
@@ -794,7 +930,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
             int fout_nummer = 0;
             const uitkomst u = lees_woorden(in, a, fout_nummer);
             if (u == uitkomst::schrijffout) {
-                meld_schrijffout(fout, fout_nummer);
+                meld_schrijffout(fout, uitnaam, fout_nummer);
                 return status_fout;
             }
             if (u == uitkomst::fout) {
@@ -806,20 +942,21 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         }
     }
     if (i.uitvoerbestand != nullptr) {
-        // The file named is replaced only by a complete output.
+        // The file named is replaced only by a complete output, and only when
+        // the run ends with 0 or 1: the report is written first.
         if (status == status_fout) return status;
+        if (met_verslag(status, i, verslag, fout) == status_fout) return status_fout;
         if (!bestand.voltooi()) {
-            std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", getoond(i.uitvoerbestand).c_str(),
-                         std::strerror(errno));
+            std::fprintf(fout, "afbreek: %s: %s\n", uitnaam.c_str(), bestand.waarom().c_str());
             return status_fout;
         }
-        return met_verslag(status, i, fout);
+        return status;
     }
     if (std::fflush(uit) != 0 || std::ferror(uit)) {
-        meld_schrijffout(fout, errno);
+        meld_schrijffout(fout, uitnaam, errno);
         return status_fout;
     }
-    return met_verslag(status, i, fout);
+    return met_verslag(status, i, verslag, fout);
 }
 
 }  // namespace

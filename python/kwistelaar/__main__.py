@@ -5,11 +5,14 @@
     python -m kwistelaar --html [OPTIE]... [BESTAND]...
 
 The same options, output, messages and exit status as afbreek (0: every
-word divided, 1: some word not, 2: a usage, read or write error).
+word divided, 1: some word not, 2: a usage, read or write error). Every
+input is read whole, so --max-size (32 MiB unless it says otherwise) holds
+for each of them.
 """
 
 import argparse
 import os
+import stat
 import sys
 
 from . import Afbreker, __version__
@@ -25,7 +28,15 @@ WAAROM = {
 }
 
 
+# As afbreek's: a file read whole takes a multiple of its size.
+STANDAARD_MAX_GROOTTE = 32 << 20
+
+
 class Gebruiksfout(Exception):
+    pass
+
+
+class TeGroot(Exception):
     pass
 
 
@@ -40,6 +51,22 @@ def aantal(waarde):
     return int(waarde)
 
 
+def grootte(waarde):
+    """A number of bytes, with K, M or G for KiB, MiB or GiB, as afbreek reads it."""
+    schuif = {"k": 10, "m": 20, "g": 30}.get(waarde[-1:].lower(), 0)
+    getal = waarde[:-1] if schuif else waarde
+    if not getal.isdigit() or not getal.isascii() or int(getal) == 0 or int(getal) << schuif >= 1 << 64:
+        raise argparse.ArgumentTypeError(f"ongeldige grootte voor --max-size: '{waarde}'")
+    return int(getal) << schuif
+
+
+def grootte_getoond(n):
+    for schuif, eenheid in ((30, "GiB"), (20, "MiB"), (10, "KiB")):
+        if n % (1 << schuif) == 0:
+            return f"{n >> schuif} {eenheid}"
+    return f"{n} bytes"
+
+
 def ontleder():
     p = Ontleder(
         prog="python -m kwistelaar",
@@ -52,16 +79,68 @@ def ontleder():
     p.add_argument("--min-right", type=aantal, metavar="N", help="minstens N tekens na de laatste")
     p.add_argument("--caps", action="store_true", help="met --text ook woorden in hoofdletters afbreken")
     p.add_argument("--exceptions", action="append", default=[], metavar="BESTAND", help="eigen afbrekingen uit BESTAND; mag vaker")
+    p.add_argument("--max-size", type=grootte, default=STANDAARD_MAX_GROOTTE, metavar="N",
+                   help="een invoer of lijst met uitzonderingen van meer dan N bytes weigeren (standaard 32M)")
     p.add_argument("-V", "--version", action="version", version=f"kwistelaar {__version__}")
     p.add_argument("invoer", nargs="*", metavar="WOORD|BESTAND")
     return p
 
 
-def lees(naam, stdin):
+def lees_heel(f, grens):
+    """All of f, or TeGroot past `grens` bytes: a regular file before it is read."""
+    try:
+        st = os.fstat(f.fileno())
+        if stat.S_ISREG(st.st_mode) and st.st_size - f.tell() > grens:
+            raise TeGroot()
+    except (AttributeError, OSError, ValueError):
+        pass  # no descriptor, such as a stream in memory: the read below still counts
+    inhoud = f.read(grens + 1)
+    if len(inhoud) > grens:
+        raise TeGroot()
+    return inhoud
+
+
+def lees(naam, stdin, grens):
     if naam == "-":
-        return stdin.read(), "standaardinvoer"
+        return lees_heel(stdin, grens), "standaardinvoer"
     with open(naam, "rb") as f:
-        return f.read(), naam
+        return lees_heel(f, grens), naam
+
+
+def zelfde_als_uitvoer(namen, stdin, stdout, stderr, naam):
+    """Whether an input is the file standard output goes to, by afbreek's rule:
+    the same device and inode, where the output is a regular file. With > the
+    shell has emptied it already; refused before anything is written."""
+    try:
+        u = os.fstat(stdout.fileno())
+    except (AttributeError, OSError, ValueError):
+        return False
+    if not stat.S_ISREG(u.st_mode):
+        return False
+    for bestand in namen:
+        try:
+            st = os.fstat(stdin.fileno()) if bestand == "-" else os.stat(bestand)
+        except (AttributeError, OSError, ValueError):
+            continue
+        if (st.st_dev, st.st_ino) != (u.st_dev, u.st_ino):
+            continue
+        geleegd = u.st_size == 0 and not _aanvullend(stdout)
+        getoond = "standaardinvoer" if bestand == "-" else bestand
+        extra = ", dat de shell met > al heeft leeggemaakt" if geleegd else ""
+        print(f"{naam}: {getoond}: invoer en uitvoer zijn hetzelfde bestand{extra}; herschrijf een bestand met afbreek --in-place",
+              file=stderr)
+        return True
+    return False
+
+
+def _aanvullend(stroom):
+    """Whether the stream was opened with >> rather than >."""
+    try:
+        import fcntl
+
+        return bool(fcntl.fcntl(stroom.fileno(), fcntl.F_GETFL) & os.O_APPEND)
+    except (ImportError, OSError):
+        return False
 
 
 def main(argv=None, stdin=None, stdout=None, stderr=None):
@@ -76,19 +155,39 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
     except Gebruiksfout as e:
         print(f"{naam}: {e}", file=stderr)
         return 2
+    invoer = (a.invoer or ["-"]) if a.text or a.html else ([] if a.invoer else ["-"])
+    if zelfde_als_uitvoer(invoer + a.exceptions, stdin, stdout, stderr, naam):
+        return 2
+    # The file being worked on, for the message when memory runs out.
+    bezig = [None]
+    try:
+        return voer_uit(a, stdin, stdout, stderr, naam, bezig)
+    except MemoryError:
+        print(f"{naam}: geheugen vol" + (f": {bezig[0]}" if bezig[0] else ""), file=stderr)
+        return 2
+
+
+def voer_uit(a, stdin, stdout, stderr, naam, bezig):
+    te_groot = f"groter dan {grootte_getoond(a.max_size)}"
     regels = []
     for pad in a.exceptions:
+        bezig[0] = pad
         try:
-            # Read alone first, so that a message names its file and line.
-            Afbreker(exceptions=pad)
             with open(pad, "rb") as f:
-                regels.append(f.read().decode("utf-8"))
+                inhoud = lees_heel(f, a.max_size)
+            # Read alone, so that a message names its file and line.
+            Afbreker(exceptions=pad)
+            regels.append(inhoud.decode("utf-8"))
+        except TeGroot:
+            print(f"{naam}: {pad}: {te_groot} (een grotere grens geeft --max-size)", file=stderr)
+            return 2
         except OSError as e:
             print(f"{naam}: kan '{pad}' niet openen: {e.strerror or e}", file=stderr)
             return 2
         except ValueError as e:
             print(f"{naam}: {e}", file=stderr)
             return 2
+    bezig[0] = None
     try:
         # Later files win, as with afbreek: one list of all their entries in turn.
         uitzonderingen = "\n".join(regels).splitlines() if regels else None
@@ -103,8 +202,14 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
     try:
         if a.text or a.html:
             for bestand in a.invoer or ["-"]:
+                bezig[0] = "standaardinvoer" if bestand == "-" else bestand
                 try:
-                    inhoud, getoond = lees(bestand, stdin)
+                    inhoud, getoond = lees(bestand, stdin, a.max_size)
+                except TeGroot:
+                    print(f"{naam}: {bezig[0]}: {te_groot}; overgeslagen (een grotere grens geeft --max-size)",
+                          file=stderr)
+                    status = 2
+                    continue
                 except OSError as e:
                     print(f"{naam}: kan '{bestand}' niet openen: {e.strerror}", file=stderr)
                     status = 2
@@ -133,7 +238,12 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
         else:
             woorden = [os.fsencode(w) for w in a.invoer] if a.invoer else None
             if woorden is None:
-                inhoud = stdin.read()
+                bezig[0] = "standaardinvoer"
+                try:
+                    inhoud = lees_heel(stdin, a.max_size)
+                except TeGroot:
+                    print(f"{naam}: standaardinvoer: {te_groot} (een grotere grens geeft --max-size)", file=stderr)
+                    return 2
                 if inhoud.startswith(b"\xef\xbb\xbf"):
                     inhoud = inhoud[3:]
                 woorden = inhoud.split(b"\n")

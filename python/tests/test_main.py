@@ -62,3 +62,56 @@ def test_woordenlijst_zoals_afbreek(afbreek, woorden):
     invoer = ("\n".join(woorden) + "\n").encode()
     for argumenten in ([], ["--text"]):
         assert draai(argumenten, invoer)[:2] == draai(argumenten, invoer, afbreek)[:2]
+
+
+@pytest.mark.parametrize("wijze", ["wb", "ab"])
+@pytest.mark.parametrize("argumenten", [["--text", "{f}"], ["--html", "{f}"], ["--text"], []])
+def test_invoer_is_uitvoer(afbreek, tmp_path, wijze, argumenten):
+    """> f and >> f of an input are refused as afbreek refuses them: status 2, the
+    file as the shell left it, and a message that says whether the shell emptied it."""
+    f = tmp_path / "f.txt"
+    uitkomsten = []
+    for programma in (None, afbreek):
+        f.write_bytes(b"ramen\n")
+        opdracht = [programma] if programma else [sys.executable, "-m", "kwistelaar"]
+        opdracht += [a.replace("{f}", str(f)) for a in argumenten]
+        with open(f, wijze) as uit, open(f, "rb") as invoer:
+            p = subprocess.run(opdracht, stdin=invoer, stdout=uit, stderr=subprocess.PIPE, timeout=300)
+        uitkomsten.append((p.returncode, f.read_bytes(), b"met > al heeft leeggemaakt" in p.stderr))
+    assert uitkomsten[0] == uitkomsten[1]
+    assert uitkomsten[0] == (2, b"" if wijze == "wb" else b"ramen\n", wijze == "wb")
+
+
+def test_grootte(afbreek, tmp_path):
+    """afbreek's limit on what is read whole; python -m kwistelaar reads every input whole."""
+    d = tmp_path / "d.html"
+    d.write_bytes(b"<p>" + b"a" * 3000 + b"</p>")
+    for argumenten in (["--html", "--max-size=2K", str(d)], ["--exceptions=/dev/zero", "--max-size=1M", "ramen"]):
+        ons, hun = draai(argumenten), draai(argumenten, programma=afbreek)
+        assert ons[:2] == hun[:2] == (2, b"")
+        assert b"groter dan" in ons[2] and b"--max-size" in ons[2]
+    assert draai(["--html", "--max-size=3007", str(d)])[:2] == (0, d.read_bytes())
+    for argumenten in (["--text", "--max-size=1K"], ["--max-size=1K"]):
+        code, uit, fout = draai(argumenten, b"ramen\n" * 300)
+        assert (code, uit) == (2, b"")
+        assert fout == b"python -m kwistelaar: standaardinvoer: groter dan 1 KiB" + (
+            b"; overgeslagen" if argumenten[0] == "--text" else b""
+        ) + b" (een grotere grens geeft --max-size)\n"
+    for fout in ("0", "1X", "-5", "", "99999999999G"):
+        assert draai([f"--max-size={fout}"])[0] == 2
+
+
+def test_geheugen_vol():
+    """Memory that runs out is a message and status 2, not a traceback."""
+    import io
+
+    from kwistelaar.__main__ import main
+
+    class Vol(io.BytesIO):
+        def read(self, *argumenten):
+            raise MemoryError
+
+    for argumenten in (["--text"], []):
+        fout = io.StringIO()
+        assert main(argumenten, Vol(), io.BytesIO(), fout) == 2
+        assert fout.getvalue() == "python -m kwistelaar: geheugen vol: standaardinvoer\n"

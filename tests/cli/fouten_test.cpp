@@ -32,44 +32,17 @@
 namespace kwistelaar::cli {
 namespace {
 
+using test::bevat;
+using test::in_kind;
+using test::lees;
 using test::lees_alles;
+using test::map;
+using test::schrijf;
 using test::uitvoer;
-
-std::string lees(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void schrijf(const std::string& pad, const std::string& inhoud) { std::ofstream(pad, std::ios::binary) << inhoud; }
 
 uitvoer voer(std::vector<std::string> argumenten, std::FILE* in = nullptr, std::FILE* uit = nullptr) {
     return test::voer_op(std::move(argumenten), in, uit);
 }
-
-bool bevat(const std::string& tekst, const std::string& stuk) { return tekst.find(stuk) != std::string::npos; }
-
-// A folder of its own for each test, removed with what is in it.
-struct map {
-    std::string pad;
-    map() {
-        char sjabloon[] = "/tmp/afbreek_mapXXXXXX";
-        pad = mkdtemp(sjabloon);
-    }
-    ~map() { std::system(("rm -rf '" + pad + "'").c_str()); }
-    std::string operator/(const std::string& naam) const { return pad + "/" + naam; }
-    // The names in the folder, to see that no temporary file stays behind.
-    std::vector<std::string> namen() const {
-        std::vector<std::string> uit;
-        DIR* d = opendir(pad.c_str());
-        while (dirent* e = readdir(d)) {
-            const std::string naam = e->d_name;
-            if (naam != "." && naam != "..") uit.push_back(naam);
-        }
-        closedir(d);
-        std::sort(uit.begin(), uit.end());
-        return uit;
-    }
-};
 
 const std::string zacht = "\u00AD";
 
@@ -199,18 +172,6 @@ TEST(TerPlaatse, VerkeerdGebruik) {
         EXPECT_EQ(u.status, status_fout);
         EXPECT_EQ(u.fout, g.melding + "Probeer 'afbreek --help' voor meer informatie.\n");
     }
-}
-
-// Runs `doe` in a child process and gives its exit status, so that limits
-// set there stay there.
-template <class F>
-int in_kind(F&& doe) {
-    std::fflush(nullptr);
-    const pid_t kind = fork();
-    if (kind == 0) _exit(doe());
-    int status = 0;
-    waitpid(kind, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // A disk that fills up while a file is rewritten: the file stays as it was,
