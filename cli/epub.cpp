@@ -21,7 +21,7 @@ namespace {
 bool lees_bestand(const char* pad, std::string& inhoud, std::FILE* fout) {
     std::FILE* f = std::fopen(pad, "rb");
     if (f == nullptr) {
-        std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", pad, std::strerror(errno));
+        std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
         return false;
     }
     std::vector<char> buffer(std::size_t{1} << 16);
@@ -33,7 +33,7 @@ bool lees_bestand(const char* pad, std::string& inhoud, std::FILE* fout) {
     const bool goed = std::ferror(f) == 0;
     const int nummer = errno;
     std::fclose(f);
-    if (!goed) std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", pad, std::strerror(nummer));
+    if (!goed) std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", ontsnapt(pad).c_str(), std::strerror(nummer));
     return goed;
 }
 
@@ -64,10 +64,12 @@ bool schrijf_veilig(const char* pad, const std::string& inhoud, std::FILE* fout)
 int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FILE* fout) {
     std::string boek;
     if (!lees_bestand(invoer, boek, fout)) return status_fout;
+    const std::string naam = ontsnapt(invoer);
     epub_verslag v;
     const std::string uit = afbreken_epub(boek, o, v);
+    // The book's message names entries of the book itself.
     if (v.soort == epub_afloop::geen_epub) {
-        std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", invoer, v.melding.c_str());
+        std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", naam.c_str(), ontsnapt(v.melding).c_str());
         return status_fout;
     }
     int status = status_alles_afgebroken;
@@ -76,18 +78,21 @@ int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FI
         std::string waarom;
         switch (h.soort) {
             case html_afloop::niet_welgevormd:
-                waarom = "geen welgevormde XML: " + h.melding + " (regel " + std::to_string(h.regel) + ", kolom " +
-                         std::to_string(h.kolom) + ")";
+                waarom = "geen welgevormde XML: " + ontsnapt(h.melding) + " (regel " + std::to_string(h.regel) +
+                         ", kolom " + std::to_string(h.kolom) + ")";
                 break;
-            case html_afloop::onbekende_codering: waarom = "codering '" + h.codering + "' wordt niet gelezen"; break;
+            case html_afloop::onbekende_codering:
+                waarom = "codering '" + ontsnapt(h.codering) + "' wordt niet gelezen";
+                break;
             default: waarom = "te groot of te zwaar om te lezen"; break;
         }
-        std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", invoer, d.naam.c_str(), waarom.c_str());
+        std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", naam.c_str(), ontsnapt(d.naam).c_str(),
+                     waarom.c_str());
         status = status_niet_alles;
     }
     if (v.soort == epub_afloop::andere_taal)
-        std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n", invoer,
-                     v.taal.c_str());
+        std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n",
+                     naam.c_str(), ontsnapt(v.taal).c_str());
     if (!schrijf_veilig(uitvoer, uit, fout)) return status_fout;
     return status;
 }
@@ -108,7 +113,7 @@ bool schrijf_verslag(const woordtelling& t, const char* pad, bool alles, std::FI
     if (!schrijf_veilig(pad, tsv, fout)) return false;
     if (t.niet_afgebroken() > 0)
         std::fprintf(fout, "afbreek: %zu verschillende woorden niet afgebroken (van %zu woorden); zie %s\n",
-                     t.niet_afgebroken(), t.woorden(), pad);
+                     t.niet_afgebroken(), t.woorden(), ontsnapt(pad).c_str());
     return true;
 }
 

@@ -12,7 +12,7 @@ import argparse
 import os
 import sys
 
-from . import Afbreker, __version__
+from . import Afbreker, __version__, _getoond
 
 MELDING = {
     "onregelmatig": "Onregelmatig gespeld woord, niet afbreekbaar.",
@@ -60,7 +60,11 @@ def lees(naam, stdin):
     if naam == "-":
         return stdin.read(), "standaardinvoer"
     with open(naam, "rb") as f:
-        return f.read(), naam
+        return f.read(), _getoond(naam)
+
+
+def waarom(e):
+    return _getoond(e.strerror or str(e))
 
 
 def main(argv=None, stdin=None, stdout=None, stderr=None):
@@ -73,7 +77,8 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
         if a.text and a.html:
             raise Gebruiksfout("--text en --html gaan niet samen")
     except Gebruiksfout as e:
-        print(f"{naam}: {e}", file=stderr)
+        # argparse names the arguments it refuses as they were given.
+        print(f"{naam}: {_getoond(str(e))}", file=stderr)
         return 2
     regels = []
     for pad in a.exceptions:
@@ -83,7 +88,7 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
             with open(pad, "rb") as f:
                 regels.append(f.read().decode("utf-8"))
         except OSError as e:
-            print(f"{naam}: kan '{pad}' niet openen: {e.strerror or e}", file=stderr)
+            print(f"{naam}: kan '{_getoond(pad)}' niet openen: {waarom(e)}", file=stderr)
             return 2
         except ValueError as e:
             print(f"{naam}: {e}", file=stderr)
@@ -105,7 +110,7 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
                 try:
                     inhoud, getoond = lees(bestand, stdin)
                 except OSError as e:
-                    print(f"{naam}: kan '{bestand}' niet openen: {e.strerror}", file=stderr)
+                    print(f"{naam}: kan '{_getoond(bestand)}' niet openen: {waarom(e)}", file=stderr)
                     status = 2
                     continue
                 if a.text:
@@ -124,10 +129,10 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
                     stdout.write(uit)
                     if soort != "afgebroken":
                         if soort == "niet_welgevormd":
-                            waarom = f"geen welgevormde XML: {melding} (regel {regel}, kolom {kolom})"
+                            reden = f"geen welgevormde XML: {_getoond(melding)} (regel {regel}, kolom {kolom})"
                         else:
-                            waarom = WAAROM.get(soort) or f"codering {codering.decode('utf-8', 'backslashreplace')!r} wordt niet gelezen"
-                        print(f"{naam}: {getoond}: {waarom}; ongewijzigd doorgegeven", file=stderr)
+                            reden = WAAROM.get(soort) or f"codering '{_getoond(codering)}' wordt niet gelezen"
+                        print(f"{naam}: {getoond}: {reden}; ongewijzigd doorgegeven", file=stderr)
                         status = max(status, 1)
         else:
             woorden = [os.fsencode(w) for w in a.invoer] if a.invoer else None
@@ -151,7 +156,7 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
     except BrokenPipeError:
         return 2
     except OSError as e:
-        print(f"{naam}: schrijven mislukt: {e.strerror or e}", file=stderr)
+        print(f"{naam}: schrijven mislukt: {waarom(e)}", file=stderr)
         return 2
     return status
 
