@@ -113,13 +113,15 @@ constexpr stuk tussenstukken[] = {
     {"&#9;"},
     {"&apos;"},
     {"&#x65;"},
+    {"\xC2\x85"},
+    {"\x0B", false},
     {"&#0;", false},
     {"\x01", false},
     {"&eacute;", false},
     {"&nbsp;", false},
     {"&#x92;", true, false},
 };
-constexpr unsigned zeldzaam = 5;  // the last ones
+constexpr unsigned zeldzaam = 6;  // the last ones
 
 constexpr std::string_view talen[] = {"nl", "nl-BE", "NLD", "nl_NL", "dut", "en", "de", "fr", "", "nlx"};
 

@@ -135,13 +135,15 @@ std::int32_t code_point_van(std::string_view tekst, std::size_t n) {
 
 // Whether the valid code point of n bytes at the start of `tekst` is one
 // that gumbo reads as U+FFFD: a control character or noncharacter, or the
-// vertical tab, which the text layer takes for white space. Only C1
-// controls, led by C2, and the noncharacters, led by EF or F0 to F4, need
+// vertical tab and U+0085, which the text layer takes for white space. Only
+// C1 controls, led by C2, and the noncharacters, led by EF or F0 to F4, need
 // decoding.
 bool is_vervangbaar(std::string_view tekst, std::size_t n) {
     const auto eerste = static_cast<unsigned char>(tekst[0]);
     if (n == 1) return is_stuurteken(eerste) || eerste == '\v';
-    return (eerste == 0xC2 || eerste == 0xEF || eerste >= 0xF0) && is_stuurteken(code_point_van(tekst, n));
+    if (eerste != 0xC2 && eerste != 0xEF && eerste < 0xF0) return false;
+    const std::int32_t c = code_point_van(tekst, n);
+    return c == 0x85 || is_stuurteken(c);
 }
 
 }  // namespace

@@ -274,6 +274,14 @@ TEST(AfbrekenHtml, StuurtekensZijnTekst) {
         {"&#x81;", "\xC2\x81"},
         {"&#xFDD0;", "\xEF\xB7\x90"},
     };
+    // Read as U+FFFD by gumbo too, but white space, which ends a word.
+    for (const std::string wit : {"\x0B", "\xC2\x85"}) {
+        opties o;
+        o.scheiding = "|";
+        EXPECT_EQ(afbreken_html("<p>ondertussen" + wit + "ondertussen</p>", o),
+                  "<p>on|der|tus|sen" + wit + "on|der|tus|sen</p>")
+            << ontsnapt(wit);
+    }
     const auto tekst_met = [](const std::string& t) {
         return "ondertussen " + t + " ondertussen onder" + t + "tussen ondertussen" + t + " " + t + "ondertussen";
     };
