@@ -274,14 +274,14 @@ TEST(AfbrekenHtml, StuurtekensZijnTekst) {
         {"&#x81;", "\xC2\x81"},
         {"&#xFDD0;", "\xEF\xB7\x90"},
     };
-    // Read as U+FFFD by gumbo too, but white space, which ends a word.
-    for (const std::string wit : {"\x0B", "\xC2\x85"}) {
-        opties o;
-        o.scheiding = "|";
-        EXPECT_EQ(afbreken_html("<p>ondertussen" + wit + "ondertussen</p>", o),
-                  "<p>on|der|tus|sen" + wit + "on|der|tus|sen</p>")
-            << ontsnapt(wit);
-    }
+    controleer({
+        // In windows-1252 the byte 0x81 stands for U+0081.
+        {"<meta charset=\"windows-1252\"><p>ondertussen \x81 onder\x81tussen ondertussen</p>",
+         "<meta charset=\"windows-1252\"><p>on|der|tus|sen \x81 onder\x81tussen on|der|tus|sen</p>"},
+        // Read as U+FFFD by gumbo too, but white space, which ends a word.
+        {"<p>ondertussen\x0Bondertussen</p>", "<p>on|der|tus|sen\x0Bon|der|tus|sen</p>"},
+        {"<p>ondertussen\xC2\x85ondertussen</p>", "<p>on|der|tus|sen\xC2\x85on|der|tus|sen</p>"},
+    });
     const auto tekst_met = [](const std::string& t) {
         return "ondertussen " + t + " ondertussen onder" + t + "tussen ondertussen" + t + " " + t + "ondertussen";
     };
