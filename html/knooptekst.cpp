@@ -191,6 +191,11 @@ bool knooptekst::lees(std::string_view bron, std::string_view verwacht) {
         while (gewoon < rest.size()) {
             const char c = rest[gewoon];
             if (c == '&' || c == '<' || c == '\r') break;
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x20 && byte < 0x7F) {
+                ++gewoon;
+                continue;
+            }
             bool geldig = false;
             const std::size_t n = utf8_stap(rest.substr(gewoon), geldig);
             if (!geldig) break;
