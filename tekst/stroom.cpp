@@ -506,6 +506,13 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         // Part of the word only if a letter follows.
         if (!stuur_open_) stuur_begin_ = woord_lengte_;
         stuur_open_ = true;
+        if (!te_lang_ && woord_lengte_ + n > woord_.size()) {
+            // More than the word can hold: the letters before keep their
+            // breaks, and what follows is a word too long.
+            sluit_woord(w, a);
+            in_woord_ = true;
+            te_lang_ = true;
+        }
         voeg_aan_woord_toe({bytes, n}, a);
         return;
     }
