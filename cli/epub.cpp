@@ -67,7 +67,7 @@ int breek_epub(const char* invoer, const char* uitvoer, const opties& o, std::FI
     const std::string naam = ontsnapt(invoer);
     epub_verslag v;
     const std::string uit = afbreken_epub(boek, o, v);
-    // The book's message names entries of the book itself.
+    // Its message may name an entry of the book, which is text from outside.
     if (v.soort == epub_afloop::geen_epub) {
         std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", naam.c_str(), ontsnapt(v.melding).c_str());
         return status_fout;
