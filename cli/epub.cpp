@@ -21,7 +21,7 @@ namespace {
 bool lees_bestand(const char* pad, std::string& inhoud, std::FILE* fout) {
     std::FILE* f = std::fopen(pad, "rb");
     if (f == nullptr) {
-        std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", pad, std::strerror(errno));
+        std::fprintf(fout, "afbreek: kan '%s' niet openen: %s\n", ontsnapt(pad).c_str(), std::strerror(errno));
         return false;
     }
     std::vector<char> buffer(std::size_t{1} << 16);
@@ -33,7 +33,7 @@ bool lees_bestand(const char* pad, std::string& inhoud, std::FILE* fout) {
     const bool goed = std::ferror(f) == 0;
     const int nummer = errno;
     std::fclose(f);
-    if (!goed) std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", pad, std::strerror(nummer));
+    if (!goed) std::fprintf(fout, "afbreek: %s: lezen mislukt: %s\n", ontsnapt(pad).c_str(), std::strerror(nummer));
     return goed;
 }
 
@@ -52,15 +52,17 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
                std::FILE* fout) {
     std::string boek;
     if (!lees_bestand(invoer, boek, fout)) return status_fout;
+    const std::string naam = ontsnapt(invoer);
     epub_verslag v;
     const std::string uit = afbreken_epub(boek, o, v);
+    // Its message may name an entry of the book, which is text from outside.
     if (v.soort == epub_afloop::geen_epub || v.soort == epub_afloop::onleesbaar) {
-        std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", invoer, v.melding.c_str());
+        std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", naam.c_str(), ontsnapt(v.melding).c_str());
         return status_fout;
     }
     if (v.soort == epub_afloop::te_groot) {
-        std::fprintf(fout, "afbreek: %s: %s; niets geschreven (een grotere grens geeft --max-size)\n", invoer,
-                     v.melding.c_str());
+        std::fprintf(fout, "afbreek: %s: %s; niets geschreven (een grotere grens geeft --max-size)\n", naam.c_str(),
+                     ontsnapt(v.melding).c_str());
         return status_fout;
     }
     int status = status_alles_afgebroken;
@@ -69,21 +71,24 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
         std::string waarom;
         switch (h.soort) {
             case html_afloop::niet_welgevormd:
-                waarom = "geen welgevormde XML: " + h.melding + " (regel " + std::to_string(h.regel) + ", kolom " +
-                         std::to_string(h.kolom) + ")";
+                waarom = "geen welgevormde XML: " + ontsnapt(h.melding) + " (regel " + std::to_string(h.regel) +
+                         ", kolom " + std::to_string(h.kolom) + ")";
                 break;
-            case html_afloop::onbekende_codering: waarom = "codering '" + h.codering + "' wordt niet gelezen"; break;
+            case html_afloop::onbekende_codering:
+                waarom = "codering '" + ontsnapt(h.codering) + "' wordt niet gelezen";
+                break;
             case html_afloop::te_zwaar:
                 waarom = "te zwaar om te ontleden, zoals elementen die tienduizenden diep genest zijn";
                 break;
             default: waarom = "te groot of te zwaar om te lezen"; break;
         }
-        std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", invoer, d.naam.c_str(), waarom.c_str());
+        std::fprintf(fout, "afbreek: %s: %s: %s; ongewijzigd gelaten\n", naam.c_str(), ontsnapt(d.naam).c_str(),
+                     waarom.c_str());
         status = status_niet_alles;
     }
     if (v.soort == epub_afloop::andere_taal)
-        std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n", invoer,
-                     v.taal.c_str());
+        std::fprintf(fout, "afbreek: %s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd\n",
+                     naam.c_str(), ontsnapt(v.taal).c_str());
     if (std::fwrite(uit.data(), 1, uit.size(), uit_stroom) != uit.size() || std::fflush(uit_stroom) != 0) {
         std::fprintf(fout, "afbreek: %s: schrijven mislukt: %s\n", ontsnapt(uitnaam).c_str(), std::strerror(errno));
         return status_fout;
@@ -114,7 +119,7 @@ bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bo
     }
     if (t.niet_afgebroken() > 0)
         std::fprintf(fout, "afbreek: %zu verschillende woorden niet afgebroken (van %zu woorden); zie %s\n",
-                     t.niet_afgebroken(), t.woorden(), pad);
+                     t.niet_afgebroken(), t.woorden(), ontsnapt(pad).c_str());
     return true;
 }
 

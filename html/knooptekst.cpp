@@ -126,6 +126,26 @@ bool begint_met_letter(std::string_view tekst) {
 
 constexpr std::string_view vervangingsteken = "\xEF\xBF\xBD";
 
+// The code point of the valid UTF-8 of n bytes at the start of `tekst`.
+std::int32_t code_point_van(std::string_view tekst, std::size_t n) {
+    std::int32_t c = -1;
+    utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(tekst.data()), static_cast<utf8proc_ssize_t>(n), &c);
+    return c;
+}
+
+// Whether the valid code point of n bytes at the start of `tekst` is one
+// that gumbo reads as U+FFFD: a control character or noncharacter, or the
+// vertical tab and U+0085, which the text layer takes for white space. Only
+// C1 controls, led by C2, and the noncharacters, led by EF or F0 to F4, need
+// decoding.
+bool is_vervangbaar(std::string_view tekst, std::size_t n) {
+    const auto eerste = static_cast<unsigned char>(tekst[0]);
+    if (n == 1) return is_stuurteken(eerste) || eerste == '\v';
+    if (eerste != 0xC2 && eerste != 0xEF && eerste < 0xF0) return false;
+    const std::int32_t c = code_point_van(tekst, n);
+    return c == 0x85 || is_stuurteken(c);
+}
+
 }  // namespace
 
 std::size_t lees_verwijzing(std::string_view bron, std::string& uit) {
@@ -167,16 +187,22 @@ bool knooptekst::lees(std::string_view bron, std::string_view verwacht) {
         const std::string_view rest = bron.substr(gelezen_);
         // The plain text up to the next byte that may mean more than itself.
         std::size_t gewoon = 0;
+        std::size_t stuur = 0;  // the bytes of a character there that gumbo may read as U+FFFD
         while (gewoon < rest.size()) {
             const char c = rest[gewoon];
-            if (c == '&' || c == '<' || c == '\r' || c == '\0') break;
-            if (static_cast<unsigned char>(c) < 0x80) {
+            if (c == '&' || c == '<' || c == '\r') break;
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x20 && byte < 0x7F) {
                 ++gewoon;
                 continue;
             }
             bool geldig = false;
             const std::size_t n = utf8_stap(rest.substr(gewoon), geldig);
             if (!geldig) break;
+            if (is_vervangbaar(rest.substr(gewoon), n)) {
+                stuur = n;
+                break;
+            }
             gewoon += n;
         }
         if (gewoon > 0) {
@@ -185,11 +211,26 @@ bool knooptekst::lees(std::string_view bron, std::string_view verwacht) {
             gelezen_ += gewoon;
             continue;
         }
+        if (stuur > 0) {
+            // Text like any other, which the text layer reads as it is
+            // written. Gumbo reads it as U+FFFD and drops a NUL, parse5 keeps
+            // both; the NUL may also be U+FFFD.
+            const std::string_view teken = rest.substr(0, stuur);
+            if (!verwacht_hier(teken) && !verwacht_hier(vervangingsteken) && teken != std::string_view("\0", 1))
+                return false;
+            tekst_.append(teken);
+            gelezen_ += stuur;
+            continue;
+        }
         const char c = rest[0];
         if (c == '&') {
             verwijzing_.clear();
             const std::size_t n = lees_verwijzing(rest, verwijzing_);
-            if (n > 0 && !verwacht_hier(verwijzing_)) return false;
+            // A reference to a control character or noncharacter, which gumbo
+            // reads as U+FFFD.
+            if (n > 0 && !verwacht_hier(verwijzing_) &&
+                !(is_stuurteken(code_point_van(verwijzing_, verwijzing_.size())) && verwacht_hier(vervangingsteken)))
+                return false;
             if (n > 0) {
                 neem(n, verwijzing_);
                 continue;
@@ -198,10 +239,6 @@ bool knooptekst::lees(std::string_view bron, std::string_view verwacht) {
             // The parser reads CR LF and a lone CR as LF.
             if (!verwacht_hier("\n")) return false;
             neem(rest.size() > 1 && rest[1] == '\n' ? 2 : 1, "\n");
-            continue;
-        } else if (c == '\0') {
-            // Dropped in most places, U+FFFD in some.
-            neem(1, verwacht_hier(vervangingsteken) ? vervangingsteken : " ");
             continue;
         } else if (c == '<' && rest.size() > 1 &&
                    (is_ascii_letter(rest[1]) || rest[1] == '/' || rest[1] == '!' || rest[1] == '?')) {

@@ -20,12 +20,15 @@ class knooptekst {
 public:
     // Reads the source of a text node, `bron`, which the parser read as
     // `verwacht`. Markup that the parser skipped inside it (an end tag
-    // without an element to close, a second doctype) and the NUL bytes it
-    // dropped become a blank, which ends a word. False when the source does
-    // not come out as `verwacht`: then the node is left alone.
+    // without an element to close, a second doctype) becomes a blank, which
+    // ends a word. A control character or noncharacter stays as it is
+    // written, whether the parser kept it, dropped it (NUL) or read it as
+    // U+FFFD. False when the source does not come out as `verwacht`: then
+    // the node is left alone.
     bool lees(std::string_view bron, std::string_view verwacht);
 
-    // The decoded text, which the parser's own text equals but for the blanks.
+    // The decoded text, which the parser's own text equals but for the blanks
+    // and the control characters.
     std::string_view tekst() const { return tekst_; }
 
     // The offset in `bron` of the character that starts at `plaats` in the

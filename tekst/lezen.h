@@ -27,6 +27,16 @@ kast kast_van(std::int32_t code_point);
 // ones too), tabs, line and paragraph ends.
 bool is_wit(std::int32_t code_point);
 
+// A control character that is no white space (C0, DEL, C1) or a
+// noncharacter: what shows as nothing, or as a box, mostly bytes of another
+// encoding read wrongly. A word that holds one is left whole.
+constexpr bool is_stuurteken(std::int32_t code_point) {
+    if (code_point < 0) return false;
+    if (code_point < 0x20) return code_point < '\t' || code_point > '\r';
+    if (code_point >= 0x7F && code_point <= 0x9F) return code_point != 0x85;
+    return (code_point >= 0xFDD0 && code_point <= 0xFDEF) || (code_point & 0xFFFE) == 0xFFFE;
+}
+
 // The soft hyphen U+00AD, which shows only where a line is broken.
 inline constexpr std::int32_t zacht_afbreekstreepje = 0xAD;
 

@@ -13,8 +13,19 @@ namespace kwistelaar {
 namespace {
 
 // What the stream must know of a byte to read ASCII without the reader:
-// every byte is one of these, and the two kinds of letter share a bit.
-enum klasse : std::uint8_t { klein = 1, hoofd = 3, letter = 1, wit = 4, hoog = 8, reeksteken = 16, overig = 32 };
+// every byte is one of these, and the two kinds of letter share a bit. A
+// control byte (stuur) may join the letters around it into a word that stays
+// whole, which only the reader tells.
+enum klasse : std::uint8_t {
+    klein = 1,
+    hoofd = 3,
+    letter = 1,
+    wit = 4,
+    hoog = 8,
+    reeksteken = 16,
+    overig = 32,
+    stuur = 64
+};
 
 // The signs without which a stretch is neither an address nor technical text.
 constexpr bool is_reeksteken(char c) {
@@ -24,12 +35,13 @@ constexpr std::array<std::uint8_t, 256> klassen = [] {
     std::array<std::uint8_t, 256> tabel{};
     for (unsigned b = 0; b < 256; ++b) {
         const bool w = b == ' ' || (b >= '\t' && b <= '\r');
-        tabel[b] = b >= 0x80                             ? hoog
-                   : w                                   ? wit
-                   : is_reeksteken(static_cast<char>(b)) ? reeksteken
-                   : b >= 'a' && b <= 'z'                ? klein
-                   : b >= 'A' && b <= 'Z'                ? hoofd
-                                                         : overig;
+        tabel[b] = b >= 0x80                                     ? hoog
+                   : w                                           ? wit
+                   : is_stuurteken(static_cast<std::int32_t>(b)) ? stuur
+                   : is_reeksteken(static_cast<char>(b))         ? reeksteken
+                   : b >= 'a' && b <= 'z'                        ? klein
+                   : b >= 'A' && b <= 'Z'                        ? hoofd
+                                                                 : overig;
     }
     return tabel;
 }();
@@ -298,7 +310,7 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
             while (k < grens) {
                 const std::uint8_t c = klasse_op(p, k);
                 if ((c & letter) == 0) {
-                    if ((c & (wit | hoog)) != 0) {
+                    if ((c & (wit | hoog | stuur)) != 0) {
                         heel_hier = c == wit;
                         break;
                     }
@@ -313,8 +325,9 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
                 const bool hoofd_na_klein = k < grens && klasse_op(p, k) == hoofd;
                 const bool heel = blijft_heel(na_hoofd > woord_begin || hoofd_na_klein, k > na_hoofd, hoofd_na_klein);
                 while (k < grens && (klasse_op(p, k) & letter) != 0) ++k;
-                // The word must end in ASCII, and there must be room for it.
-                if (k == grens || klasse_op(p, k) == hoog) break;
+                // The word must end in ASCII that is no control, and there
+                // must be room for it.
+                if (k == grens || (klasse_op(p, k) & (hoog | stuur)) != 0) break;
                 if (!heel) {
                     if (aantal == woorden.size()) {
                         vol = eerder > 0;
@@ -440,10 +453,15 @@ void stroom::beslis(werkplaats& w, afvoer& a) {
             opnieuw.lees(gelezen.substr(i, 1), neem);
             continue;
         }
+        if (klassen[c] == stuur) {
+            neem_beslist(c, &gelezen[i], 1, w, a);
+            continue;
+        }
         // A run of ASCII letters, or of other ASCII, at once.
         const bool letters = is_ascii_letter(c);
         std::size_t j = i + 1;
         while (j < gelezen.size() && static_cast<unsigned char>(gelezen[j]) < 0x80 &&
+               klassen[static_cast<unsigned char>(gelezen[j])] != stuur &&
                is_ascii_letter(static_cast<unsigned char>(gelezen[j])) == letters)
             ++j;
         const std::string_view stuk = gelezen.substr(i, j - i);
@@ -484,8 +502,23 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         if (s == tekensoort::letter) k = kast_van(code_point);
     }
     const bool zacht = code_point == zacht_afbreekstreepje;
+    if (in_woord_ && is_stuurteken(code_point)) {
+        // Part of the word only if a letter follows.
+        if (!stuur_open_) stuur_begin_ = woord_lengte_;
+        stuur_open_ = true;
+        if (!te_lang_ && woord_lengte_ + n > woord_.size()) {
+            // More than the word can hold: the letters before keep their
+            // breaks, and what follows is a word too long.
+            sluit_woord(w, a);
+            in_woord_ = true;
+            te_lang_ = true;
+        }
+        voeg_aan_woord_toe({bytes, n}, a);
+        return;
+    }
     if (in_woord_ && (s != tekensoort::overig || zacht)) {
         if (zacht) zacht_ = true;
+        neem_na_stuur();
     } else {
         if (in_woord_) sluit_woord(w, a);
         if (s != tekensoort::letter) {  // a mark with no letter before it starts no word
@@ -500,6 +533,7 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
 
 void stroom::neem_ascii_letters(std::string_view letters, afvoer& a) {
     if (!in_woord_) begin_woord();
+    neem_na_stuur();
     for (const char c : letters) neem_kast((c & 0x20) != 0 ? kast::klein : kast::hoofd);
     voeg_aan_woord_toe(letters, a);
 }
@@ -508,6 +542,8 @@ void stroom::begin_woord() {
     in_woord_ = true;
     te_lang_ = false;
     zacht_ = false;
+    stuur_ = false;
+    stuur_open_ = false;
     hoofd_ = false;
     klein_ = false;
     hoofd_na_klein_ = false;
@@ -542,12 +578,17 @@ void stroom::voeg_aan_woord_toe(std::string_view stuk, afvoer& a) {
 void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     in_woord_ = false;
     if (te_lang_) return;
-    const std::string_view gelezen(woord_.data(), woord_lengte_);
+    // Control characters after the last letter follow the word.
+    const std::size_t lengte = stuur_open_ ? stuur_begin_ : woord_lengte_;
+    const std::string_view gelezen(woord_.data(), lengte);
+    const std::string_view erna(woord_.data() + lengte, woord_lengte_ - lengte);
     woord_lengte_ = 0;
-    // A soft hyphen is the author's division.
-    const bool heel = zacht_ || blijft_heel(hoofd_, klein_, hoofd_na_klein_);
+    // A soft hyphen is the author's division; a control character shows that
+    // the word was read wrongly, and where it breaks is unknown.
+    const bool heel = zacht_ || stuur_ || blijft_heel(hoofd_, klein_, hoofd_na_klein_);
     if (heel) {
         a.tekst(gelezen);
+        a.tekst(erna);
         return;
     }
     const char* vorige = gelezen.data();
@@ -557,6 +598,7 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
         vorige = plaats;
     });
     a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
+    a.tekst(erna);
     if (telling_ != nullptr) tel(gelezen, false, w);
 }
 

@@ -60,6 +60,12 @@ private:
     void sluit_woord(werkplaats& w, afvoer& a);
     void begin_woord();
     void neem_kast(kast k);
+    // A letter, mark or soft hyphen of the word after control characters:
+    // they are inside the word.
+    void neem_na_stuur() {
+        stuur_ = stuur_ || stuur_open_;
+        stuur_open_ = false;
+    }
     bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
@@ -87,7 +93,10 @@ private:
     std::size_t woord_lengte_ = 0;
     bool in_woord_ = false;
     bool te_lang_ = false;
-    bool zacht_ = false;           // it holds a soft hyphen
+    bool zacht_ = false;       // it holds a soft hyphen
+    bool stuur_ = false;       // it holds a control character between letters
+    bool stuur_open_ = false;  // it ends in control characters, from stuur_begin_ on
+    std::size_t stuur_begin_ = 0;
     bool hoofd_ = false;           // it has a capital
     bool klein_ = false;           // it has a small letter
     bool hoofd_na_klein_ = false;  // a capital after a small letter

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "tekst/ontsnappen.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define KWISTELAAR_GEEN_GRENS 1
@@ -246,6 +247,65 @@ TEST(AfbrekenHtml, ZachtAfbreekstreepjeLaatWoordHeel) {
          {zacht, std::string("&shy;"), std::string("&#173;"), std::string("&#xAD;"), std::string("&#xad;")}) {
         const std::string document = "<p>veron" + streepje + "derstellen ramen</p>";
         EXPECT_EQ(afbreken_html(document), "<p>veron" + streepje + "derstellen ra" + zacht + "men</p>") << streepje;
+    }
+}
+
+// A control character or noncharacter is text like any other, which gumbo
+// reads as U+FFFD or drops: the words around it keep their breaks, and a
+// word that holds one is left whole. The HTML parser, the XML parser (where
+// XML allows the character) and running text agree.
+TEST(AfbrekenHtml, StuurtekensZijnTekst) {
+    const struct {
+        std::string bron, teken;  // as written in the document, and what it stands for
+    } gevallen[] = {
+        {std::string(1, '\0'), std::string(1, '\0')},
+        {"\x01", "\x01"},
+        {"\x08", "\x08"},
+        {"\x1B", "\x1B"},
+        {"\x1F", "\x1F"},
+        {"\x7F", "\x7F"},
+        {"\xC2\x80", "\xC2\x80"},
+        {"\xC2\x92", "\xC2\x92"},
+        {"\xC2\x9F", "\xC2\x9F"},
+        {"\xEF\xB7\x90", "\xEF\xB7\x90"},
+        {"\xEF\xBF\xBE", "\xEF\xBF\xBE"},
+        {"\xF0\x9F\xBF\xBF", "\xF0\x9F\xBF\xBF"},
+        {"&#1;", "\x01"},
+        {"&#x81;", "\xC2\x81"},
+        {"&#xFDD0;", "\xEF\xB7\x90"},
+    };
+    controleer({
+        // In windows-1252 the byte 0x81 stands for U+0081.
+        {"<meta charset=\"windows-1252\"><p>ondertussen \x81 onder\x81tussen ondertussen</p>",
+         "<meta charset=\"windows-1252\"><p>on|der|tus|sen \x81 onder\x81tussen on|der|tus|sen</p>"},
+        // Read as U+FFFD by gumbo too, but white space, which ends a word.
+        {"<p>ondertussen\x0Bondertussen</p>", "<p>on|der|tus|sen\x0Bon|der|tus|sen</p>"},
+        {"<p>ondertussen\xC2\x85ondertussen</p>", "<p>on|der|tus|sen\xC2\x85on|der|tus|sen</p>"},
+    });
+    const auto tekst_met = [](const std::string& t) {
+        return "ondertussen " + t + " ondertussen onder" + t + "tussen ondertussen" + t + " " + t + "ondertussen";
+    };
+    const auto verwacht_met = [](const std::string& t) {
+        return "on|der|tus|sen " + t + " on|der|tus|sen onder" + t + "tussen on|der|tus|sen" + t + " " + t +
+               "on|der|tus|sen";
+    };
+    opties o;
+    o.scheiding = "|";
+    const std::string html = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>";
+    const std::string einde = "</p></body></html>";
+    for (const auto& g : gevallen) {
+        const std::string zichtbaar = ontsnapt(g.bron);
+        EXPECT_EQ(afbreken(tekst_met(g.teken), o), verwacht_met(g.teken)) << zichtbaar;
+        html_verslag verslag;
+        o.ontleden = ontleder::html;
+        EXPECT_EQ(afbreken_html(html + tekst_met(g.bron) + einde, o, verslag), html + verwacht_met(g.bron) + einde)
+            << zichtbaar;
+        EXPECT_EQ(verslag.soort, html_afloop::afgebroken) << zichtbaar;
+        o.ontleden = ontleder::xml;
+        const std::string xml = afbreken_html(html + tekst_met(g.bron) + einde, o, verslag);
+        if (verslag.soort != html_afloop::niet_welgevormd) {
+            EXPECT_EQ(xml, html + verwacht_met(g.bron) + einde) << zichtbaar;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "tekst/ontsnappen.h"
 #include "tekst/sleutel.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
@@ -108,6 +109,33 @@ TEST(VindBreuken, InEenStukZoalsPerByte) {
             a.sluit_af(per_byte);
             EXPECT_EQ(afbreken(tekst, o), per_byte) << o.scheiding.value_or("") << o.min_links.value_or(0);
         }
+    }
+}
+
+// A control character between the letters of a word leaves it whole; one
+// before or after it, or a run of them, leaves its breaks alone, also past
+// what the stream holds of a word. Whole and a byte at a time alike.
+TEST(VindBreuken, StuurtekensInEenWoord) {
+    const std::string veel(5000, '\x01');
+    const struct {
+        std::string tekst, verwacht;
+    } gevallen[] = {
+        {"onder\x01tussen ramen", "onder\x01tussen ra|men"},
+        {"onder\xC2\x92\xC2\x92tussen", "onder\xC2\x92\xC2\x92tussen"},
+        {"ondertussen\x01 \x7Framen\x1B.", "on|der|tus|sen\x01 \x7Fra|men\x1B."},
+        {"onder\xEF\xB7\x90tussen\xC2\x92", "onder\xEF\xB7\x90tussen\xC2\x92"},
+        {"ondertussen" + veel + " ramen", "on|der|tus|sen" + veel + " ra|men"},
+        {"ondertussen" + veel + "ramen ramen", "on|der|tus|sen" + veel + "ramen ra|men"},
+    };
+    opties o;
+    o.scheiding = "|";
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(afbreken(g.tekst, o), g.verwacht) << ontsnapt(g.tekst.substr(0, 40));
+        tekstafbreker a(o);
+        std::string per_byte;
+        for (const char c : g.tekst) a.voeg_toe({&c, 1}, per_byte);
+        a.sluit_af(per_byte);
+        EXPECT_EQ(per_byte, g.verwacht) << ontsnapt(g.tekst.substr(0, 40));
     }
 }
 

@@ -9,10 +9,10 @@
 namespace kwistelaar::test {
 
 // Words in capitals and with accents, marks apart and alone, ĳ, digits,
-// punctuation, other scripts, emoji, white space of several kinds, NUL,
-// bytes that are not UTF-8, half a character at the end, soft hyphens, the
-// pieces of web and e-mail addresses, and words and stretches too long to
-// hold.
+// punctuation, other scripts, emoji, white space of several kinds, NUL and
+// other control characters, a noncharacter, bytes that are not UTF-8, half a
+// character at the end, soft hyphens, the pieces of web and e-mail
+// addresses, and words and stretches too long to hold.
 inline std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
     // clang-format off
     const std::vector<std::string> soorten = {
@@ -23,6 +23,7 @@ inline std::string gemengde_tekst(std::size_t stukken, unsigned zaad) {
         std::string(5000, 'a'),     "ernstigernstigernstigx",
         "GitHub", "iOS",             "www.",  "WwW.",        "://",         "https",   "@",    ".nl",
         "(",      "\u00A0",          "\u2028", "evenals",    "\xEF\xBB\xBF", "lampje",
+        "\x1B",   "\xC2\x92",         "\xEF\xB7\x90",
         [] {
             std::string s;
             for (int i = 0; i < 500; ++i) s += "ramen-";

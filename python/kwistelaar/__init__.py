@@ -12,7 +12,7 @@ from collections.abc import Iterable
 # and the built extension in site-packages/kwistelaar: look there too.
 __path__ = pkgutil.extend_path(__path__, __name__)
 
-from ._kwistelaar import _Afbreker, __version__  # noqa: E402
+from ._kwistelaar import _Afbreker, _ontsnapt, __version__  # noqa: E402
 
 __all__ = [
     "Afbreker",
@@ -54,6 +54,17 @@ def _eis_str(waarde, functie, naam):
         raise TypeError(f"{functie}: {naam} must be str, not {type(waarde).__name__}{hint}")
 
 
+def _getoond(tekst):
+    """A name or value from outside (str or bytes) as a message shows it: escaped by the library, as afbreek does."""
+    if isinstance(tekst, str):
+        try:
+            # A name from the system keeps the bytes it was read from.
+            tekst = tekst.encode("utf-8", "surrogateescape")
+        except UnicodeEncodeError:
+            tekst = tekst.encode("utf-8", "surrogatepass")
+    return _ontsnapt(bytes(tekst))
+
+
 def _lees_uitzonderingen(exceptions):
     """The exceptions as one text, and the name its messages give it."""
     if exceptions is None:
@@ -66,7 +77,7 @@ def _lees_uitzonderingen(exceptions):
             return inhoud.decode("utf-8"), naam
         except UnicodeDecodeError as e:
             regel = inhoud.count(b"\n", 0, e.start) + 1
-            raise ValueError(f"{naam}:{regel}: not UTF-8 (byte {e.start})") from None
+            raise ValueError(f"{_getoond(naam)}:{regel}: not UTF-8 (byte {e.start})") from None
     if not isinstance(exceptions, Iterable):
         raise TypeError(f"exceptions must be a path or an iterable of str, not {type(exceptions).__name__}")
     regels = []

@@ -15,7 +15,7 @@ import os
 import stat
 import sys
 
-from . import Afbreker, __version__
+from . import Afbreker, __version__, _getoond
 from ._kwistelaar import _grootste_html_document
 
 MELDING = {
@@ -104,7 +104,7 @@ def lees(naam, stdin, grens):
     if naam == "-":
         return lees_heel(stdin, grens), "standaardinvoer"
     with open(naam, "rb") as f:
-        return lees_heel(f, grens), naam
+        return lees_heel(f, grens), _getoond(naam)
 
 
 def zelfde_als_uitvoer(namen, stdin, stdout, stderr, naam):
@@ -125,7 +125,7 @@ def zelfde_als_uitvoer(namen, stdin, stdout, stderr, naam):
         if (st.st_dev, st.st_ino) != (u.st_dev, u.st_ino):
             continue
         geleegd = u.st_size == 0 and not _aanvullend(stdout)
-        getoond = "standaardinvoer" if bestand == "-" else bestand
+        getoond = "standaardinvoer" if bestand == "-" else _getoond(bestand)
         extra = ", dat de shell met > al heeft leeggemaakt" if geleegd else ""
         print(f"{naam}: {getoond}: invoer en uitvoer zijn hetzelfde bestand{extra}; herschrijf een bestand met afbreek --in-place",
               file=stderr)
@@ -143,6 +143,10 @@ def _aanvullend(stroom):
         return False
 
 
+def waarom(e):
+    return _getoond(e.strerror or str(e))
+
+
 def main(argv=None, stdin=None, stdout=None, stderr=None):
     stdin = stdin or sys.stdin.buffer
     stdout = stdout or sys.stdout.buffer
@@ -153,7 +157,8 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
         if a.text and a.html:
             raise Gebruiksfout("--text en --html gaan niet samen")
     except Gebruiksfout as e:
-        print(f"{naam}: {e}", file=stderr)
+        # argparse names the arguments it refuses as they were given.
+        print(f"{naam}: {_getoond(str(e))}", file=stderr)
         return 2
     invoer = (a.invoer or ["-"]) if a.text or a.html else ([] if a.invoer else ["-"])
     if zelfde_als_uitvoer(invoer + a.exceptions, stdin, stdout, stderr, naam):
@@ -163,7 +168,7 @@ def main(argv=None, stdin=None, stdout=None, stderr=None):
     try:
         return voer_uit(a, stdin, stdout, stderr, naam, bezig)
     except MemoryError:
-        print(f"{naam}: geheugen vol" + (f": {bezig[0]}" if bezig[0] else ""), file=stderr)
+        print(f"{naam}: geheugen vol" + (f": {_getoond(bezig[0])}" if bezig[0] else ""), file=stderr)
         return 2
 
 
@@ -179,10 +184,10 @@ def voer_uit(a, stdin, stdout, stderr, naam, bezig):
             Afbreker(exceptions=pad)
             regels.append(inhoud.decode("utf-8"))
         except TeGroot:
-            print(f"{naam}: {pad}: {te_groot} (een grotere grens geeft --max-size)", file=stderr)
+            print(f"{naam}: {_getoond(pad)}: {te_groot} (een grotere grens geeft --max-size)", file=stderr)
             return 2
         except OSError as e:
-            print(f"{naam}: kan '{pad}' niet openen: {e.strerror or e}", file=stderr)
+            print(f"{naam}: kan '{_getoond(pad)}' niet openen: {waarom(e)}", file=stderr)
             return 2
         except ValueError as e:
             print(f"{naam}: {e}", file=stderr)
@@ -206,12 +211,12 @@ def voer_uit(a, stdin, stdout, stderr, naam, bezig):
                 try:
                     inhoud, getoond = lees(bestand, stdin, a.max_size)
                 except TeGroot:
-                    print(f"{naam}: {bezig[0]}: {te_groot}; overgeslagen (een grotere grens geeft --max-size)",
+                    print(f"{naam}: {_getoond(bezig[0])}: {te_groot}; overgeslagen (een grotere grens geeft --max-size)",
                           file=stderr)
                     status = 2
                     continue
                 except OSError as e:
-                    print(f"{naam}: kan '{bestand}' niet openen: {e.strerror}", file=stderr)
+                    print(f"{naam}: kan '{_getoond(bestand)}' niet openen: {waarom(e)}", file=stderr)
                     status = 2
                     continue
                 if a.text:
@@ -230,10 +235,10 @@ def voer_uit(a, stdin, stdout, stderr, naam, bezig):
                     stdout.write(uit)
                     if soort != "afgebroken":
                         if soort == "niet_welgevormd":
-                            waarom = f"geen welgevormde XML: {melding} (regel {regel}, kolom {kolom})"
+                            reden = f"geen welgevormde XML: {_getoond(melding)} (regel {regel}, kolom {kolom})"
                         else:
-                            waarom = WAAROM.get(soort) or f"codering {codering.decode('utf-8', 'backslashreplace')!r} wordt niet gelezen"
-                        print(f"{naam}: {getoond}: {waarom}; ongewijzigd doorgegeven", file=stderr)
+                            reden = WAAROM.get(soort) or f"codering '{_getoond(codering)}' wordt niet gelezen"
+                        print(f"{naam}: {getoond}: {reden}; ongewijzigd doorgegeven", file=stderr)
                         status = max(status, 1)
         else:
             woorden = [os.fsencode(w) for w in a.invoer] if a.invoer else None
@@ -262,7 +267,7 @@ def voer_uit(a, stdin, stdout, stderr, naam, bezig):
     except BrokenPipeError:
         return 2
     except OSError as e:
-        print(f"{naam}: schrijven mislukt: {e.strerror or e}", file=stderr)
+        print(f"{naam}: schrijven mislukt: {waarom(e)}", file=stderr)
         return 2
     return status
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "tekst/ontsnappen.h"
 
 namespace py = pybind11;
 
@@ -691,6 +692,9 @@ PYBIND11_MODULE(_kwistelaar, m) {
     opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
     m.attr("_grootste_html_document") = kwistelaar::grootste_html_document;
+    // A name or value from outside as a message shows it, escaped as afbreek
+    // escapes it, so that python -m kwistelaar says the same.
+    m.def("_ontsnapt", [](py::bytes tekst) { return py::str(kwistelaar::ontsnapt(std::string_view(tekst))); });
 
     py::class_<afbreker>(m, "_Afbreker")
         .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,

@@ -115,3 +115,37 @@ def test_geheugen_vol():
         fout = io.StringIO()
         assert main(argumenten, Vol(), io.BytesIO(), fout) == 2
         assert fout.getvalue() == "python -m kwistelaar: geheugen vol: standaardinvoer\n"
+
+
+# What a terminal would act on, and how afbreek's messages show it.
+VIJANDIG = [("\x1b[31m", r"\x1b[31m"), ("\x07", r"\x07"), ("\u009b", r"\u{09b}"), ("\u202e", r"\u{202e}")]
+
+
+def _plekken(map_, t):
+    """Each place a message of python -m kwistelaar shows a name or value from outside: its arguments, and the text it should show, with {t} for the character as shown."""
+    (map_ / f"z{t}.epub").write_bytes(b"PK\x03\x04rest")
+    (map_ / f"n{t}.html").write_bytes(b'<?xml version="1.0"?><html xmlns="http://www.w3.org/1999/xhtml"><p>ramen')
+    (map_ / f"l{t}.txt").write_bytes(b"ca-f\xe9\n")
+    (map_ / "c.html").write_bytes(f'<?xml version="1.0" encoding="x{t}"?><p>ramen</p>'.encode())
+    (map_ / "e.txt").write_bytes(f"twee-de\nab{t}cd\n".encode())
+    return [
+        (["--text", f"{map_}/g{t}.txt"], f"kan '{map_}/g{{t}}.txt' niet openen"),
+        ([f"--exceptions={map_}/g{t}.txt", "ramen"], f"kan '{map_}/g{{t}}.txt' niet openen"),
+        ([f"--exceptions={map_}/l{t}.txt", "ramen"], f"{map_}/l{{t}}.txt:1: not UTF-8"),
+        ([f"--exceptions={map_}/e.txt", "ramen"], "'ab{t}cd'"),
+        (["--html", f"{map_}/z{t}.epub"], f"{map_}/z{{t}}.epub: een zip-archief"),
+        (["--html", f"{map_}/n{t}.html"], f"{map_}/n{{t}}.html: geen welgevormde XML"),
+        (["--html", f"{map_}/c.html"], "codering 'x{t}' wordt niet gelezen"),
+        ([f"--min-left=1{t}", "ramen"], "'1{t}'"),
+        ([f"--x{t}"], "--x{t}"),
+    ]
+
+
+@pytest.mark.parametrize("teken, getoond", VIJANDIG)
+def test_meldingen_ontsnapt(tmp_path, teken, getoond):
+    for argumenten, verwacht in _plekken(tmp_path, teken):
+        status, _, fout = draai(argumenten)
+        tekst = fout.decode("utf-8", "surrogateescape")
+        assert status == 2 or "ongewijzigd" in tekst, (argumenten, tekst)
+        assert verwacht.replace("{t}", getoond) in tekst, (argumenten, tekst)
+        assert not any(t in tekst for t, _ in VIJANDIG), (argumenten, tekst)

@@ -9,15 +9,18 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "opdracht.h"
+#include "tekst/ontsnappen.h"
 #include "voer.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -371,6 +374,132 @@ TEST(Meldingen, OnzichtbareTekensOntsnapt) {
     EXPECT_EQ(u.fout, "afbreek: " + m.pad + "/lijst\\x1b[31m.txt:2: 'ab\\x1b[31mROOD': U+001B is geen letter\n");
     u = voer({"-t", "/bestaat\x1b]0;niet\x07"});
     EXPECT_EQ(u.fout, "afbreek: kan '/bestaat\\x1b]0;niet\\x07' niet openen: No such file or directory\n");
+}
+
+// A book of a few entries, as a test needs it: mimetype first, then the
+// others in their order.
+void schrijf_boek(const std::string& pad, const std::vector<std::pair<std::string, std::string>>& ingangen) {
+    int fout = 0;
+    zip_t* z = zip_open(pad.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [naam, inhoud] : ingangen) {
+        zip_source_t* s = zip_source_buffer(z, inhoud.data(), inhoud.size(), 0);
+        ASSERT_GE(zip_file_add(z, naam.c_str(), s, ZIP_FL_ENC_RAW), 0) << naam;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string pakket(const std::string& taal, const std::string& href) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+           "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:language>" +
+           taal + "</dc:language></metadata><manifest><item id=\"h\" href=\"" + href +
+           "\" media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"h\"/></spine></package>";
+}
+
+std::string container(const std::string& pad) {
+    return "<?xml version=\"1.0\"?><container version=\"1.0\" "
+           "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"" +
+           pad + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
+}
+
+const std::string hoofdstuk = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>ramen</p></body></html>";
+
+// Every place a message shows a name or a value from outside, with each
+// character that a terminal would act on or hide: each is escaped the way
+// --text escapes a file name. XML holds no C0 control, and libzip reads an
+// entry's name that holds one as CP437, so such names are tried with the
+// others only.
+TEST(Meldingen, OntsnaptOpElkePlek) {
+    const struct {
+        std::string teken, getoond;
+        bool c0;
+    } tekens[] = {
+        {"\x1b[31m", "\\x1b[31m", true},
+        {"\x07", "\\x07", true},
+        {"\xC2\x9B", "\\u{09b}", false},
+        {"\xE2\x80\xAE", "\\u{202e}", false},
+    };
+    struct plek {
+        const char* wat;
+        bool c0;  // whether it can show a C0 control
+        // Runs afbreek where its message shows `t`; gives the message and
+        // the text it should show for `t`, shown as `g`.
+        std::function<std::pair<uitvoer, std::string>(const map&, const std::string& t, const std::string& g)> voer_uit;
+    };
+    const auto mimetype = std::pair<std::string, std::string>{"mimetype", "application/epub+zip"};
+    const auto procent = [](const std::string& t) {
+        std::string uit;
+        for (const unsigned char c : t) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uit += hex;
+        }
+        return uit;
+    };
+    const plek plekken[] = {
+        {"a book that is not there", true,
+         [](const map& m, const std::string& t, const std::string& g) {
+             return std::pair{voer({"--epub", m / ("b" + t + ".epub"), "-o", m / "n.epub"}),
+                              "kan '" + m.pad + "/b" + g + ".epub' niet openen"};
+         }},
+        {"a book that is no zip", true,
+         [](const map& m, const std::string& t, const std::string& g) {
+             schrijf(m / ("b" + t + ".epub"), "geen boek");
+             return std::pair{voer({"--epub", m / ("b" + t + ".epub"), "-o", m / "n.epub"}),
+                              m.pad + "/b" + g + ".epub: geen leesbaar zip-archief"};
+         }},
+        {"a package that is not there", false,
+         [&](const map& m, const std::string& t, const std::string& g) {
+             schrijf_boek(m / "b.epub", {mimetype, {"META-INF/container.xml", container("p" + t + ".opf")}});
+             return std::pair{voer({"--epub", m / "b.epub", "-o", m / "n.epub"}),
+                              "pakketdocument p" + g + ".opf kon niet worden gelezen"};
+         }},
+        {"a chapter's name", false,
+         [&](const map& m, const std::string& t, const std::string& g) {
+             schrijf_boek(m / "b.epub", {mimetype,
+                                         {"META-INF/container.xml", container("p.opf")},
+                                         {"p.opf", pakket("nl", "h" + procent(t) + ".xhtml")},
+                                         {"h" + t + ".xhtml", "<p>ramen"}});
+             return std::pair{voer({"--epub", m / "b.epub", "-o", m / "n.epub"}),
+                              m.pad + "/b.epub: h" + g + ".xhtml: geen welgevormde XML"};
+         }},
+        {"dc:language", false,
+         [&](const map& m, const std::string& t, const std::string& g) {
+             schrijf_boek(m / "b.epub", {mimetype,
+                                         {"META-INF/container.xml", container("p.opf")},
+                                         {"p.opf", pakket("x" + t, "h.xhtml")},
+                                         {"h.xhtml", hoofdstuk}});
+             return std::pair{voer({"--epub", m / "b.epub", "-o", m / "n.epub"}), "(dc:language 'x" + g + "')"};
+         }},
+        {"a chapter's encoding", true,
+         [&](const map& m, const std::string& t, const std::string& g) {
+             schrijf_boek(m / "b.epub", {mimetype,
+                                         {"META-INF/container.xml", container("p.opf")},
+                                         {"p.opf", pakket("nl", "h.xhtml")},
+                                         {"h.xhtml", "<?xml version=\"1.0\" encoding=\"x" + t + "\"?>" + hoofdstuk}});
+             return std::pair{voer({"--epub", m / "b.epub", "-o", m / "n.epub"}),
+                              "codering 'x" + g + "' wordt niet gelezen"};
+         }},
+        {"the report's summary line", true,
+         [](const map& m, const std::string& t, const std::string& g) {
+             std::FILE* in = std::tmpfile();
+             std::fputs("café\n", in);
+             std::rewind(in);
+             const uitvoer u = voer({"--text", "--report=" + (m / ("r" + t + ".tsv"))}, in);
+             std::fclose(in);
+             return std::pair{u, "zie " + m.pad + "/r" + g + ".tsv\n"};
+         }},
+    };
+    for (const plek& p : plekken) {
+        for (const auto& t : tekens) {
+            if (t.c0 && !p.c0) continue;
+            const map m;
+            const auto [u, verwacht] = p.voer_uit(m, t.teken, t.getoond);
+            EXPECT_TRUE(bevat(u.fout, verwacht)) << p.wat << ": " << ontsnapt(u.fout);
+            for (const auto& rauw : tekens)
+                EXPECT_FALSE(bevat(u.fout, rauw.teken)) << p.wat << ": " << ontsnapt(u.fout);
+        }
+    }
 }
 
 // UTF-16 and UTF-32, with or without a byte order mark, are passed on as

@@ -197,6 +197,11 @@ describe('HTML', () => {
     ['<template><p>ondertussen</p></template><noscript>ondertussen</noscript>', '<template><p>ondertussen</p></template><noscript>on|der|tus|sen</noscript>'],
     ['\ufeff<p>ondertussen 😀 ondertussen</p>', '\ufeff<p>on|der|tus|sen 😀 on|der|tus|sen</p>'],
     ['<!-- ondertussen --><p title="ondertussen">ondertussen</p>', '<!-- ondertussen --><p title="ondertussen">on|der|tus|sen</p>'],
+    // A control character is text: the words around it keep their breaks, one that holds it stays whole.
+    ['<p>ondertussen \u0092 onder\u0092tussen ondertussen\u0092 \x01ondertussen onder\x01tussen</p>',
+      '<p>on|der|tus|sen \u0092 onder\u0092tussen on|der|tus|sen\u0092 \x01on|der|tus|sen onder\x01tussen</p>'],
+    ['<p>ondertussen &#x81; onder&#x81;tussen onder\ufdd0tussen ondertussen</p>',
+      '<p>on|der|tus|sen &#x81; onder&#x81;tussen onder\ufdd0tussen on|der|tus|sen</p>'],
   ];
   for (const [html, verwacht] of gevallen) {
     test(html, () => assert.equal(kw.afbrekenHtml(html, { scheiding: '|' }), verwacht ?? html));
