@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "epub/pakket.h"
@@ -37,6 +39,32 @@ using bron_ptr = std::unique_ptr<zip_source_t, bron_sluiter>;
 
 // The size an entry's directory record states, which it may not inflate
 // past; false when there is none to go by.
+// Names whose bytes libzip reads as another encoding than they are written
+// in: one that is not plain ASCII and not marked as UTF-8 it takes for CP437
+// and looks up only as converted, so a chapter whose name holds a control
+// byte would be found under no name its package can give. Few books have
+// one; those are looked up here by their bytes.
+using rauwe_namen = std::unordered_map<std::string, zip_uint64_t>;
+
+rauwe_namen afwijkende_namen(zip_t* z) {
+    rauwe_namen uit;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const auto k = static_cast<zip_uint64_t>(i);
+        const char* rauw = zip_get_name(z, k, ZIP_FL_ENC_RAW);
+        const char* gelezen = zip_get_name(z, k, 0);
+        if (rauw != nullptr && gelezen != nullptr && std::strcmp(rauw, gelezen) != 0) uit.emplace(rauw, k);
+    }
+    return uit;
+}
+
+zip_int64_t plaats_van(zip_t* z, const rauwe_namen& rauw, const char* naam) {
+    const zip_int64_t i = zip_name_locate(z, naam, 0);
+    if (i >= 0 || rauw.empty()) return i;
+    const auto r = rauw.find(naam);
+    return r == rauw.end() ? -1 : static_cast<zip_int64_t>(r->second);
+}
+
 bool grootte_van(zip_t* z, zip_uint64_t i, zip_uint64_t& grootte) {
     zip_stat_t st;
     zip_stat_init(&st);
@@ -94,8 +122,8 @@ struct uitpakken {
         return l;
     }
 
-    lezing lees_naam(zip_t* z, const char* naam, std::string& inhoud, bool& gevonden) {
-        const zip_int64_t i = zip_name_locate(z, naam, 0);
+    lezing lees_naam(zip_t* z, const rauwe_namen& rauw, const char* naam, std::string& inhoud, bool& gevonden) {
+        const zip_int64_t i = plaats_van(z, rauw, naam);
         gevonden = i >= 0;
         return gevonden ? lees(z, static_cast<zip_uint64_t>(i), inhoud) : lezing::onleesbaar;
     }
@@ -107,9 +135,9 @@ std::string onveranderd(std::string_view boek, epub_verslag& v, epub_afloop soor
     return std::string(boek);
 }
 
-std::string te_groot_melding(zip_t* z, const std::string& naam, const uitpakken& u) {
+std::string te_groot_melding(zip_t* z, const rauwe_namen& rauw, const std::string& naam, const uitpakken& u) {
     zip_uint64_t grootte = 0;
-    const zip_int64_t i = zip_name_locate(z, naam.c_str(), 0);
+    const zip_int64_t i = plaats_van(z, rauw, naam.c_str());
     if (i >= 0 && grootte_van(z, static_cast<zip_uint64_t>(i), grootte) && grootte > u.per_stuk)
         return naam + ": pakt uit tot " + std::to_string(grootte) + " bytes, meer dan de grens van " +
                std::to_string(u.per_stuk);
@@ -235,6 +263,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     }
     zip_error_fini(&fout);
     const zip_ptr oud(z);
+    const rauwe_namen rauw = afwijkende_namen(z);
 
     uitpakken u;
     if (o.max_grootte != 0) u.per_stuk = u.totaal = o.max_grootte;
@@ -243,10 +272,10 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     // The files that say what the book is: a book whose own description is
     // too large to unpack is refused as too large.
     auto lees_beschrijving = [&](const std::string& naam, std::string& melding) {
-        const lezing l = u.lees_naam(z, naam.c_str(), inhoud, gevonden);
+        const lezing l = u.lees_naam(z, rauw, naam.c_str(), inhoud, gevonden);
         if (l == lezing::te_groot) {
             v.soort = epub_afloop::te_groot;
-            melding = te_groot_melding(z, naam, u);
+            melding = te_groot_melding(z, rauw, naam, u);
         } else if (l == lezing::onleesbaar) {
             v.soort = epub_afloop::geen_epub;
             melding = gevonden ? naam + " kon niet worden gelezen" : "geen " + naam;
@@ -293,7 +322,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     for (const epub::onderdeel& d : p.onderdelen) {
         if (d.navigatie || !is_inhoud(d.soort) || d.naam.empty()) continue;
         if (d.soort == "text/html" && !nederlands) continue;
-        const zip_int64_t i = zip_name_locate(z, d.naam.c_str(), 0);
+        const zip_int64_t i = plaats_van(z, rauw, d.naam.c_str());
         if (i < 0) continue;  // missing: epubcheck's concern, not ours
         const auto k = static_cast<zip_uint64_t>(i);
         if (gekozen[k]) continue;  // listed twice
@@ -305,7 +334,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         if (!grootte_van(z, k, grootte))
             return onveranderd(boek, v, epub_afloop::onleesbaar, d.naam + " kon niet worden gelezen");
         if (grootte > u.per_stuk || grootte > u.totaal - std::min(samen, u.totaal))
-            return onveranderd(boek, v, epub_afloop::te_groot, te_groot_melding(z, d.naam, u));
+            return onveranderd(boek, v, epub_afloop::te_groot, te_groot_melding(z, rauw, d.naam, u));
         samen += grootte;
         te_doen.emplace_back(k, &d);
     }
@@ -319,7 +348,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         const lezing l = u.lees(z, k, inhoud);
         if (l != lezing::goed)
             return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
-                               l == lezing::te_groot ? te_groot_melding(z, d->naam, u)
+                               l == lezing::te_groot ? te_groot_melding(z, rauw, d->naam, u)
                                                      : d->naam + " kon niet worden gelezen of uitgepakt");
         std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, o, verslag.verslag, tot)
                                                   : afbreken_xml(inhoud, o, nederlands, verslag.verslag, tot);

@@ -67,10 +67,26 @@ struct bestand {
     const char* wachtwoord = nullptr;  // ZIP encryption
 };
 
+// A byte of a name that XML cannot hold, as a URL holds it.
+std::string als_href(std::string_view naam) {
+    std::string uit;
+    for (const char c : naam) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            uit += '%';
+            uit += hex[static_cast<unsigned char>(c) >> 4];
+            uit += hex[c & 15];
+        } else {
+            uit += c;
+        }
+    }
+    return uit;
+}
+
 std::string maak_boek(std::vector<bestand> bestanden) {
     std::string manifest;
     for (const bestand& b : bestanden) {
-        const std::string n = b.naam.substr(std::strlen("OEBPS/"));
+        const std::string n = als_href(b.naam.substr(std::strlen("OEBPS/")));
         if (b.naam.ends_with(".xhtml"))
             manifest += "<item id=\"" + n + "\" href=\"" + n + "\" media-type=\"application/xhtml+xml\"/>";
         else if (b.naam.ends_with(".html"))
@@ -122,7 +138,14 @@ std::string lees_uit(const std::string& boek, const char* naam, const char* wach
     zip_source_t* bron = zip_source_buffer_create(boek.data(), boek.size(), 0, nullptr);
     zip_t* z = zip_open_from_source(bron, ZIP_RDONLY, nullptr);
     if (z == nullptr) return "-";
-    zip_file_t* f = wachtwoord != nullptr ? zip_fopen_encrypted(z, naam, 0, wachtwoord) : zip_fopen(z, naam, 0);
+    // By the bytes of the name: libzip looks names up as it has converted them.
+    zip_int64_t i = zip_get_num_entries(z, 0);
+    while (--i >= 0 && std::strcmp(zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW), naam) != 0) {
+    }
+    const auto k = static_cast<zip_uint64_t>(i);
+    zip_file_t* f = i < 0                   ? nullptr
+                    : wachtwoord != nullptr ? zip_fopen_index_encrypted(z, k, 0, wachtwoord)
+                                            : zip_fopen_index(z, k, 0);
     std::string uit = "-";
     if (f != nullptr) {
         uit.clear();
@@ -137,6 +160,18 @@ std::string lees_uit(const std::string& boek, const char* naam, const char* wach
 
 std::string hoofdstuk(const std::string& body) {
     return "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + body + "</body></html>";
+}
+
+// A chapter is found by the bytes of its name, also where libzip would read
+// them as another encoding: a control byte is no reason to leave it undivided.
+TEST(AfbrekenEpub, NaamMetStuurteken) {
+    for (const std::string naam : {"OEBPS/a\x01b.xhtml", "OEBPS/a\x1b[31m.xhtml", "OEBPS/caf\xc3\xa9.xhtml"}) {
+        const std::string boek = maak_boek({{naam, hoofdstuk("<p>ramen</p>")}});
+        epub_verslag v;
+        const std::string uit = afbreken_epub(boek, {}, v);
+        EXPECT_EQ(v.soort, epub_afloop::afgebroken) << v.melding;
+        EXPECT_EQ(lees_uit(uit, naam.c_str()), hoofdstuk("<p>ra\u00admen</p>")) << naam;
+    }
 }
 
 // --max-size for books: each entry to unpack and all of them together, by
