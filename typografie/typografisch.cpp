@@ -1,5 +1,7 @@
 #include "typografie/typografisch.h"
 
+#include "typografie/woorddelen.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -176,8 +178,9 @@ struct woord {
     lettercode code_op(int p) const { return codes[p]; }
 };
 
-inline void zet_naad(typografie_toestand& t, int p, naadsoort soort) {
+inline void zet_naad(typografie_toestand& t, int p, naadsoort soort, breeksoort b) {
     t.naden[woord_van(p)] |= bit_van(p);
+    t.naadsoort[static_cast<std::size_t>(p) & 127u] = b;
     if (soort == naad_deel) {
         t.samenstelling[woord_van(p)] |= bit_van(p);
     } else {
@@ -603,7 +606,7 @@ void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
         });
         if (beste == 0) return;
         van += beste;
-        zet_naad(t, van, naad_grens);
+        zet_naad(t, van, naad_grens, breeksoort::na_voorvoegsel);
     }
 }
 
@@ -661,7 +664,7 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
         const int van = n - achtervoegsel_tabel.delen[i].lengte + 1;
         if (van < 3 || ((eind ^ achtervoegsel_eind.patroon[i]) & achtervoegsel_eind.masker[i]) != 0) continue;
         // Only a stem with a vowel of its own takes a suffix.
-        if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens);
+        if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens, breeksoort::voor_achtervoegsel);
         return;
     } while (bits != 0);
 }
@@ -682,8 +685,8 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
         const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
         const codes_van_deel& d = binnen_tabel.delen[i];
         if (!begint_met(w, p, d) || !kan_volgen(w, p + d.lengte, binnen_tabel.soorten[i])) return;
-        zet_naad(t, p, naad_deel);
-        zet_naad(t, p + d.lengte, naad_grens);
+        zet_naad(t, p, naad_deel, breeksoort::naad);
+        zet_naad(t, p + d.lengte, naad_grens, breeksoort::na_voorvoegsel);
         return;
     }
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
@@ -734,8 +737,8 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
         tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
     if (beste == 0) return;
-    zet_naad(t, p, naad_deel);
-    if (!einde) zet_naad(t, p + beste, naad_grens);
+    zet_naad(t, p, naad_deel, breeksoort::naad);
+    if (!einde) zet_naad(t, p + beste, naad_grens, breeksoort::na_voorvoegsel);
 }
 
 // What may begin at a position, by the code there, the next and the one
@@ -916,27 +919,27 @@ void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uin
                 naad = kan_volgen(w, p + 1, klinker_ook);
             }
             if (naad) {
-                zet_naad(t, p + 1, naad_deel);
+                zet_naad(t, p + 1, naad_deel, breeksoort::naad);
                 zoek_voorvoegsels(w, t, p + 1);
             }
         }
         if (kans & kans_deel) zoek_binnen(w, t, p);
         if ((kans & kans_twintig) && code(p - 2) == letter('e')) {
             // The tens after en: een-en-twin-tig, vijf-en-twin-tig
-            zet_naad(t, p, naad_deel);
-            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) zet_naad(t, p - 2, naad_deel);
+            zet_naad(t, p, naad_deel, breeksoort::naad);
+            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) zet_naad(t, p - 2, naad_deel, breeksoort::naad);
         }
         if ((kans & kans_s) && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
             // pries-ter, whose rest is an ending.
-            if (kan_volgen(w, p, medeklinker)) zet_naad(t, p, naad_deel);
+            if (kan_volgen(w, p, medeklinker)) zet_naad(t, p, naad_deel, breeksoort::naad);
         }
         if ((kans & kans_be_ge) && code(p + 2) == letter('s') && !klinker(code(p + 3))) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
             // aan-koop-ge-sprek; not al-ler-bes-te.
-            if (kan_volgen(w, p + 2, medeklinker)) zet_naad(t, p + 2, naad_grens);
+            if (kan_volgen(w, p + 2, medeklinker)) zet_naad(t, p + 2, naad_grens, breeksoort::na_voorvoegsel);
         }
     }
 }
@@ -969,7 +972,7 @@ void zoek_verkleinwoord(const woord& w, typografie_toestand& t) {
     } else if (c == letter('p')) {
         naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
     }
-    if (naad && x > 2) zet_naad(t, x, naad_grens);
+    if (naad && x > 2) zet_naad(t, x, naad_grens, breeksoort::voor_achtervoegsel);
 }
 
 // ---------------------------------------------------------------------------
@@ -1027,7 +1030,7 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         std::array<char, max_tekens> stuk;
         for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) zet_naad(t, uit.lengte + 1, naad_grens);
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) zet_naad(t, uit.lengte + 1, naad_grens, breeksoort::binnen_deel);
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -1218,6 +1221,42 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
     return m;
 }
 
+// The joints of the word's parts, when the inventory covers the word: each
+// marked where its part's first code begins. A word it does not cover keeps
+// the rules above, which find the joints their letters betray.
+bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+    const std::size_t n = tekst.size();
+    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
+    std::array<char, woorddelen::max_letters> letters;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
+        const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        if (c < 'a' || c > 'z') return false;
+        letters[i] = c;
+    }
+    // Per letter the code that begins there, 0 where none does (the j of ij).
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij{};
+    std::uint64_t mag = 0;
+    for (int p = 1; p <= codes.lengte; ++p) {
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        if (i >= n) return false;
+        code_bij[i] = static_cast<std::uint8_t>(p);
+        mag |= std::uint64_t{1} << i;
+    }
+    std::uint64_t spreek = 0;
+    for (std::size_t k = 1; k + 1 < gesproken.grepen.size(); ++k) {
+        const std::size_t i = codes.eerste_teken[gesproken.grepen[k]];
+        if (i < n) spreek |= std::uint64_t{1} << i;
+    }
+    const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
+    if (d.aantal < 0) return false;
+    for (int k = 0; k < d.aantal; ++k) {
+        const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
+        zet_naad(t, code_bij[nd.plek], naad_deel, nd.soort);
+    }
+    return true;
+}
+
 }  // namespace
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
@@ -1307,9 +1346,12 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
 
     std::array<std::uint32_t, max_codes> plekken;
     const int aantal = naadplekken(w, plekken, t.klinkers);
-    // Most words begin with no prefix: that is seen without a call.
-    if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
-    zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
+    if (!dek_met_delen(te_coderen, codes, gesproken, t)) {
+        // Most words begin with no prefix: that is seen without a call.
+        if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
+        zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
+    }
+    // Inside the last part, covered or not.
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
 
@@ -1327,6 +1369,12 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
                                      t.grepen.data());
     }
     t.grepen[m++] = g.back();
+    t.soorten[0] = breeksoort::binnen_deel;
+    for (std::size_t k = 1; k + 1 < m; ++k) {
+        const int p = t.grepen[k];
+        t.soorten[k] = heeft(t.naden, p) ? t.naadsoort[static_cast<std::size_t>(p)] : breeksoort::binnen_deel;
+    }
+    t.soorten[m - 1] = breeksoort::binnen_deel;
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
 

@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""The inventory of Dutch word parts that the typographic rules cover words with.
+
+Writes typografie/woorddelen.txt (one part a line: the part, its kind, a note)
+and typografie/woorddelen_tabel.h (the same parts as a constant table for the
+compiler). The prefixes, suffixes, endings and linking elements are written
+out below; the stems come from Debian's Dutch word list (wdutch, OpenTaal,
+/usr/share/dict/dutch, under BSD or CC BY 3.0 by choice), from the half of it
+that `helft` calls "bouw", so that the other half measures the rules on words
+the stems were not taken from.
+
+A stem is a word of that half that is no compound of two others, ranked by
+how many compounds of the half it is a part of. No entry is a whole word with
+its division: a stem is one part, and the division inside it is left to the
+rules.
+
+    /usr/bin/python3 tools/woorddelen.py [--controleer]
+--controleer writes nothing and fails when the committed files differ from
+what would be written.
+"""
+import argparse
+import collections
+import os
+import sys
+import unicodedata
+import zlib
+
+WOORDENLIJST = "/usr/share/dict/dutch"
+HIER = os.path.dirname(os.path.abspath(__file__))
+LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
+KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
+MAX_DELEN = 25000
+MIN_GEBRUIK = 0
+KLINKERS = set("aeiouy")
+
+# The kinds, as the rules read them; the numbers are those of deelsoort in
+# the table.
+STAM, VOORVOEGSEL, ACHTERVOEGSEL, UITGANG, TUSSENKLANK = "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank"
+# A stem that begins with a vowel and may follow a consonant at a joint
+# (trek-ezel, aard-ap-pel, over-een): it is the second part of several
+# compounds of the half so. Written as a second line of the stem.
+NA_MEDEKLINKER = "na_medeklinker"
+# A stem that is a part of no compound of the half: it covers a word alone,
+# with prefixes and endings, and so keeps the word whole, but joins no other
+# stem (verg in verg+adering, gesp in gesp+rek).
+HEEL = "heel"
+SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7}
+MIN_NA_MEDEKLINKER = 3
+
+# Prefixes that are no word of their own, or too short to be a stem; the
+# others (over, onder, door, voor, aan, uit) are stems.
+VOORVOEGSELS = {
+    "be": "be-stand, be-schrij-ven",
+    "ge": "ge-schikt, ge-opend",
+    "ver": "ver-eni-gen, ver-pak-te",
+    "ont": "ont-wik-ke-ling, ont-eer",
+    "her": "her-in-ne-ring, her-op-voe-ding",
+    "er": "er-op, er-uit",
+    "on": "on-eens, on-af",
+    "mis": "mis-schien, mis-slaan",
+    "aarts": "aarts-bis-schop",
+    "oer": "oer-oud",
+    "wan": "wan-orde",
+    "op": "op-ruimen",
+    "af": "af-spraak",
+    "om": "om-ge-ving",
+    "in": "in-stem-ming",
+    "na": "na-bij",
+    "al": "al-om",
+    "te": "te-vre-den",
+    "trans": "trans-port, trans-ac-tie",
+    "inter": "inter-na-tio-naal",
+}
+
+# Suffixes that carry the break before them: mens-lijk (not men-slijk),
+# rood-ach-tig, be-lang-rijk, friet-je.
+ACHTERVOEGSELS = {
+    "lijk": "mens-lijk", "lijke": "", "lijker": "", "lijks": "", "lijkheid": "",
+    "achtig": "rood-ach-tig", "achtige": "", "achtiger": "",
+    "loos": "werk-loos", "loze": "", "lozen": "", "heid": "waar-heid", "heden": "",
+    "baar": "draag-baar", "bare": "", "schap": "vriend-schap", "schappen": "",
+    "zaam": "lang-zaam", "zame": "", "rijk": "be-lang-rijk", "rijke": "",
+    "tje": "koe-tje", "tjes": "", "je": "friet-je", "jes": "", "pje": "bloem-pje", "pjes": "",
+    "kje": "ko-nin-kje", "kjes": "",
+    "ling": "leer-ling", "lingen": "", "nis": "ken-nis", "sel": "voed-sel", "dom": "ko-ning-dom",
+}
+
+# Endings that only inflect or derive: they let a cover reach the end of a
+# word (hout-soor-ten: hout, soort, en) but carry no break of their own, as
+# the consonants before them go as the spelling splits them (soor-ten,
+# wan-de-ling, he-ring).
+UITGANGEN = ["e", "en", "s", "es", "er", "ers", "ere", "eren", "erd", "st", "ste", "sten", "t", "te", "ten",
+             "de", "den", "ing", "ingen", "ings", "ig", "ige", "igen", "iger", "igst", "igste", "end", "ende",
+             "enden", "ens", "n", "r", "d", "etje", "etjes"]
+
+# Linking elements between two stems; they go with the first part:
+# raads-lid, zon-ne-scherm, kin-der-arts.
+TUSSENKLANKEN = ["s", "e", "en", "er"]
+
+# Stems that look like two entries joined but are one part: the rules would
+# otherwise break them at the false joint. Each note says what it is not.
+SCHIJNBAAR = {
+    "hering": "he-ring, not her+ing",
+    "haring": "ha-ring, not har+ing",
+    "beter": "be-ter, not be+ter",
+    "over": "o-ver, not o+ver",
+    "veren": "ve-ren, not ver+en",
+    "geloven": "ge-lo-ven, not gel+oven",
+    "bedden": "bed-den, not be+dden",
+}
+
+
+def vouw(woord):
+    """Lower-case base letters."""
+    d = unicodedata.normalize("NFD", woord.lower())
+    return "".join(c for c in d if not unicodedata.combining(c))
+
+
+def helft(woord):
+    """'bouw' for the half of the word list the stems are taken from,
+    'toets' for the other; by a stable hash of the word as the list spells it."""
+    return "bouw" if zlib.crc32(woord.encode("utf-8")) % 2 == 0 else "toets"
+
+
+def lijstwoorden():
+    with open(WOORDENLIJST, encoding="utf-8") as f:
+        return [w for w in f.read().split("\n") if w.isalpha()]
+
+
+def tegen_klank(a, b):
+    """Whether a joint between a and b parts a consonant from the vowel after
+    it, where any word would be parted wrongly (gel|oven, met|aal)."""
+    return a[-1] not in KLINKERS and b[0] in KLINKERS
+
+
+def naad_mag(a, b):
+    """Whether a joint between a and b can stand: against the sound only
+    between parts of four letters or more."""
+    return not tegen_klank(a, b) or (len(a) >= 4 and len(b) >= 4)
+
+
+def is_deel(b, delen_van):
+    """Whether b is a part of the half, or one with an ending."""
+    if b in delen_van:
+        return True
+    return any(b.endswith(u) and len(b) - len(u) >= 3 and b[: -len(u)] in delen_van for u in UITGANGEN)
+
+
+def splitsingen(w, delen_van, min_deel=4):
+    """The ways w is two words joined, with or without a linking element, or
+    a prefix and a word."""
+    for v in VOORVOEGSELS:
+        b = w[len(v):]
+        if w.startswith(v) and len(b) >= 3 and is_deel(b, delen_van) and (len(b) >= 4 or not tegen_klank(v, b)):
+            yield v, "", b
+    for i in range(min_deel, len(w) - min_deel + 1):
+        a = w[:i]
+        if a not in delen_van:
+            continue
+        rest = w[i:]
+        for t in [""] + TUSSENKLANKEN:
+            if not rest.startswith(t):
+                continue
+            b = rest[len(t):]
+            if len(b) >= min_deel and is_deel(b, delen_van) and naad_mag(a + t, b):
+                yield a, t, b
+
+
+def ontleding(e, delen):
+    """How entry e is two entries joined as the rules would join them:
+    prefix and stem, stem and suffix or ending, stem and stem with or without
+    a linking element; None if it is not."""
+    for i in range(1, len(e)):
+        a, rest = e[:i], e[i:]
+        for s_a in delen.get(a, ()):
+            for t in [""] + (TUSSENKLANKEN if s_a == STAM else []):
+                if not rest.startswith(t) or len(rest) == len(t):
+                    continue
+                b = rest[len(t):]
+                for s_b in delen.get(b, ()):
+                    if s_a == VOORVOEGSEL and s_b == STAM and (len(b) >= 4 or not tegen_klank(a, b)):
+                        return a, t, b
+                    if s_a == STAM and t == "" and s_b in (ACHTERVOEGSEL, UITGANG):
+                        return a, t, b
+                    if s_a == STAM and s_b == STAM and naad_mag(a + t, b):
+                        return a, t, b
+    return None
+
+
+def maak():
+    woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
+    woorden = {w for w in woorden if len(w) >= 2}
+    # A part may stand in the half only inflected (bieders, not bieder).
+    delen_van = set(woorden)
+    for w in woorden:
+        for u in UITGANGEN:
+            if w.endswith(u) and len(w) - len(u) >= 3:
+                delen_van.add(w[: -len(u)])
+    # The compounds of the half, and how often each word is a part of one.
+    gebruik = collections.Counter()
+    na_medeklinker = collections.Counter()
+    samengesteld = set()
+    gesplitst = {w: list(splitsingen(w, delen_van)) for w in woorden if len(w) >= 5}
+    for w, splitsing in gesplitst.items():
+        for a, t, b in splitsing:
+            if a not in VOORVOEGSELS and tegen_klank(a + t, b):
+                na_medeklinker[b] += 1
+    for w, splitsing in gesplitst.items():
+        delen = set()
+        alleen_tegen_klank = True
+        for a, t, b in splitsing:
+            delen.add(a)
+            delen.add(b)
+            if a in VOORVOEGSELS or not tegen_klank(a + t, b) or na_medeklinker[b] >= MIN_NA_MEDEKLINKER:
+                alleen_tegen_klank = False
+        if delen:
+            # A word that splits only against its sound (stan-daard as
+            # stand+aard) may still be one part: it stays a stem if it is
+            # used as one.
+            if not alleen_tegen_klank:
+                samengesteld.add(w)
+            gebruik.update(delen)
+    vast = {}
+    for d in VOORVOEGSELS:
+        vast.setdefault(d, set()).add(VOORVOEGSEL)
+    for d in ACHTERVOEGSELS:
+        vast.setdefault(d, set()).add(ACHTERVOEGSEL)
+    for d in UITGANGEN:
+        vast.setdefault(d, set()).add(UITGANG)
+    for d in TUSSENKLANKEN:
+        vast.setdefault(d, set()).add(TUSSENKLANK)
+    ruimte = MAX_DELEN - len(vast) - len(SCHIJNBAAR)
+    # Stems: no compound, three letters or more, used in two compounds or
+    # more; the most used first, then the shortest, then by the letters.
+    kandidaten = [w for w in woorden if gebruik[w] >= MIN_GEBRUIK and w not in samengesteld and len(w) >= 3]
+    kandidaten.sort(key=lambda w: (-gebruik[w], len(w), w))
+    delen = {d: set(s) for d, s in vast.items()}
+    for w in SCHIJNBAAR:
+        delen.setdefault(w, set()).add(STAM)
+    # Shorter entries first, so that a longer one that is two of them
+    # joined (soort and en in soorten) is left out.
+    gekozen = sorted(kandidaten, key=lambda w: (len(w), w))
+    stammen = []
+    noten = {w: "schijnbaar: " + n for w, n in SCHIJNBAAR.items()}
+    for w in gekozen:
+        if w in delen:
+            continue
+        o = ontleding(w, delen)
+        if o is not None:
+            a, t, b = o
+            if STAM not in delen.get(b, ()) or not tegen_klank(a + t, b) or a in VOORVOEGSELS:
+                continue
+            noten[w] = f"schijnbaar: one part, not {a}+{t + '+' if t else ''}{b}"
+        delen.setdefault(w, set()).add(STAM)
+        stammen.append(w)
+        if w[0] in KLINKERS and na_medeklinker[w] >= MIN_NA_MEDEKLINKER:
+            delen[w].add(NA_MEDEKLINKER)
+        if gebruik[w] == 0 and w not in SCHIJNBAAR:
+            delen[w].add(HEEL)
+    stammen.sort(key=lambda w: (-gebruik[w], len(w), w))
+    weg = set(stammen[ruimte:])
+    for w in weg:
+        del delen[w]
+    regels = []
+    for d in sorted(delen):
+        for s in sorted(delen[d], key=SOORTNUMMER.get):
+            noot = ""
+            if s == VOORVOEGSEL:
+                noot = VOORVOEGSELS[d]
+            elif s == ACHTERVOEGSEL:
+                noot = ACHTERVOEGSELS[d]
+            elif s == STAM and d in noten:
+                noot = noten[d]
+            regels.append((d, s, noot))
+    return regels
+
+
+KOPTEKST = """\
+// Generated by tools/woorddelen.py from typografie/woorddelen.txt; do not edit.
+// The word parts of the typographic rules, sorted: each part's letters, then
+// one byte 0x80 | its kinds, a bit for each deelsoort (bit 0 for 1, stam).
+// The stems come from OpenTaal's Dutch word list (wdutch), under BSD or
+// CC BY 3.0 by choice; see LICENSE.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kwistelaar::woorddelen {
+
+inline constexpr std::size_t aantal = {aantal};
+inline constexpr std::size_t letters = {letters};
+"""
+
+
+def kop(regels):
+    soorten = {}
+    for d, s, _ in regels:
+        soorten[d] = soorten.get(d, 0) | (1 << (SOORTNUMMER[s] - 1))
+    stukken = [d + "\\%03o" % (0x80 | m) for d, m in sorted(soorten.items())]
+    lengte = sum(len(d) + 1 for d in soorten)
+    uit = [KOPTEKST.replace("{aantal}", str(len(soorten))).replace("{letters}", str(lengte))]
+    uit.append("// clang-format off\ninline constexpr char tabel_tekens[] =\n")
+    regel = ""
+    for st in stukken:
+        if len(regel) + len(st) > 100:
+            uit.append('    "' + regel + '"\n')
+            regel = ""
+        regel += st
+    if regel:
+        uit.append('    "' + regel + '"\n')
+    uit.append(";\n// clang-format on\ninline constexpr std::string_view tabel(tabel_tekens, sizeof tabel_tekens - 1);\n\n"
+               "}  // namespace kwistelaar::woorddelen\n")
+    return "".join(uit)
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    a.add_argument("--controleer", action="store_true")
+    args = a.parse_args()
+    regels = maak()
+    lijst = "".join(f"{d}\t{s}" + (f"\t{n}" if n else "") + "\n" for d, s, n in regels)
+    tabel = kop(regels)
+    if args.controleer:
+        fout = False
+        for pad, inhoud in ((LIJST, lijst), (KOP, tabel)):
+            with open(pad, encoding="utf-8") as f:
+                if f.read() != inhoud:
+                    print(f"{pad} is niet wat tools/woorddelen.py maakt", file=sys.stderr)
+                    fout = True
+        sys.exit(1 if fout else 0)
+    for pad, inhoud in ((LIJST, lijst), (KOP, tabel)):
+        tijdelijk = pad + ".nieuw"
+        with open(tijdelijk, "w", encoding="utf-8") as f:
+            f.write(inhoud)
+        os.replace(tijdelijk, pad)
+    soorten = collections.Counter(s for _, s, _ in regels)
+    print(f"{len(regels)} delen: " + ", ".join(f"{n} {s}" for s, n in soorten.items()), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,265 @@
+#include "typografie/woorddelen.h"
+
+#include <bit>
+#include <limits>
+
+#include "typografie/woorddelen_tabel.h"
+
+namespace kwistelaar::woorddelen {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The inventory as a trie of letters a-z, built once from the generated
+// table into fixed arrays: the children of a node lie side by side, found by
+// the bits of the letters it has (kinderen) and their count below a letter.
+// The table in the program is the parts' letters alone; a trie written out
+// by the generator would be ten times as large in the web module.
+
+constexpr std::size_t max_knopen = letters + 1;
+
+struct trie {
+    std::array<std::uint32_t, max_knopen> kinderen{};
+    std::array<std::uint32_t, max_knopen> eerste{};
+    std::array<std::uint8_t, max_knopen> soorten{};  // one bit per deelsoort that ends here
+    std::size_t knopen = 1;
+
+    struct deel {
+        std::uint32_t begin;
+        std::uint8_t lengte;
+        std::uint8_t soorten;  // one bit per deelsoort
+    };
+    std::array<deel, aantal> delen{};
+
+    trie() {
+        std::size_t n = 0;
+        std::uint32_t begin = 0;
+        for (std::uint32_t i = 0; i < tabel.size(); ++i) {
+            const auto c = static_cast<unsigned char>(tabel[i]);
+            if (c < 0x80) continue;
+            delen[n++] = {begin, static_cast<std::uint8_t>(i - begin), static_cast<std::uint8_t>((c & 0x7Fu) << 1)};
+            begin = i + 1;
+        }
+        bouw(0, 0, n, 0);
+    }
+
+    char letter(std::size_t d, std::size_t diepte) const { return tabel[delen[d].begin + diepte]; }
+
+    // The node for the parts [van, tot), which share their first `diepte`
+    // letters; a part of exactly that length sorts before the longer ones.
+    void bouw(std::size_t knoop, std::size_t van, std::size_t tot, std::size_t diepte) {
+        while (van < tot && delen[van].lengte == diepte) soorten[knoop] |= delen[van++].soorten;
+        std::uint32_t masker = 0;
+        for (std::size_t d = van; d < tot; ++d) masker |= 1u << (letter(d, diepte) - 'a');
+        kinderen[knoop] = masker;
+        eerste[knoop] = static_cast<std::uint32_t>(knopen);
+        knopen += static_cast<std::size_t>(std::popcount(masker));
+        std::size_t kind = eerste[knoop];
+        while (van < tot) {
+            std::size_t eind = van + 1;
+            while (eind < tot && letter(eind, diepte) == letter(van, diepte)) ++eind;
+            bouw(kind++, van, eind, diepte + 1);
+            van = eind;
+        }
+    }
+};
+
+const trie& de_trie() {
+    static const trie t;
+    return t;
+}
+
+constexpr bool is_klinker(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+
+// ---------------------------------------------------------------------------
+// The score of a cover, lowest best, in half points. Fewer parts first: a
+// stem costs 10, so that one part that covers the word (beter, geloven)
+// beats two that also do (be+ter, gel+oven). A suffix or an ending costs
+// less than a stem, so that an inflected stem (soort+en) is as good as a
+// stem of its own. A stem of three letters or fewer costs more: short
+// words fit inside too many others (met+aal in metaal).
+constexpr int kosten_stam = 20;
+constexpr int kosten_kort = 8;  // a stem of three letters or fewer, on top
+constexpr int kosten_voorvoegsel = 20;
+constexpr int kosten_achtervoegsel = 12;
+constexpr int kosten_uitgang = 8;
+constexpr int kosten_tussenklank = 6;
+// A joint of a consonant before a vowel is where the word is parted against
+// its sound (hout|s|oorten beside hout|soorten, gel|oven beside ge|loven):
+// allowed only between parts of four letters or more, and then at a cost, so
+// that a cover without it wins.
+constexpr int kosten_tegen_klank = 12;
+// A joint where a spoken syllable begins, as evidence between two covers of
+// the same cost.
+constexpr int bonus_gesproken = 1;
+
+constexpr int oneindig = std::numeric_limits<int>::max() / 2;
+
+// States of the cover: before a stem (at the start, after a prefix or a
+// linking element); after a stem or a suffix, where anything may follow; or
+// after an ending, which only another ending or a linking element may
+// follow (aandeelhouder-tjes, not aandeelhouder+t+jes).
+enum toestand : int { voor_stam = 0, na_stam = 1, na_uitgang = 2, na_tussenklank = 3, na_heel = 4 };
+constexpr int toestanden = 5;
+
+constexpr unsigned bit(deelsoort s) { return 1u << static_cast<unsigned>(s); }
+constexpr unsigned mag_na[toestanden] = {
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel) | bit(deelsoort::achtervoegsel) | bit(deelsoort::uitgang) |
+        bit(deelsoort::tussenklank),
+    bit(deelsoort::uitgang) | bit(deelsoort::tussenklank),
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
+    bit(deelsoort::uitgang) | bit(deelsoort::achtervoegsel),
+};
+
+struct stap {
+    int kosten = oneindig;
+    std::uint8_t van = 0;       // where the last part begins
+    std::uint8_t vorig = 0;     // the state before it
+    std::uint8_t soort = 0;     // its deelsoort
+    std::uint8_t lengte = 0;    // the letters of the last stem, with a linking element after it
+    std::uint8_t stammen = 0;   // the stems so far
+};
+
+}  // namespace
+
+unsigned soorten_van(std::string_view letters) {
+    const trie& t = de_trie();
+    std::size_t knoop = 0;
+    for (const char c : letters) {
+        if (c < 'a' || c > 'z') return 0;
+        const unsigned l = static_cast<unsigned>(c - 'a');
+        if (((t.kinderen[knoop] >> l) & 1u) == 0) return 0;
+        knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(t.kinderen[knoop] & ((1u << l) - 1u)));
+    }
+    return t.soorten[knoop] >> 1u;
+}
+
+dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {
+    dekking uit;
+    uit.aantal = -1;
+    const int n = static_cast<int>(letters.size());
+    if (n == 0 || n > max_letters) return uit;
+    const trie& t = de_trie();
+    std::array<std::array<stap, toestanden>, max_letters + 1> beste{};
+    beste[0][voor_stam].kosten = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int s = 0; s < toestanden; ++s) {
+            const stap& hier = beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
+            if (hier.kosten >= oneindig) continue;
+            std::size_t knoop = 0;
+            for (int j = i; j < n; ++j) {
+                const char c = letters[static_cast<std::size_t>(j)];
+                if (c < 'a' || c > 'z') break;
+                const unsigned l = static_cast<unsigned>(c - 'a');
+                const std::uint32_t k = t.kinderen[knoop];
+                if (((k >> l) & 1u) == 0) break;
+                knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(k & ((1u << l) - 1u)));
+                unsigned soorten = t.soorten[knoop];
+                if (soorten == 0) continue;
+                const bool na_medeklinker = (soorten & bit(deelsoort::na_medeklinker)) != 0;
+                // A stem of no compound stands only where no other stem came
+                // before: at the start or after prefixes alone.
+                const bool heel = (soorten & bit(deelsoort::heel)) != 0;
+                if (heel && (s == na_tussenklank || hier.stammen > 0)) soorten &= ~bit(deelsoort::stam);
+                const int lengte = j + 1 - i;
+                // What may come here: a prefix or a stem before a stem; after
+                // one, a stem, a suffix, an ending or a linking element.
+                soorten &= mag_na[s];
+                for (; soorten != 0; soorten &= soorten - 1) {
+                    const auto soort = static_cast<deelsoort>(std::countr_zero(soorten));
+                    int kosten = hier.kosten;
+                    int naar = na_stam;
+                    switch (soort) {
+                        case deelsoort::stam:
+                            // A stem of three letters fits inside too many
+                            // words to follow another (cent+rum, gesp+rek).
+                            if (lengte <= 3 && hier.stammen > 0) continue;
+                            kosten += kosten_stam + (lengte <= 3 ? kosten_kort : 0);
+                            if (heel) naar = na_heel;
+                            break;
+                        case deelsoort::voorvoegsel:
+                            kosten += kosten_voorvoegsel;
+                            naar = voor_stam;
+                            break;
+                        case deelsoort::achtervoegsel:
+                            kosten += kosten_achtervoegsel;
+                            break;
+                        case deelsoort::uitgang:
+                            kosten += kosten_uitgang;
+                            naar = na_uitgang;
+                            break;
+                        case deelsoort::tussenklank:
+                            kosten += kosten_tussenklank;
+                            naar = na_tussenklank;
+                            break;
+                        case deelsoort::na_medeklinker:
+                        case deelsoort::heel:
+                            break;
+                    }
+                    // The break before this part, if it has one: an ending
+                    // and a linking element have none of their own.
+                    const bool breuk = i > 0 && soort != deelsoort::uitgang && soort != deelsoort::tussenklank;
+                    if (breuk) {
+                        if (((mag >> i) & 1u) == 0) continue;
+                        const char voor = letters[static_cast<std::size_t>(i - 1)];
+                        if (!is_klinker(voor) && is_klinker(letters[static_cast<std::size_t>(i)])) {
+                            // After a prefix a stem of four letters (ver-eisen, on-eens);
+                            // after a stem only one known to stand there, and
+                            // after a part of three letters at least.
+                            const bool na_voorvoegsel = hier.soort == static_cast<std::uint8_t>(deelsoort::voorvoegsel);
+                            if (na_voorvoegsel ? lengte < 4 : !(soort == deelsoort::stam && na_medeklinker) || hier.lengte < 3) {
+                                continue;
+                            }
+                            if (!na_voorvoegsel) kosten += kosten_tegen_klank;
+                        }
+                        if ((gesproken >> i) & 1u) kosten -= bonus_gesproken;
+                    }
+                    stap& daar = beste[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(naar)];
+                    if (kosten < daar.kosten) {
+                        daar.kosten = kosten;
+                        daar.van = static_cast<std::uint8_t>(i);
+                        daar.vorig = static_cast<std::uint8_t>(s);
+                        daar.soort = static_cast<std::uint8_t>(soort);
+                        daar.lengte = static_cast<std::uint8_t>(
+                            soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
+                        daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
+                    }
+                }
+            }
+        }
+    }
+        // The word ends after a stem, a suffix or an ending, whichever is cheapest.
+    int s = na_stam;
+    for (const int e : {na_uitgang, na_heel}) {
+        if (beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(e)].kosten <
+            beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)].kosten) {
+            s = e;
+        }
+    }
+    if (beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)].kosten >= oneindig) return uit;
+    // Back from the end: the joints come out last first.
+    std::array<naad, max_letters> omgekeerd{};
+    int m = 0;
+    int p = n;
+    while (p > 0) {
+        const stap& st = beste[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
+        const auto soort = static_cast<deelsoort>(st.soort);
+        if (st.van > 0 && soort != deelsoort::uitgang && soort != deelsoort::tussenklank) {
+            const stap& ervoor = beste[st.van][st.vorig];
+            breeksoort b = breeksoort::naad;
+            if (soort == deelsoort::achtervoegsel) {
+                b = breeksoort::voor_achtervoegsel;
+            } else if (static_cast<deelsoort>(ervoor.soort) == deelsoort::voorvoegsel) {
+                b = breeksoort::na_voorvoegsel;
+            }
+            omgekeerd[static_cast<std::size_t>(m++)] = {st.van, b};
+        }
+        p = st.van;
+        s = st.vorig;
+    }
+    uit.aantal = m;
+    for (int k = 0; k < m; ++k) uit.naden[static_cast<std::size_t>(k)] = omgekeerd[static_cast<std::size_t>(m - 1 - k)];
+    return uit;
+}
+
+}  // namespace kwistelaar::woorddelen
