@@ -31,6 +31,7 @@ LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
 KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
 MAX_DELEN = 25000
 MIN_GEBRUIK = 0
+MIN_REST = 3
 KLINKERS = set("aeiouy")
 
 # The kinds, as the rules read them; the numbers are those of deelsoort in
@@ -44,7 +45,10 @@ NA_MEDEKLINKER = "na_medeklinker"
 # with prefixes and endings, and so keeps the word whole, but joins no other
 # stem (verg in verg+adering, gesp in gesp+rek).
 HEEL = "heel"
-SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7}
+# A stem that the half holds only inside compounds (a rest, above): a joint
+# before it is too weak to move a break that the rules put elsewhere.
+REST = "rest"
+SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
 MIN_NA_MEDEKLINKER = 3
 
 # Prefixes that are no word of their own, or too short to be a stem; the
@@ -70,6 +74,12 @@ VOORVOEGSELS = {
     "te": "te-vre-den",
     "trans": "trans-port, trans-ac-tie",
     "inter": "inter-na-tio-naal",
+    # Adverbs and prepositions before a verb or a noun; they are words of
+    # their own, but as the first part of a word they act as prefixes.
+    "toe": "toe-stand, toe-stel", "uit": "uit-een", "aan": "aan-een, aan-kop-pe-len", "voor": "voor-al, voor-stel",
+    "door": "door-een", "over": "over-een-komst", "onder": "onder-steu-ning", "bij": "bij-stand", "mee": "mee-stal",
+    "weg": "weg-stu-ren", "tegen": "tegen-strij-dig", "achter": "achter-af", "terug": "terug-slag",
+    "samen": "samen-stel-ling", "boven": "boven-aan", "neer": "neer-slag", "rond": "rond-om",
 }
 
 # Suffixes that carry the break before them: mens-lijk (not men-slijk),
@@ -107,6 +117,7 @@ SCHIJNBAAR = {
     "veren": "ve-ren, not ver+en",
     "geloven": "ge-lo-ven, not gel+oven",
     "bedden": "bed-den, not be+dden",
+    "standaard": "stan-daard, not stand+aard",
 }
 
 
@@ -131,6 +142,20 @@ def tegen_klank(a, b):
     """Whether a joint between a and b parts a consonant from the vowel after
     it, where any word would be parted wrongly (gel|oven, met|aal)."""
     return a[-1] not in KLINKERS and b[0] in KLINKERS
+
+
+# The consonants that begin Dutch words, and those of loans (th, ph, sh).
+BEGINGROEPEN = set("bl br ch chr dr dw fl fr gl gr kl kn kr kw pl pr ps sch schl schm schr sj sk sl sm sn sp spl spr st str "
+                   "sw th tr tw vl vr wr zw ph sh sc scr pf gn".split())
+
+
+def kan_beginnen(r):
+    """Whether r begins as a Dutch word may: a vowel, one consonant, or a
+    group that begins words."""
+    i = 0
+    while i < len(r) and r[i] not in KLINKERS:
+        i += 1
+    return i <= 1 or r[:i] in BEGINGROEPEN
 
 
 def naad_mag(a, b):
@@ -168,8 +193,9 @@ def splitsingen(w, delen_van, min_deel=4):
 
 def ontleding(e, delen):
     """How entry e is two entries joined as the rules would join them:
-    prefix and stem, stem and suffix or ending, stem and stem with or without
-    a linking element; None if it is not."""
+    prefix and stem, stem and suffix, stem and stem with or without a linking
+    element; None if it is not. A stem and an ending is no compound, and
+    short endings would make one of nearly every stem (wat+er, buur+t)."""
     for i in range(1, len(e)):
         a, rest = e[:i], e[i:]
         for s_a in delen.get(a, ()):
@@ -180,7 +206,7 @@ def ontleding(e, delen):
                 for s_b in delen.get(b, ()):
                     if s_a == VOORVOEGSEL and s_b == STAM and (len(b) >= 4 or not tegen_klank(a, b)):
                         return a, t, b
-                    if s_a == STAM and t == "" and s_b in (ACHTERVOEGSEL, UITGANG):
+                    if s_a == STAM and t == "" and s_b == ACHTERVOEGSEL:
                         return a, t, b
                     if s_a == STAM and s_b == STAM and naad_mag(a + t, b):
                         return a, t, b
@@ -196,14 +222,45 @@ def maak():
         for u in UITGANGEN:
             if w.endswith(u) and len(w) - len(u) >= 3:
                 delen_van.add(w[: -len(u)])
+    # A part that the half holds only inside compounds (hout, when houtsoort
+    # and eikenhout are of this half and hout of the other): what is left of
+    # a word beside a part of the half, beside MIN_REST parts or more that
+    # differ in the three letters next to it (not versp beside reiden,
+    # reidt and reiding).
+    # Not across a consonant and a vowel (aanm+aken, geschr+even), and only
+    # where the rest can begin a word (not llen, sbeleid).
+    resten = collections.defaultdict(set)
+    for w in woorden:
+        n = len(w)
+        for i in range(4, n - 3):
+            a, b = w[:i], w[i:]
+            if a in delen_van:
+                for t in [""] + TUSSENKLANKEN:
+                    r = b[len(t):]
+                    if b.startswith(t) and len(r) >= 4 and not tegen_klank(a + t, r) and kan_beginnen(r):
+                        resten[r].add(a[-3:])
+            if b in delen_van:
+                for t in [""] + TUSSENKLANKEN:
+                    r = a[: len(a) - len(t)]
+                    if a.endswith(t) and len(r) >= 4 and not tegen_klank(r + t, b) and kan_beginnen(r):
+                        resten[r].add(b[:3])
+    # Not a rest that is a part of the half with its joint moved a letter or
+    # two (savond beside avond, tactie beside actie, achte beside acht), or
+    # with a linking element on (advie+s).
+
+    def verschoven(r):
+        return any(x in delen_van for x in (r[1:], r[2:], r[:-1], r[:-2], r + "s", r + "e"))
+
+    uit_resten = {r for r, ws in resten.items() if len(ws) >= MIN_REST and not verschoven(r)}
+    delen_van |= uit_resten
     # The compounds of the half, and how often each word is a part of one.
     gebruik = collections.Counter()
     na_medeklinker = collections.Counter()
     samengesteld = set()
-    gesplitst = {w: list(splitsingen(w, delen_van)) for w in woorden if len(w) >= 5}
+    gesplitst = {w: list(splitsingen(w, delen_van)) for w in woorden | uit_resten if len(w) >= 5}
     for w, splitsing in gesplitst.items():
         for a, t, b in splitsing:
-            if a not in VOORVOEGSELS and tegen_klank(a + t, b):
+            if a not in VOORVOEGSELS and tegen_klank(a + t, b) and a in woorden and b in woorden:
                 na_medeklinker[b] += 1
     for w, splitsing in gesplitst.items():
         delen = set()
@@ -232,7 +289,7 @@ def maak():
     ruimte = MAX_DELEN - len(vast) - len(SCHIJNBAAR)
     # Stems: no compound, three letters or more, used in two compounds or
     # more; the most used first, then the shortest, then by the letters.
-    kandidaten = [w for w in woorden if gebruik[w] >= MIN_GEBRUIK and w not in samengesteld and len(w) >= 3]
+    kandidaten = [w for w in woorden | uit_resten if gebruik[w] >= MIN_GEBRUIK and w not in samengesteld and len(w) >= 3]
     kandidaten.sort(key=lambda w: (-gebruik[w], len(w), w))
     delen = {d: set(s) for d, s in vast.items()}
     for w in SCHIJNBAAR:
@@ -257,6 +314,8 @@ def maak():
             delen[w].add(NA_MEDEKLINKER)
         if gebruik[w] == 0 and w not in SCHIJNBAAR:
             delen[w].add(HEEL)
+        if w not in woorden:
+            delen[w].add(REST)
     stammen.sort(key=lambda w: (-gebruik[w], len(w), w))
     weg = set(stammen[ruimte:])
     for w in weg:
@@ -278,7 +337,8 @@ def maak():
 KOPTEKST = """\
 // Generated by tools/woorddelen.py from typografie/woorddelen.txt; do not edit.
 // The word parts of the typographic rules, sorted: each part's letters, then
-// one byte 0x80 | its kinds, a bit for each deelsoort (bit 0 for 1, stam).
+// its kinds, a bit for each deelsoort (bit 0 for 1, stam), seven bits a byte
+// with the top bit set, as one byte or two.
 // The stems come from OpenTaal's Dutch word list (wdutch), under BSD or
 // CC BY 3.0 by choice; see LICENSE.
 #pragma once
@@ -297,8 +357,11 @@ def kop(regels):
     soorten = {}
     for d, s, _ in regels:
         soorten[d] = soorten.get(d, 0) | (1 << (SOORTNUMMER[s] - 1))
-    stukken = [d + "\\%03o" % (0x80 | m) for d, m in sorted(soorten.items())]
-    lengte = sum(len(d) + 1 for d in soorten)
+    def einde(m):
+        return "\\%03o" % (0x80 | (m & 0x7F)) + ("\\%03o" % (0x80 | (m >> 7)) if m >> 7 else "")
+
+    stukken = [d + einde(m) for d, m in sorted(soorten.items())]
+    lengte = sum(len(d) + 2 for d in soorten)
     uit = [KOPTEKST.replace("{aantal}", str(len(soorten))).replace("{letters}", str(lengte))]
     uit.append("// clang-format off\ninline constexpr char tabel_tekens[] =\n")
     regel = ""
@@ -323,6 +386,24 @@ def main():
     tabel = kop(regels)
     if args.controleer:
         fout = False
+        # No stem is two entries joined, unless its note says it only looks
+        # so; the prefixes and suffixes are written out above.
+        delen = {}
+        noten = {}
+        for d, s, n in regels:
+            delen.setdefault(d, set()).add(s)
+            if n.startswith("schijnbaar"):
+                noten[d] = n
+        for d in sorted(d for d, s in delen.items() if STAM in s):
+            eigen = delen.pop(d)
+            o = ontleding(d, delen)
+            delen[d] = eigen
+            if o is not None and d not in noten:
+                print(f"{d} is {'+'.join(x for x in o if x)}, zonder noot", file=sys.stderr)
+                fout = True
+        print(f"{len(noten)} delen die op twee andere lijken:", file=sys.stderr)
+        for d, n in sorted(noten.items()):
+            print(f"  {d}: {n}", file=sys.stderr)
         for pad, inhoud in ((LIJST, lijst), (KOP, tabel)):
             with open(pad, encoding="utf-8") as f:
                 if f.read() != inhoud:

@@ -1221,9 +1221,21 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
     return m;
 }
 
+// The cover by the inventory of word parts is not yet the default: on the
+// prose of the quality report it breaks 0.94 % of its breaks where the
+// patterns do not, against 0.88 % without (docs/typografisch.md). Built in
+// with -DKWISTELAAR_WOORDDELEN=ON.
+#ifdef KWISTELAAR_MET_WOORDDELEN
+constexpr bool met_woorddelen = true;
+#else
+constexpr bool met_woorddelen = false;
+#endif
+
 // The joints of the word's parts, when the inventory covers the word: each
 // marked where its part's first code begins. A word it does not cover keeps
 // the rules above, which find the joints their letters betray.
+constexpr bool alleen_veto = true;
+// Returns whether the word was covered.
 bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
     const std::size_t n = tekst.size();
     if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
@@ -1249,10 +1261,37 @@ bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
-    if (d.aantal < 0) return false;
+    if (d.aantal <= 0) return false;
+    // The joints of the cover, as code positions.
+    bits128 delen{};
+    for (int k = 0; k < d.aantal; ++k) {
+        if (!d.naden[static_cast<std::size_t>(k)].zeker) continue;
+        const int p = code_bij[d.naden[static_cast<std::size_t>(k)].plek];
+        delen[woord_van(p)] |= bit_van(p);
+    }
+    // A joint the rules found before a vowel, where a part of a compound
+    // would begin after a consonant (hierb-oven, verp-akte, aank-oppelen),
+    // gives way to a joint of the cover between the same two vowels: the
+    // letters alone cannot tell hier|boven from hierb|oven.
+    for (int p = 2; p <= codes.lengte; ++p) {
+        if (heeft(t.samenstelling, p) && !heeft(delen, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) &&
+            !klinker(codes.codes[static_cast<std::size_t>(p - 1)]) &&
+            hoogste(delen, hoogste(t.klinkers, 1, p - 1) + 1, p) > 0) {
+            t.naden[woord_van(p)] &= ~bit_van(p);
+            t.samenstelling[woord_van(p)] &= ~bit_van(p);
+        }
+    }
+    // A joint of the cover before a consonant, where the rules found none
+    // between the two vowels around it: schijf|ruimte, stads|park.
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
-        zet_naad(t, code_bij[nd.plek], naad_deel, nd.soort);
+        const int p = code_bij[nd.plek];
+        if (!nd.zeker || klinker(codes.codes[static_cast<std::size_t>(p)])) continue;
+        const int voor = hoogste(t.klinkers, 1, p - 1);
+        const int na = laagste(t.klinkers, p, codes.lengte);
+        if (voor < 1 || na > codes.lengte) continue;
+        if (hoogste(t.naden, voor + 1, na) > 0 || alleen_veto) continue;
+        zet_naad(t, p, naad_deel, nd.soort);
     }
     return true;
 }
@@ -1346,14 +1385,12 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
 
     std::array<std::uint32_t, max_codes> plekken;
     const int aantal = naadplekken(w, plekken, t.klinkers);
-    if (!dek_met_delen(te_coderen, codes, gesproken, t)) {
-        // Most words begin with no prefix: that is seen without a call.
-        if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
-        zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
-    }
-    // Inside the last part, covered or not.
+    // Most words begin with no prefix: that is seen without a call.
+    if (voorvoegsel_tabel.vanaf(w, 1) != 0) zoek_voorvoegsels(w, t, 1);
+    zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
+    if constexpr (met_woorddelen) dek_met_delen(te_coderen, codes, gesproken, t);
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];

@@ -20,13 +20,13 @@ constexpr std::size_t max_knopen = letters + 1;
 struct trie {
     std::array<std::uint32_t, max_knopen> kinderen{};
     std::array<std::uint32_t, max_knopen> eerste{};
-    std::array<std::uint8_t, max_knopen> soorten{};  // one bit per deelsoort that ends here
+    std::array<std::uint16_t, max_knopen> soorten{};  // one bit per deelsoort that ends here
     std::size_t knopen = 1;
 
     struct deel {
         std::uint32_t begin;
         std::uint8_t lengte;
-        std::uint8_t soorten;  // one bit per deelsoort
+        std::uint16_t soorten;  // one bit per deelsoort
     };
     std::array<deel, aantal> delen{};
 
@@ -36,7 +36,12 @@ struct trie {
         for (std::uint32_t i = 0; i < tabel.size(); ++i) {
             const auto c = static_cast<unsigned char>(tabel[i]);
             if (c < 0x80) continue;
-            delen[n++] = {begin, static_cast<std::uint8_t>(i - begin), static_cast<std::uint8_t>((c & 0x7Fu) << 1)};
+            unsigned soorten = (c & 0x7Fu) << 1;
+            const std::uint32_t eind = i;
+            if (i + 1 < tabel.size() && static_cast<unsigned char>(tabel[i + 1]) >= 0x80) {
+                soorten |= (static_cast<unsigned char>(tabel[++i]) & 0x7Fu) << 8;
+            }
+            delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
             begin = i + 1;
         }
         bouw(0, 0, n, 0);
@@ -47,7 +52,7 @@ struct trie {
     // The node for the parts [van, tot), which share their first `diepte`
     // letters; a part of exactly that length sorts before the longer ones.
     void bouw(std::size_t knoop, std::size_t van, std::size_t tot, std::size_t diepte) {
-        while (van < tot && delen[van].lengte == diepte) soorten[knoop] |= delen[van++].soorten;
+        while (van < tot && delen[van].lengte == diepte) soorten[knoop] = static_cast<std::uint16_t>(soorten[knoop] | delen[van++].soorten);
         std::uint32_t masker = 0;
         for (std::size_t d = van; d < tot; ++d) masker |= 1u << (letter(d, diepte) - 'a');
         kinderen[knoop] = masker;
@@ -118,6 +123,7 @@ struct stap {
     std::uint8_t soort = 0;     // its deelsoort
     std::uint8_t lengte = 0;    // the letters of the last stem, with a linking element after it
     std::uint8_t stammen = 0;   // the stems so far
+    bool rest = false;          // the last part is a rest
 };
 
 }  // namespace
@@ -143,23 +149,32 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
     std::array<std::array<stap, toestanden>, max_letters + 1> beste{};
     beste[0][voor_stam].kosten = 0;
     for (int i = 0; i < n; ++i) {
+        // The parts that begin here are read once, for every state the
+        // cover may be in here.
+        unsigned actief = 0;
         for (int s = 0; s < toestanden; ++s) {
-            const stap& hier = beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
-            if (hier.kosten >= oneindig) continue;
-            std::size_t knoop = 0;
-            for (int j = i; j < n; ++j) {
-                const char c = letters[static_cast<std::size_t>(j)];
-                if (c < 'a' || c > 'z') break;
-                const unsigned l = static_cast<unsigned>(c - 'a');
-                const std::uint32_t k = t.kinderen[knoop];
-                if (((k >> l) & 1u) == 0) break;
-                knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(k & ((1u << l) - 1u)));
-                unsigned soorten = t.soorten[knoop];
-                if (soorten == 0) continue;
+            if (beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)].kosten < oneindig) actief |= 1u << s;
+        }
+        if (actief == 0) continue;
+        std::size_t knoop = 0;
+        for (int j = i; j < n; ++j) {
+            const char c = letters[static_cast<std::size_t>(j)];
+            if (c < 'a' || c > 'z') break;
+            const unsigned l = static_cast<unsigned>(c - 'a');
+            const std::uint32_t k = t.kinderen[knoop];
+            if (((k >> l) & 1u) == 0) break;
+            knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(k & ((1u << l) - 1u)));
+            const unsigned hier_soorten = t.soorten[knoop];
+            if (hier_soorten == 0) continue;
+            for (unsigned a = actief; a != 0; a &= a - 1) {
+                const int s = std::countr_zero(a);
+                const stap& hier = beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
+                unsigned soorten = hier_soorten;
                 const bool na_medeklinker = (soorten & bit(deelsoort::na_medeklinker)) != 0;
                 // A stem of no compound stands only where no other stem came
                 // before: at the start or after prefixes alone.
                 const bool heel = (soorten & bit(deelsoort::heel)) != 0;
+                const bool rest = (soorten & bit(deelsoort::rest)) != 0;
                 if (heel && (s == na_tussenklank || hier.stammen > 0)) soorten &= ~bit(deelsoort::stam);
                 const int lengte = j + 1 - i;
                 // What may come here: a prefix or a stem before a stem; after
@@ -194,6 +209,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             break;
                         case deelsoort::na_medeklinker:
                         case deelsoort::heel:
+                        case deelsoort::rest:
                             break;
                     }
                     // The break before this part, if it has one: an ending
@@ -223,6 +239,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         daar.lengte = static_cast<std::uint8_t>(
                             soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
                         daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
+                        daar.rest = soort == deelsoort::stam && rest;
                     }
                 }
             }
@@ -252,7 +269,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
             } else if (static_cast<deelsoort>(ervoor.soort) == deelsoort::voorvoegsel) {
                 b = breeksoort::na_voorvoegsel;
             }
-            omgekeerd[static_cast<std::size_t>(m++)] = {st.van, b};
+            omgekeerd[static_cast<std::size_t>(m++)] = {st.van, b, !st.rest};
         }
         p = st.van;
         s = st.vorig;

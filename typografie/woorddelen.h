@@ -23,7 +23,8 @@ enum class deelsoort : std::uint8_t {
     uitgang,
     tussenklank,
     na_medeklinker,
-    heel
+    heel,
+    rest  // a stem the word list held only inside compounds
 };
 
 // The longest word that is covered; longer ones keep the rules alone.
@@ -34,6 +35,9 @@ inline constexpr int max_letters = 63;
 struct naad {
     std::uint8_t plek;
     breeksoort soort;
+    // Whether the part after the joint is a word of the list itself, or a
+    // prefix or suffix: a joint before a rest is a guess.
+    bool zeker;
 };
 
 struct dekking {
