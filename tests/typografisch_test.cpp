@@ -79,7 +79,8 @@ TEST(Typografisch, SoortVanElkeGrens) {
         {"kasten", {breeksoort::binnen_deel}},
         {"veranderen", {breeksoort::na_voorvoegsel, breeksoort::binnen_deel, breeksoort::binnen_deel}},
         {"menslijk", {breeksoort::voor_achtervoegsel}},
-        {"aardgasauto", {breeksoort::binnen_deel, breeksoort::naad, breeksoort::binnen_deel}},  // aard-gas by the consonants
+        {"aardgasauto",
+         {breeksoort::binnen_deel, breeksoort::naad, breeksoort::binnen_deel}},  // aard-gas by the consonants
     };
     for (const soortgeval& g : gevallen) {
         typografie_toestand t;

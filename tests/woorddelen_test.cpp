@@ -38,9 +38,8 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
     // aank-oppelen, buurts-uper) and joints in consonants that could also
     // begin a syllable (schij-fruimte).
     const geval gevallen[] = {
-        {"hierboven", "hier|boven"},        {"verpakte", "ver|pakte"},
-        {"verschoven", "ver|schoven"},      {"schijfruimte", "schijf|ruimte"},
-        {"fietssnelweg", "fiets|snelweg"},  {"vriendschap", "vriend|schap"},
+        {"hierboven", "hier|boven"},       {"verpakte", "ver|pakte"},         {"verschoven", "ver|schoven"},
+        {"schijfruimte", "schijf|ruimte"}, {"fietssnelweg", "fiets|snelweg"}, {"vriendschap", "vriend|schap"},
     };
     for (const geval& g : gevallen) EXPECT_EQ(naden_van(g.woord), g.verwacht) << g.woord;
 }
@@ -81,8 +80,8 @@ TEST(Woorddelen, TabelIsDeLijst) {
     // prefix of a part is no part by that alone.
     std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
     ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
-    const char* namen[] = {"",        "stam",          "voorvoegsel", "achtervoegsel", "uitgang",
-                           "tussenklank", "na_medeklinker", "heel",        "rest"};
+    const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
+                           "heel", "rest"};
     std::string regel;
     int regels = 0;
     while (std::getline(in, regel)) {

@@ -1,11 +1,11 @@
 #include "typografie/typografisch.h"
 
-#include "typografie/woorddelen.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <span>
+
+#include "typografie/woorddelen.h"
 
 namespace kwistelaar {
 
@@ -1030,7 +1030,8 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         std::array<char, max_tekens> stuk;
         for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) zet_naad(t, uit.lengte + 1, naad_grens, breeksoort::binnen_deel);
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes)
+            zet_naad(t, uit.lengte + 1, naad_grens, breeksoort::binnen_deel);
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -1221,29 +1222,30 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
     return m;
 }
 
-// The cover by the inventory of word parts is not yet the default: on the
-// prose of the quality report it breaks 0.94 % of its breaks where the
-// patterns do not, against 0.88 % without (docs/typografisch.md). Built in
-// with -DKWISTELAAR_WOORDDELEN=ON.
+// The cover by the inventory of word parts is not yet the default: it
+// divides the word list and the prose of the quality report a little better
+// than the rules without it, but a typographic word then costs twice as
+// much, and afbreek --text would no longer be 2.5 times as fast as
+// libhyphen (docs/typografisch.md). Built in with -DKWISTELAAR_WOORDDELEN=ON.
 #ifdef KWISTELAAR_MET_WOORDDELEN
 constexpr bool met_woorddelen = true;
 #else
 constexpr bool met_woorddelen = false;
 #endif
 
-// The joints of the word's parts, when the inventory covers the word: each
-// marked where its part's first code begins. A word it does not cover keeps
-// the rules above, which find the joints their letters betray.
-constexpr bool alleen_veto = true;
-// Returns whether the word was covered.
-bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+// The joints of the word's parts, when the inventory covers the word, set
+// against those that the rules above found in its letters. The rules keep
+// their joints where the cover has none: its stems come from half a word
+// list, and the rules know the adverbs and the parts of compounds that stand
+// after a vowel (waar-op, aard-gas-au-to).
+void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
     const std::size_t n = tekst.size();
-    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
+    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
     std::array<char, woorddelen::max_letters> letters;
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
         const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-        if (c < 'a' || c > 'z') return false;
+        if (c < 'a' || c > 'z') return;
         letters[i] = c;
     }
     // Per letter the code that begins there, 0 where none does (the j of ij).
@@ -1251,7 +1253,7 @@ bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
     std::uint64_t mag = 0;
     for (int p = 1; p <= codes.lengte; ++p) {
         const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
-        if (i >= n) return false;
+        if (i >= n) return;
         code_bij[i] = static_cast<std::uint8_t>(p);
         mag |= std::uint64_t{1} << i;
     }
@@ -1261,7 +1263,7 @@ bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
-    if (d.aantal <= 0) return false;
+    if (d.aantal <= 0) return;
     // The joints of the cover, as code positions.
     bits128 delen{};
     for (int k = 0; k < d.aantal; ++k) {
@@ -1290,10 +1292,9 @@ bool dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         const int voor = hoogste(t.klinkers, 1, p - 1);
         const int na = laagste(t.klinkers, p, codes.lengte);
         if (voor < 1 || na > codes.lengte) continue;
-        if (hoogste(t.naden, voor + 1, na) > 0 || alleen_veto) continue;
+        if (hoogste(t.naden, voor + 1, na) > 0) continue;
         zet_naad(t, p, naad_deel, nd.soort);
     }
-    return true;
 }
 
 }  // namespace

@@ -17,11 +17,25 @@ namespace {
 
 constexpr std::size_t max_knopen = letters + 1;
 
+// The bits of a mask of letters, without the call that std::popcount is on
+// a processor of the first x86-64.
+constexpr unsigned tel_bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+}
+
+struct knoop {
+    std::uint32_t kinderen = 0;  // one bit per letter that follows
+    std::uint32_t eerste = 0;    // the first child; the others follow it
+    std::uint16_t soorten = 0;   // one bit per deelsoort that ends here
+};
+
+// The nodes in breadth-first order, so that the few nodes near the root,
+// which every walk passes, lie together.
 struct trie {
-    std::array<std::uint32_t, max_knopen> kinderen{};
-    std::array<std::uint32_t, max_knopen> eerste{};
-    std::array<std::uint16_t, max_knopen> soorten{};  // one bit per deelsoort that ends here
-    std::size_t knopen = 1;
+    std::array<knoop, max_knopen> knopen{};
 
     struct deel {
         std::uint32_t begin;
@@ -29,42 +43,60 @@ struct trie {
         std::uint16_t soorten;  // one bit per deelsoort
     };
     std::array<deel, aantal> delen{};
+    // While it is built: the parts under each node, which share its letters.
+    struct bereik {
+        std::uint32_t van, tot;
+        std::uint8_t diepte;
+    };
+    std::array<bereik, max_knopen> bereiken{};
+
+    // The letters of every part, one after another, as the front-coded table
+    // leaves them out.
+    std::array<char, letters> tekens{};
 
     trie() {
         std::size_t n = 0;
-        std::uint32_t begin = 0;
-        for (std::uint32_t i = 0; i < tabel.size(); ++i) {
-            const auto c = static_cast<unsigned char>(tabel[i]);
-            if (c < 0x80) continue;
-            unsigned soorten = (c & 0x7Fu) << 1;
-            const std::uint32_t eind = i;
-            if (i + 1 < tabel.size() && static_cast<unsigned char>(tabel[i + 1]) >= 0x80) {
-                soorten |= (static_cast<unsigned char>(tabel[++i]) & 0x7Fu) << 8;
+        std::uint32_t eind = 0;
+        std::uint32_t vorig = 0;
+        for (std::size_t i = 0; i < tabel.size();) {
+            const auto gedeeld = static_cast<unsigned char>(tabel[i++]);
+            const std::uint32_t begin = eind;
+            for (unsigned k = 0; k < gedeeld; ++k) tekens[eind++] = tekens[vorig + k];
+            while (static_cast<unsigned char>(tabel[i]) < 0x80) tekens[eind++] = tabel[i++];
+            unsigned soorten = (static_cast<unsigned char>(tabel[i++]) & 0x7Fu) << 1;
+            if (i < tabel.size() && static_cast<unsigned char>(tabel[i]) >= 0x80) {
+                soorten |= (static_cast<unsigned char>(tabel[i++]) & 0x7Fu) << 8;
             }
             delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
-            begin = i + 1;
+            vorig = begin;
         }
-        bouw(0, 0, n, 0);
+        bereiken[0] = {0, static_cast<std::uint32_t>(n), 0};
+        std::size_t gebruikt = 1;
+        // A part of exactly a node's length sorts before the longer ones.
+        for (std::size_t k = 0; k < gebruikt; ++k) {
+            auto [van, tot, diepte] = bereiken[k];
+            knoop& kn = knopen[k];
+            while (van < tot && delen[van].lengte == diepte) {
+                kn.soorten = static_cast<std::uint16_t>(kn.soorten | delen[van++].soorten);
+            }
+            kn.eerste = static_cast<std::uint32_t>(gebruikt);
+            while (van < tot) {
+                std::uint32_t eind = van + 1;
+                while (eind < tot && letter(eind, diepte) == letter(van, diepte)) ++eind;
+                kn.kinderen |= 1u << (letter(van, diepte) - 'a');
+                bereiken[gebruikt++] = {van, eind, static_cast<std::uint8_t>(diepte + 1)};
+                van = eind;
+            }
+        }
     }
 
-    char letter(std::size_t d, std::size_t diepte) const { return tabel[delen[d].begin + diepte]; }
+    char letter(std::size_t d, std::size_t diepte) const { return tekens[delen[d].begin + diepte]; }
 
-    // The node for the parts [van, tot), which share their first `diepte`
-    // letters; a part of exactly that length sorts before the longer ones.
-    void bouw(std::size_t knoop, std::size_t van, std::size_t tot, std::size_t diepte) {
-        while (van < tot && delen[van].lengte == diepte) soorten[knoop] = static_cast<std::uint16_t>(soorten[knoop] | delen[van++].soorten);
-        std::uint32_t masker = 0;
-        for (std::size_t d = van; d < tot; ++d) masker |= 1u << (letter(d, diepte) - 'a');
-        kinderen[knoop] = masker;
-        eerste[knoop] = static_cast<std::uint32_t>(knopen);
-        knopen += static_cast<std::size_t>(std::popcount(masker));
-        std::size_t kind = eerste[knoop];
-        while (van < tot) {
-            std::size_t eind = van + 1;
-            while (eind < tot && letter(eind, diepte) == letter(van, diepte)) ++eind;
-            bouw(kind++, van, eind, diepte + 1);
-            van = eind;
-        }
+    // The node after `k` by letter l (0-25), or 0 when no part goes on so.
+    std::uint32_t volgende(std::uint32_t k, unsigned l) const {
+        const knoop& kn = knopen[k];
+        if (((kn.kinderen >> l) & 1u) == 0) return 0;
+        return kn.eerste + tel_bits(kn.kinderen & ((1u << l) - 1u));
     }
 };
 
@@ -116,28 +148,30 @@ constexpr unsigned mag_na[toestanden] = {
     bit(deelsoort::uitgang) | bit(deelsoort::achtervoegsel),
 };
 
+// Trivial, so that a word clears only the positions it has: the whole
+// array cleared was a fifth of the cost of a cover.
 struct stap {
-    int kosten = oneindig;
-    std::uint8_t van = 0;       // where the last part begins
-    std::uint8_t vorig = 0;     // the state before it
-    std::uint8_t soort = 0;     // its deelsoort
-    std::uint8_t lengte = 0;    // the letters of the last stem, with a linking element after it
-    std::uint8_t stammen = 0;   // the stems so far
-    bool rest = false;          // the last part is a rest
+    int kosten;
+    std::uint8_t van;      // where the last part begins
+    std::uint8_t vorig;    // the state before it
+    std::uint8_t soort;    // its deelsoort
+    std::uint8_t lengte;   // the letters of the last stem, with a linking element after it
+    std::uint8_t stammen;  // the stems so far
+    bool rest;             // the last part is a rest
 };
+constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false};
 
 }  // namespace
 
 unsigned soorten_van(std::string_view letters) {
     const trie& t = de_trie();
-    std::size_t knoop = 0;
+    std::uint32_t k = 0;
     for (const char c : letters) {
         if (c < 'a' || c > 'z') return 0;
-        const unsigned l = static_cast<unsigned>(c - 'a');
-        if (((t.kinderen[knoop] >> l) & 1u) == 0) return 0;
-        knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(t.kinderen[knoop] & ((1u << l) - 1u)));
+        k = t.volgende(k, static_cast<unsigned>(c - 'a'));
+        if (k == 0) return 0;
     }
-    return t.soorten[knoop] >> 1u;
+    return static_cast<unsigned>(t.knopen[k].soorten) >> 1u;
 }
 
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {
@@ -146,7 +180,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
     const int n = static_cast<int>(letters.size());
     if (n == 0 || n > max_letters) return uit;
     const trie& t = de_trie();
-    std::array<std::array<stap, toestanden>, max_letters + 1> beste{};
+    std::array<std::array<stap, toestanden>, max_letters + 1> beste;
+    for (int i = 0; i <= n; ++i) beste[static_cast<std::size_t>(i)].fill(geen_stap);
     beste[0][voor_stam].kosten = 0;
     for (int i = 0; i < n; ++i) {
         // The parts that begin here are read once, for every state the
@@ -156,15 +191,13 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
             if (beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)].kosten < oneindig) actief |= 1u << s;
         }
         if (actief == 0) continue;
-        std::size_t knoop = 0;
+        std::uint32_t kn = 0;
         for (int j = i; j < n; ++j) {
             const char c = letters[static_cast<std::size_t>(j)];
             if (c < 'a' || c > 'z') break;
-            const unsigned l = static_cast<unsigned>(c - 'a');
-            const std::uint32_t k = t.kinderen[knoop];
-            if (((k >> l) & 1u) == 0) break;
-            knoop = t.eerste[knoop] + static_cast<std::size_t>(std::popcount(k & ((1u << l) - 1u)));
-            const unsigned hier_soorten = t.soorten[knoop];
+            kn = t.volgende(kn, static_cast<unsigned>(c - 'a'));
+            if (kn == 0) break;
+            const unsigned hier_soorten = t.knopen[kn].soorten;
             if (hier_soorten == 0) continue;
             for (unsigned a = actief; a != 0; a &= a - 1) {
                 const int s = std::countr_zero(a);
@@ -196,9 +229,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             kosten += kosten_voorvoegsel;
                             naar = voor_stam;
                             break;
-                        case deelsoort::achtervoegsel:
-                            kosten += kosten_achtervoegsel;
-                            break;
+                        case deelsoort::achtervoegsel: kosten += kosten_achtervoegsel; break;
                         case deelsoort::uitgang:
                             kosten += kosten_uitgang;
                             naar = na_uitgang;
@@ -209,8 +240,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             break;
                         case deelsoort::na_medeklinker:
                         case deelsoort::heel:
-                        case deelsoort::rest:
-                            break;
+                        case deelsoort::rest: break;
                     }
                     // The break before this part, if it has one: an ending
                     // and a linking element have none of their own.
@@ -223,7 +253,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             // after a stem only one known to stand there, and
                             // after a part of three letters at least.
                             const bool na_voorvoegsel = hier.soort == static_cast<std::uint8_t>(deelsoort::voorvoegsel);
-                            if (na_voorvoegsel ? lengte < 4 : !(soort == deelsoort::stam && na_medeklinker) || hier.lengte < 3) {
+                            if (na_voorvoegsel ? lengte < 4
+                                               : !(soort == deelsoort::stam && na_medeklinker) || hier.lengte < 3) {
                                 continue;
                             }
                             if (!na_voorvoegsel) kosten += kosten_tegen_klank;
@@ -236,8 +267,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         daar.van = static_cast<std::uint8_t>(i);
                         daar.vorig = static_cast<std::uint8_t>(s);
                         daar.soort = static_cast<std::uint8_t>(soort);
-                        daar.lengte = static_cast<std::uint8_t>(
-                            soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
+                        daar.lengte =
+                            static_cast<std::uint8_t>(soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
                         daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
                         daar.rest = soort == deelsoort::stam && rest;
                     }
@@ -245,7 +276,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
             }
         }
     }
-        // The word ends after a stem, a suffix or an ending, whichever is cheapest.
+    // The word ends after a stem, a suffix or an ending, whichever is cheapest.
     int s = na_stam;
     for (const int e : {na_uitgang, na_heel}) {
         if (beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(e)].kosten <

@@ -41,8 +41,8 @@ struct naad {
 };
 
 struct dekking {
-    int aantal = 0;  // joints, or -1 when no cover explains the word
-    std::array<naad, max_letters> naden{};
+    int aantal = 0;                       // joints, or -1 when no cover explains the word
+    std::array<naad, max_letters> naden;  // the first `aantal`
 };
 
 // The best cover of the word's letters (a-z only, at most max_letters of
