@@ -1,6 +1,7 @@
 // Any bytes as a word for the typographic rules, and as letters for the cover
 // by word parts: the joints of a cover lie inside the word, in order, where a
-// code begins; the boundaries come out in order, each with its kind.
+// code begins, and are those of the plain cover; the boundaries come out in
+// order, each with its kind.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "eis.h"
+#include "typografie/referentie/dekking.h"
 #include "typografie/typografisch.h"
 #include "typografie/woorddelen.h"
 
@@ -33,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eis(p > vorige && p < static_cast<int>(n), "a joint out of order or outside the word");
         eis(((mag >> p) & 1u) != 0, "a joint where no code begins");
         vorige = p;
+    }
+    // The same as the plain cover, joint for joint.
+    static const referentie::woorddelenlijst lijst = referentie::lees_woorddelen(KWISTELAAR_WOORDDELEN_LIJST);
+    eis(!lijst.empty(), "no typografie/woorddelen.txt");
+    const woorddelen::dekking plat = referentie::dek(std::string_view(letters.data(), n), mag, mag >> 1, lijst);
+    eis(plat.aantal == d.aantal, "a cover other than the plain one");
+    for (int k = 0; k < d.aantal; ++k) {
+        const auto& a = d.naden[static_cast<std::size_t>(k)];
+        const auto& b = plat.naden[static_cast<std::size_t>(k)];
+        eis(a.plek == b.plek && a.soort == b.soort && a.zeker == b.zeker, "a joint other than the plain cover's");
     }
 
     static typografie_toestand t;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "typografie/referentie/dekking.h"
 
 namespace kwistelaar::woorddelen {
 namespace {
@@ -98,6 +101,50 @@ TEST(Woorddelen, TabelIsDeLijst) {
     }
     EXPECT_GT(regels, 0);
     EXPECT_EQ(soorten_van("zzzzq"), 0u);
+}
+
+void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
+            const referentie::woorddelenlijst& lijst) {
+    const dekking snel = dek(woord, mag, gesproken);
+    const dekking plat = referentie::dek(woord, mag, gesproken, lijst);
+    ASSERT_EQ(snel.aantal, plat.aantal) << woord;
+    for (int k = 0; k < snel.aantal; ++k) {
+        const naad& a = snel.naden[static_cast<std::size_t>(k)];
+        const naad& b = plat.naden[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(a.plek == b.plek && a.soort == b.soort && a.zeker == b.zeker) << woord << " naad " << k;
+    }
+}
+
+// The trie and its walk against the parts looked up one by one: on the
+// letters of every word of the list, and on seeded random words of Dutch
+// pieces with joints allowed at random.
+TEST(Woorddelen, ZoalsDeReferentie) {
+    const referentie::woorddelenlijst lijst = referentie::lees_woorddelen(KWISTELAAR_WOORDDELEN_LIJST);
+    ASSERT_FALSE(lijst.empty());
+    std::mt19937_64 toeval(28);
+    const char* stukken[] = {"aa", "ee", "oo", "uu", "ie", "oe", "ij", "ei", "ui",  "ou", "au", "eu", "a",   "e",
+                             "i",  "o",  "u",  "y",  "s",  "t",  "en", "er", "ver", "be", "ge", "ch", "sch", "ng",
+                             "st", "tr", "k",  "p",  "l",  "r",  "n",  "m",  "d",   "b",  "g",  "v",  "w",   "z"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string w;
+        const int stuks = 1 + static_cast<int>(toeval() % 12);
+        for (int s = 0; s < stuks; ++s) w += stukken[toeval() % std::size(stukken)];
+        zelfde(w, toeval() | toeval(), toeval(), lijst);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    std::ifstream in("/usr/share/dict/dutch");
+    if (!in) GTEST_SKIP() << "no /usr/share/dict/dutch (apt-get install wdutch)";
+    std::string regel;
+    while (std::getline(in, regel)) {
+        std::string w;
+        for (const char c : regel) {
+            if (c >= 'A' && c <= 'Z') w += static_cast<char>(c - 'A' + 'a');
+            if (c >= 'a' && c <= 'z') w += c;
+        }
+        if (w.size() != regel.size() || w.size() > static_cast<std::size_t>(max_letters)) continue;
+        zelfde(w, ~std::uint64_t{0}, 0, lijst);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

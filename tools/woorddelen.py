@@ -377,18 +377,33 @@ def tabel_bytes(regels):
 def kop(regels):
     tabel, n, lengte = tabel_bytes(regels)
     uit = [KOPTEKST.replace("{aantal}", str(n)).replace("{letters}", str(lengte))]
-    uit.append("// clang-format off\ninline constexpr char tabel_tekens[] =\n")
-    regel = ""
-    for b in tabel:
-        stuk = chr(b) if ord("a") <= b <= ord("z") else "\\%03o" % b
-        if len(regel) + len(stuk) > 100:
-            uit.append('    "' + regel + '"\n')
+    # Pieces of whole parts, each a literal well below the 65,536 characters
+    # a compiler must take.
+    uit.append("using namespace std::string_view_literals;  // a part's count may be 0: the literals keep their length\n")
+    uit.append("// clang-format off\ninline constexpr std::string_view tabel[] = {\n")
+    regel, stuk, regels_in_stuk = "", "", 0
+    i = 0
+    while i < len(tabel):
+        # One part: its shared count, its letters, one or two bytes of kinds.
+        j = i + 1
+        while tabel[j] < 0x80:
+            j += 1
+        j += 1
+        if j < len(tabel) and tabel[j] >= 0x80:
+            j += 1
+        deel = "".join(chr(b) if ord("a") <= b <= ord("z") else "\\%03o" % b for b in tabel[i:j])
+        i = j
+        if len(regel) + len(deel) > 100:
+            stuk += '    "' + regel + '"\n'
             regel = ""
-        regel += stuk
-    if regel:
-        uit.append('    "' + regel + '"\n')
-    uit.append(";\n// clang-format on\ninline constexpr std::string_view tabel(tabel_tekens, sizeof tabel_tekens - 1);\n\n"
-               "}  // namespace kwistelaar::woorddelen\n")
+            regels_in_stuk += 1
+            if regels_in_stuk == 100:
+                uit.append(stuk.rstrip("\n") + "sv,\n")
+                stuk, regels_in_stuk = "", 0
+        regel += deel
+    stuk += '    "' + regel + '"\n'
+    uit.append(stuk.rstrip("\n") + "sv,\n")
+    uit.append("};\n// clang-format on\n\n}  // namespace kwistelaar::woorddelen\n")
     return "".join(uit)
 
 

@@ -58,17 +58,19 @@ struct trie {
         std::size_t n = 0;
         std::uint32_t eind = 0;
         std::uint32_t vorig = 0;
-        for (std::size_t i = 0; i < tabel.size();) {
-            const auto gedeeld = static_cast<unsigned char>(tabel[i++]);
-            const std::uint32_t begin = eind;
-            for (unsigned k = 0; k < gedeeld; ++k) tekens[eind++] = tekens[vorig + k];
-            while (static_cast<unsigned char>(tabel[i]) < 0x80) tekens[eind++] = tabel[i++];
-            unsigned soorten = (static_cast<unsigned char>(tabel[i++]) & 0x7Fu) << 1;
-            if (i < tabel.size() && static_cast<unsigned char>(tabel[i]) >= 0x80) {
-                soorten |= (static_cast<unsigned char>(tabel[i++]) & 0x7Fu) << 8;
+        for (const std::string_view stuk : tabel) {
+            for (std::size_t i = 0; i < stuk.size();) {
+                const auto gedeeld = static_cast<unsigned char>(stuk[i++]);
+                const std::uint32_t begin = eind;
+                for (unsigned k = 0; k < gedeeld; ++k) tekens[eind++] = tekens[vorig + k];
+                while (static_cast<unsigned char>(stuk[i]) < 0x80) tekens[eind++] = stuk[i++];
+                unsigned soorten = (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 1;
+                if (i < stuk.size() && static_cast<unsigned char>(stuk[i]) >= 0x80) {
+                    soorten |= (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 8;
+                }
+                delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
+                vorig = begin;
             }
-            delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
-            vorig = begin;
         }
         bereiken[0] = {0, static_cast<std::uint32_t>(n), 0};
         std::size_t gebruikt = 1;
@@ -107,46 +109,7 @@ const trie& de_trie() {
 
 constexpr bool is_klinker(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
 
-// ---------------------------------------------------------------------------
-// The score of a cover, lowest best, in half points. Fewer parts first: a
-// stem costs 10, so that one part that covers the word (beter, geloven)
-// beats two that also do (be+ter, gel+oven). A suffix or an ending costs
-// less than a stem, so that an inflected stem (soort+en) is as good as a
-// stem of its own. A stem of three letters or fewer costs more: short
-// words fit inside too many others (met+aal in metaal).
-constexpr int kosten_stam = 20;
-constexpr int kosten_kort = 8;  // a stem of three letters or fewer, on top
-constexpr int kosten_voorvoegsel = 20;
-constexpr int kosten_achtervoegsel = 12;
-constexpr int kosten_uitgang = 8;
-constexpr int kosten_tussenklank = 6;
-// A joint of a consonant before a vowel is where the word is parted against
-// its sound (hout|s|oorten beside hout|soorten, gel|oven beside ge|loven):
-// allowed only between parts of four letters or more, and then at a cost, so
-// that a cover without it wins.
-constexpr int kosten_tegen_klank = 12;
-// A joint where a spoken syllable begins, as evidence between two covers of
-// the same cost.
-constexpr int bonus_gesproken = 1;
-
 constexpr int oneindig = std::numeric_limits<int>::max() / 2;
-
-// States of the cover: before a stem (at the start, after a prefix or a
-// linking element); after a stem or a suffix, where anything may follow; or
-// after an ending, which only another ending or a linking element may
-// follow (aandeelhouder-tjes, not aandeelhouder+t+jes).
-enum toestand : int { voor_stam = 0, na_stam = 1, na_uitgang = 2, na_tussenklank = 3, na_heel = 4 };
-constexpr int toestanden = 5;
-
-constexpr unsigned bit(deelsoort s) { return 1u << static_cast<unsigned>(s); }
-constexpr unsigned mag_na[toestanden] = {
-    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
-    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel) | bit(deelsoort::achtervoegsel) | bit(deelsoort::uitgang) |
-        bit(deelsoort::tussenklank),
-    bit(deelsoort::uitgang) | bit(deelsoort::tussenklank),
-    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
-    bit(deelsoort::uitgang) | bit(deelsoort::achtervoegsel),
-};
 
 // Trivial, so that a word clears only the positions it has: the whole
 // array cleared was a fifth of the cost of a cover.

@@ -27,6 +27,44 @@ enum class deelsoort : std::uint8_t {
     rest  // a stem the word list held only inside compounds
 };
 
+// The score of a cover, lowest best, in half points. Fewer parts first: a
+// stem costs 10, so that one part that covers the word (beter, geloven)
+// beats two that also do (be+ter, gel+oven). A suffix or an ending costs
+// less than a stem, so that an inflected stem (soort+en) is as good as a
+// stem of its own. A stem of three letters or fewer costs more: short
+// words fit inside too many others (met+aal in metaal).
+constexpr int kosten_stam = 20;
+constexpr int kosten_kort = 8;  // a stem of three letters or fewer, on top
+constexpr int kosten_voorvoegsel = 20;
+constexpr int kosten_achtervoegsel = 12;
+constexpr int kosten_uitgang = 8;
+constexpr int kosten_tussenklank = 6;
+// A joint of a consonant before a vowel is where the word is parted against
+// its sound (hout|s|oorten beside hout|soorten, gel|oven beside ge|loven):
+// allowed only between parts of four letters or more, and then at a cost, so
+// that a cover without it wins.
+constexpr int kosten_tegen_klank = 12;
+// A joint where a spoken syllable begins, as evidence between two covers of
+// the same cost.
+constexpr int bonus_gesproken = 1;
+
+// States of the cover: before a stem (at the start, after a prefix or a
+// linking element); after a stem or a suffix, where anything may follow; or
+// after an ending, which only another ending or a linking element may
+// follow (aandeelhouder-tjes, not aandeelhouder+t+jes).
+enum toestand : int { voor_stam = 0, na_stam = 1, na_uitgang = 2, na_tussenklank = 3, na_heel = 4 };
+constexpr int toestanden = 5;
+
+constexpr unsigned bit(deelsoort s) { return 1u << static_cast<unsigned>(s); }
+constexpr unsigned mag_na[toestanden] = {
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel) | bit(deelsoort::achtervoegsel) | bit(deelsoort::uitgang) |
+        bit(deelsoort::tussenklank),
+    bit(deelsoort::uitgang) | bit(deelsoort::tussenklank),
+    bit(deelsoort::stam) | bit(deelsoort::voorvoegsel),
+    bit(deelsoort::uitgang) | bit(deelsoort::achtervoegsel),
+};
+
 // The longest word that is covered; longer ones keep the rules alone.
 inline constexpr int max_letters = 63;
 
