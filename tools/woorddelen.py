@@ -352,6 +352,11 @@ namespace kwistelaar::woorddelen {
 
 inline constexpr std::size_t aantal = {aantal};
 inline constexpr std::size_t letters = {letters};
+// The longest suffix, ending and linking element, so that a cover after an
+// ending reads no further than these can reach.
+inline constexpr int langste_achtervoegsel = {achter};
+inline constexpr int langste_uitgang = {uitgang};
+inline constexpr int langste_tussenklank = {tussen};
 """
 
 
@@ -376,7 +381,12 @@ def tabel_bytes(regels):
 
 def kop(regels):
     tabel, n, lengte = tabel_bytes(regels)
-    uit = [KOPTEKST.replace("{aantal}", str(n)).replace("{letters}", str(lengte))]
+    def langste(soort):
+        return max(len(d) for d, s, _ in regels if s == soort)
+
+    uit = [KOPTEKST.replace("{aantal}", str(n)).replace("{letters}", str(lengte))
+           .replace("{achter}", str(langste(ACHTERVOEGSEL))).replace("{uitgang}", str(langste(UITGANG)))
+           .replace("{tussen}", str(langste(TUSSENKLANK)))]
     # Pieces of whole parts, each a literal well below the 65,536 characters
     # a compiler must take.
     uit.append("using namespace std::string_view_literals;  // a part's count may be 0: the literals keep their length\n")

@@ -1233,6 +1233,32 @@ constexpr bool met_woorddelen = true;
 constexpr bool met_woorddelen = false;
 #endif
 
+// Whether a cover could change the division, so that most words are spared
+// it: where the rules found a part of a compound before a vowel after a
+// consonant, which a joint of the cover may replace, or three consonants or
+// more between two vowels with no joint, or two that the consonant rule keeps
+// together, where the cover may put a joint that the rule would not. Between
+// two other consonants the rule breaks as a joint mostly lies, and before one
+// consonant always.
+bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) {
+    // Two parts of a compound that the rules would part otherwise are seven
+    // codes at least (raad-slid, stad-spark).
+    if (lengte >= 63 || lengte < 7) return false;
+    const std::uint64_t k = t.klinkers[0];
+    if ((t.samenstelling[0] & k & ~(k << 1u)) != 0) return true;
+    for (std::uint64_t rest = k; rest != 0;) {
+        const int a = std::countr_zero(rest);
+        rest &= rest - 1;
+        if (rest == 0) break;
+        const int b = std::countr_zero(rest);
+        if (b - a < 3 || (t.naden[0] & tussen(a + 1, b)) != 0) continue;
+        // Two that stay together, as a stop before l or r: wi-truim-te, where
+        // wit|ruim-te may be the joint.
+        if (b - a > 3 || kies_grens(w, t.naden[0], a + 1, b) == a + 1) return true;
+    }
+    return false;
+}
+
 // The joints of the word's parts, when the inventory covers the word, set
 // against those that the rules above found in its letters. The rules keep
 // their joints where the cover has none: its stems come from half a word
@@ -1391,7 +1417,9 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
-    if constexpr (met_woorddelen) dek_met_delen(te_coderen, codes, gesproken, t);
+    if constexpr (met_woorddelen) {
+        if (kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
+    }
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];

@@ -1,5 +1,6 @@
 #include "typografie/woorddelen.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -26,11 +27,16 @@ constexpr unsigned tel_bits(std::uint32_t x) {
     return (x * 0x01010101u) >> 24;
 }
 
+// Eight bytes, so that more of the trie stays in the cache.
 struct knoop {
     std::uint32_t kinderen = 0;  // one bit per letter that follows
-    std::uint32_t eerste = 0;    // the first child; the others follow it
-    std::uint16_t soorten = 0;   // one bit per deelsoort that ends here
+    std::uint32_t rest = 0;      // the first child (the others follow it), and above it the kinds that end here
+
+    std::uint32_t eerste() const { return rest & 0xFFFFFFu; }
+    // One bit per deelsoort, bit 0 unused, as the table gives them.
+    unsigned soorten() const { return (rest >> 24u) << 1u; }
 };
+static_assert(max_knopen < (1u << 24) && static_cast<unsigned>(deelsoort::rest) <= 8);
 
 // The nodes in breadth-first order, so that the few nodes near the root,
 // which every walk passes, lie together.
@@ -79,9 +85,9 @@ struct trie {
             auto [van, tot, diepte] = bereiken[k];
             knoop& kn = knopen[k];
             while (van < tot && delen[van].lengte == diepte) {
-                kn.soorten = static_cast<std::uint16_t>(kn.soorten | delen[van++].soorten);
+                kn.rest |= static_cast<std::uint32_t>(delen[van++].soorten >> 1u) << 24u;
             }
-            kn.eerste = static_cast<std::uint32_t>(gebruikt);
+            kn.rest |= static_cast<std::uint32_t>(gebruikt);
             while (van < tot) {
                 std::uint32_t eind = van + 1;
                 while (eind < tot && letter(eind, diepte) == letter(van, diepte)) ++eind;
@@ -98,7 +104,7 @@ struct trie {
     std::uint32_t volgende(std::uint32_t k, unsigned l) const {
         const knoop& kn = knopen[k];
         if (((kn.kinderen >> l) & 1u) == 0) return 0;
-        return kn.eerste + tel_bits(kn.kinderen & ((1u << l) - 1u));
+        return kn.eerste() + tel_bits(kn.kinderen & ((1u << l) - 1u));
     }
 };
 
@@ -111,7 +117,7 @@ constexpr bool is_klinker(char c) { return c == 'a' || c == 'e' || c == 'i' || c
 
 constexpr int oneindig = std::numeric_limits<int>::max() / 2;
 
-// Trivial, so that a word clears only the positions it has: the whole
+// Trivial, so that no step is cleared before a cover reaches it: the whole
 // array cleared was a fifth of the cost of a cover.
 struct stap {
     int kosten;
@@ -134,7 +140,7 @@ unsigned soorten_van(std::string_view letters) {
         k = t.volgende(k, static_cast<unsigned>(c - 'a'));
         if (k == 0) return 0;
     }
-    return static_cast<unsigned>(t.knopen[k].soorten) >> 1u;
+    return t.knopen[k].soorten() >> 1u;
 }
 
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {
@@ -143,24 +149,34 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
     const int n = static_cast<int>(letters.size());
     if (n == 0 || n > max_letters) return uit;
     const trie& t = de_trie();
+    // Per position the states a cover reaches there, one bit each: a step is
+    // read only where its bit is set, so that no step is cleared first.
     std::array<std::array<stap, toestanden>, max_letters + 1> beste;
-    for (int i = 0; i <= n; ++i) beste[static_cast<std::size_t>(i)].fill(geen_stap);
+    std::array<std::uint8_t, max_letters + 1> bereikt;
+    std::fill_n(bereikt.begin(), n + 1, std::uint8_t{0});
+    beste[0][voor_stam] = geen_stap;
     beste[0][voor_stam].kosten = 0;
+    bereikt[0] = 1u << voor_stam;
     for (int i = 0; i < n; ++i) {
-        // The parts that begin here are read once, for every state the
-        // cover may be in here.
-        unsigned actief = 0;
-        for (int s = 0; s < toestanden; ++s) {
-            if (beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)].kosten < oneindig) actief |= 1u << s;
-        }
+        // No part begins inside a unit of the spelling (the e of ee, the j
+        // of ij). The parts that begin here are read once, for every state
+        // the cover may be in here.
+        if (((mag >> i) & 1u) == 0 && i > 0) continue;
+        const unsigned actief = bereikt[static_cast<std::size_t>(i)];
         if (actief == 0) continue;
+        // After an ending or a whole stem alone no stem follows: only the
+        // short parts that may, which are soon read.
+        int tot = n;
+        if ((actief & ((1u << voor_stam) | (1u << na_stam) | (1u << na_tussenklank))) == 0) {
+            tot = std::min(n, i + std::max({langste_uitgang, langste_tussenklank, langste_achtervoegsel}));
+        }
         std::uint32_t kn = 0;
-        for (int j = i; j < n; ++j) {
+        for (int j = i; j < tot; ++j) {
             const char c = letters[static_cast<std::size_t>(j)];
             if (c < 'a' || c > 'z') break;
             kn = t.volgende(kn, static_cast<unsigned>(c - 'a'));
             if (kn == 0) break;
-            const unsigned hier_soorten = t.knopen[kn].soorten;
+            const unsigned hier_soorten = t.knopen[kn].soorten();
             if (hier_soorten == 0) continue;
             for (unsigned a = actief; a != 0; a &= a - 1) {
                 const int s = std::countr_zero(a);
@@ -225,7 +241,9 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         if ((gesproken >> i) & 1u) kosten -= bonus_gesproken;
                     }
                     stap& daar = beste[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(naar)];
-                    if (kosten < daar.kosten) {
+                    std::uint8_t& daar_bereikt = bereikt[static_cast<std::size_t>(j + 1)];
+                    if (((daar_bereikt >> naar) & 1u) == 0 || kosten < daar.kosten) {
+                        daar_bereikt = static_cast<std::uint8_t>(daar_bereikt | (1u << naar));
                         daar.kosten = kosten;
                         daar.van = static_cast<std::uint8_t>(i);
                         daar.vorig = static_cast<std::uint8_t>(s);
@@ -240,16 +258,18 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
         }
     }
     // The word ends after a stem, a suffix or an ending, whichever is cheapest.
-    int s = na_stam;
-    for (const int e : {na_uitgang, na_heel}) {
-        if (beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(e)].kosten <
-            beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)].kosten) {
+    int s = -1;
+    const unsigned einde = bereikt[static_cast<std::size_t>(n)];
+    for (const int e : {na_stam, na_uitgang, na_heel}) {
+        if (((einde >> e) & 1u) == 0) continue;
+        if (s < 0 || beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(e)].kosten <
+                         beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)].kosten) {
             s = e;
         }
     }
-    if (beste[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)].kosten >= oneindig) return uit;
+    if (s < 0) return uit;
     // Back from the end: the joints come out last first.
-    std::array<naad, max_letters> omgekeerd{};
+    std::array<naad, max_letters> omgekeerd;
     int m = 0;
     int p = n;
     while (p > 0) {

@@ -84,7 +84,7 @@ struct dekking {
 };
 
 // The best cover of the word's letters (a-z only, at most max_letters of
-// them). A joint may fall only where `mag` has the letter index's bit: where
+// them). A part may begin only where `mag` has the letter index's bit: where
 // a code of the engine begins, so that no unit (ij, oe, ch) is parted.
 // `gesproken` marks the letter indexes where a spoken syllable begins, which
 // decide between covers of the same cost.

@@ -14,6 +14,11 @@ namespace kwistelaar::woorddelen {
 
 inline constexpr std::size_t aantal = 20999;
 inline constexpr std::size_t letters = 132121;
+// The longest suffix, ending and linking element, so that a cover after an
+// ending reads no further than these can reach.
+inline constexpr int langste_achtervoegsel = 8;
+inline constexpr int langste_uitgang = 5;
+inline constexpr int langste_tussenklank = 2;
 using namespace std::string_view_literals;  // a part's count may be 0: the literals keep their length
 // clang-format off
 inline constexpr std::string_view tabel[] = {

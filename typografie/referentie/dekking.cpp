@@ -62,6 +62,8 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
     std::vector<std::vector<stap>> beste(static_cast<std::size_t>(n + 1), std::vector<stap>(toestanden));
     beste[0][voor_stam].bereikt = true;
     for (int i = 0; i < n; ++i) {
+        // No part begins inside a unit of the spelling.
+        if (i > 0 && !((mag >> i) & 1u)) continue;
         for (int s = 0; s < toestanden; ++s) {
             const stap hier = beste[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)];
             if (!hier.bereikt) continue;
