@@ -1252,8 +1252,8 @@ bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) 
         if (rest == 0) break;
         const int b = std::countr_zero(rest);
         if (b - a < 3 || (t.naden[0] & tussen(a + 1, b)) != 0) continue;
-        // Two that stay together, as a stop before l or r: wi-truim-te, where
-        // wit|ruim-te may be the joint.
+        // Two that stay together, as a stop before l or r (schij-fruim-te
+        // beside schijf|ruimte), where a joint may part them.
         if (b - a > 3 || kies_grens(w, t.naden[0], a + 1, b) == a + 1) return true;
     }
     return false;
