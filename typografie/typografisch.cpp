@@ -1417,9 +1417,9 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
-    if constexpr (met_woorddelen) {
-        if (kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
-    }
+    // Not if constexpr: a function named only in a discarded branch is one
+    // that clang warns was never needed.
+    if (met_woorddelen && kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];
