@@ -278,6 +278,18 @@ def maak():
             if not alleen_tegen_klank:
                 samengesteld.add(w)
             gebruik.update(delen)
+    # A word of three letters is a part of a compound too, before a part of
+    # five letters or more (wet+houder, bad+kamer), though it does not make
+    # the word a compound: three letters fit inside too many words.
+    for w in woorden:
+        a = w[:3]
+        if len(w) < 8 or a not in woorden:
+            continue
+        for t in [""] + TUSSENKLANKEN:
+            b = w[3 + len(t):]
+            if w[3:].startswith(t) and len(b) >= 5 and is_deel(b, delen_van) and not tegen_klank(a + t, b):
+                gebruik[a] += 1
+                break
     vast = {}
     for d in VOORVOEGSELS:
         vast.setdefault(d, set()).add(VOORVOEGSEL)
