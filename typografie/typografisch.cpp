@@ -1224,9 +1224,10 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
 
 // The cover by the inventory of word parts is not yet the default: it
 // divides the word list and the prose of the quality report a little better
-// than the rules without it, but a typographic word then costs twice as
-// much, and afbreek --text would no longer be 2.5 times as fast as
-// libhyphen (docs/typografisch.md). Built in with -DKWISTELAAR_WOORDDELEN=ON.
+// than the rules without it, but a typographic word then costs half as much
+// again, and afbreek --text is 2.2 times as fast as libhyphen, not the 2.5
+// times it must be (docs/typografisch.md). Built in with
+// -DKWISTELAAR_WOORDDELEN=ON.
 #ifdef KWISTELAAR_MET_WOORDDELEN
 constexpr bool met_woorddelen = true;
 #else
