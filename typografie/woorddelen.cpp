@@ -13,8 +13,9 @@ namespace {
 // The inventory as a trie of letters a-z, built once from the generated
 // table into fixed arrays: the children of a node lie side by side, found by
 // the bits of the letters it has (kinderen) and their count below a letter.
-// The table in the program is the parts' letters alone; a trie written out
-// by the generator would be ten times as large in the web module.
+// The table in the program is the parts' letters alone, front-coded; a trie
+// written out by the generator, eight bytes a node, would be 1 MB in the web
+// module, and the trie in memory costs the module nothing.
 
 constexpr std::size_t max_knopen = letters + 1;
 
