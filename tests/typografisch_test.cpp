@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tekst/omzetten.h"
 
@@ -65,6 +66,34 @@ TEST(Typografisch, MedeklinkersTussenKlinkers) {
         {"antwoord", "ant-woord"},     // and after a consonant too
         {"geschikt", "ge-schikt"},
     });
+}
+
+// Each boundary's kind lies beside it: after a prefix, before a suffix, at
+// a joint of a compound, or inside a part.
+TEST(Typografisch, SoortVanElkeGrens) {
+    struct soortgeval {
+        std::string_view woord;
+        std::vector<breeksoort> verwacht;  // per boundary between the start and the end
+    };
+    const soortgeval gevallen[] = {
+        {"kasten", {breeksoort::binnen_deel}},
+        {"veranderen", {breeksoort::na_voorvoegsel, breeksoort::binnen_deel, breeksoort::binnen_deel}},
+        {"menslijk", {breeksoort::voor_achtervoegsel}},
+        {"aardgasauto",
+         {breeksoort::binnen_deel, breeksoort::naad, breeksoort::binnen_deel}},  // aard-gas by the consonants
+    };
+    for (const soortgeval& g : gevallen) {
+        typografie_toestand t;
+        codewoord codes;
+        const deling d = deel_typografisch(g.woord, codes, t);
+        ASSERT_EQ(d.soort, afloop::afgebroken) << g.woord;
+        ASSERT_EQ(d.grepen.size(), g.verwacht.size() + 2) << g.woord;
+        EXPECT_EQ(t.soorten[0], breeksoort::binnen_deel);
+        for (std::size_t k = 0; k < g.verwacht.size(); ++k) {
+            EXPECT_EQ(t.soorten[k + 1], g.verwacht[k]) << g.woord << " grens " << k + 1;
+        }
+        EXPECT_EQ(t.soorten[d.grepen.size() - 1], breeksoort::binnen_deel);
+    }
 }
 
 TEST(Typografisch, Voorvoegsels) {

@@ -7,8 +7,11 @@ manpages-nl) with the syllable rules (afbreek), the typographic rules
 (afbreek --rules=typografisch) and the hyphen-nl patterns through Pyphen, all at
 minimums 2/2, and reports per rule set: the share of words divided as the
 patterns do, of its breaks that the patterns lack, and of the patterns'
-breaks it misses; the prose split into word-list words and others. Then the
-most frequent disagreements.
+breaks it misses; the word list whole and its half that the inventory of
+word parts was not built from (tools/woorddelen.py), the prose split into
+word-list words and others. Then the invented joints: breaks of the
+typographic rules that neither the syllable rules nor the patterns make, and
+the most frequent disagreements.
 
 Run with Debian's python3 (it has pyphen), from the source tree, after a
 build in build/:
@@ -26,6 +29,9 @@ import re
 import subprocess
 import sys
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import woorddelen  # noqa: E402
 
 PAKKETTEN = ["wdutch", "hyphen-nl", "python3-pyphen", "debian-faq-nl", "debian-edu-doc-nl", "aptitude-doc-nl",
              "manpages-nl"]
@@ -189,6 +195,15 @@ def main():
     def in_de_lijst(w):
         return w in in_lijst or w.lower() in in_lijst
 
+    soorten = collections.Counter()
+    with open(woorddelen.LIJST, encoding="utf-8") as f:
+        for regel in f:
+            soorten[regel.split("\t")[1].strip()] += 1
+    print(f"woorddelen: {len(set(r.split(chr(9))[0] for r in open(woorddelen.LIJST, encoding='utf-8')))} delen ("
+          + ", ".join(f"{n} {s}" for s, n in soorten.items())
+          + "); stammen uit de helft 'bouw' van wdutch (OpenTaal, BSD of CC BY 3.0)")
+    toets = [w for w in lijst if woorddelen.helft(w) == "toets"]
+
     for naam, eigen in stelsels.items():
         print(f"== {naam} (minimum 2/2) tegenover hyph_nl_NL")
         if args.alleen != "proza":
@@ -196,6 +211,10 @@ def main():
             for w in lijst:
                 t.tel(eigen[w], patronen[w])
             print("woordenlijst           ", t.regel())
+            t = Telling()
+            for w in toets:
+                t.tel(eigen[w], patronen[w])
+            print("woordenlijst, toetshelft", t.regel())
         if args.alleen != "lijst":
             binnen, buiten = Telling(), Telling()
             for w, n in tokens.items():
@@ -204,6 +223,24 @@ def main():
             print("proza, andere woorden  ", buiten.regel())
 
     eigen = stelsels["typografisch"]
+    if args.alleen != "proza":
+        # Breaks that only the typographic rules make: a joint they invent.
+        verzonnen = collections.Counter()
+        voorbeelden = {}
+        breuken_totaal = 0
+        for w in lijst:
+            e = eigen[w]
+            breuken_totaal += len(e)
+            l = letters(w)
+            for i in e - patronen[w] - stelsels["lettergrepen"][w]:
+                s = f"{l[max(0, i - 3):i]}|{l[i:i + 3]}"
+                verzonnen[s] += 1
+                voorbeelden.setdefault(s, schrijf(w, e))
+        n = sum(verzonnen.values())
+        print(f"\n== verzonnen naden: {n} breuken ({100.0 * n / max(1, breuken_totaal):.2f} % van de breuken) die "
+              f"lettergrepen noch patronen maken; de {args.aantal} vaakste")
+        for s, k in verzonnen.most_common(args.aantal):
+            print(f"{k:6}  {s:12} {voorbeelden[s]}")
     if args.alleen != "lijst":
         print(f"\n== de {args.aantal} vaakste verschillen in het proza (typografisch / patronen / lettergrepen)")
         verschil = [(n, w) for w, n in tokens.items() if eigen[w] != patronen[w]]

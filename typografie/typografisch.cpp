@@ -5,6 +5,8 @@
 #include <cstring>
 #include <span>
 
+#include "typografie/woorddelen.h"
+
 namespace kwistelaar {
 
 namespace {
@@ -176,8 +178,9 @@ struct woord {
     lettercode code_op(int p) const { return codes[p]; }
 };
 
-inline void zet_naad(typografie_toestand& t, int p, naadsoort soort) {
+inline void zet_naad(typografie_toestand& t, int p, naadsoort soort, breeksoort b) {
     t.naden[woord_van(p)] |= bit_van(p);
+    t.naadsoort[static_cast<std::size_t>(p) & 127u] = b;
     if (soort == naad_deel) {
         t.samenstelling[woord_van(p)] |= bit_van(p);
     } else {
@@ -603,7 +606,7 @@ void zoek_voorvoegsels(const woord& w, typografie_toestand& t, int van) {
         });
         if (beste == 0) return;
         van += beste;
-        zet_naad(t, van, naad_grens);
+        zet_naad(t, van, naad_grens, breeksoort::na_voorvoegsel);
     }
 }
 
@@ -661,7 +664,7 @@ void zoek_achtervoegsels(const woord& w, typografie_toestand& t) {
         const int van = n - achtervoegsel_tabel.delen[i].lengte + 1;
         if (van < 3 || ((eind ^ achtervoegsel_eind.patroon[i]) & achtervoegsel_eind.masker[i]) != 0) continue;
         // Only a stem with a vowel of its own takes a suffix.
-        if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens);
+        if (hoogste(w.klinkers, 1, van - 1) > 0) zet_naad(t, van, naad_grens, breeksoort::voor_achtervoegsel);
         return;
     } while (bits != 0);
 }
@@ -682,8 +685,8 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
         const std::size_t i = static_cast<std::size_t>(std::countr_zero(voor));
         const codes_van_deel& d = binnen_tabel.delen[i];
         if (!begint_met(w, p, d) || !kan_volgen(w, p + d.lengte, binnen_tabel.soorten[i])) return;
-        zet_naad(t, p, naad_deel);
-        zet_naad(t, p + d.lengte, naad_grens);
+        zet_naad(t, p, naad_deel, breeksoort::naad);
+        zet_naad(t, p + d.lengte, naad_grens, breeksoort::na_voorvoegsel);
         return;
     }
     const std::uint64_t tweede = tweede_deel_tabel.vanaf(w, p);
@@ -734,8 +737,8 @@ void zoek_binnen(const woord& w, typografie_toestand& t, int p) {
         tweede_delen_vanaf(meer_tweede_deel_tabel, meer);
     }
     if (beste == 0) return;
-    zet_naad(t, p, naad_deel);
-    if (!einde) zet_naad(t, p + beste, naad_grens);
+    zet_naad(t, p, naad_deel, breeksoort::naad);
+    if (!einde) zet_naad(t, p + beste, naad_grens, breeksoort::na_voorvoegsel);
 }
 
 // What may begin at a position, by the code there, the next and the one
@@ -916,27 +919,27 @@ void zoek_naden(const woord& w, typografie_toestand& t, std::span<const std::uin
                 naad = kan_volgen(w, p + 1, klinker_ook);
             }
             if (naad) {
-                zet_naad(t, p + 1, naad_deel);
+                zet_naad(t, p + 1, naad_deel, breeksoort::naad);
                 zoek_voorvoegsels(w, t, p + 1);
             }
         }
         if (kans & kans_deel) zoek_binnen(w, t, p);
         if ((kans & kans_twintig) && code(p - 2) == letter('e')) {
             // The tens after en: een-en-twin-tig, vijf-en-twin-tig
-            zet_naad(t, p, naad_deel);
-            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) zet_naad(t, p - 2, naad_deel);
+            zet_naad(t, p, naad_deel, breeksoort::naad);
+            if (!klinker(code(p - 3)) || code(p - 3) == code_van("ee")) zet_naad(t, p - 2, naad_deel, breeksoort::naad);
         }
         if ((kans & kans_s) && code(p - 1) == code_van("ie") && !klinker(code(p + 1))) {
             // A word that ends in ie (-tie, -gie, -mie) before one that begins
             // with s and a consonant: ac-tie-stra-te-gie, aca-de-mie-stad; not
             // pries-ter, whose rest is an ending.
-            if (kan_volgen(w, p, medeklinker)) zet_naad(t, p, naad_deel);
+            if (kan_volgen(w, p, medeklinker)) zet_naad(t, p, naad_deel, breeksoort::naad);
         }
         if ((kans & kans_be_ge) && code(p + 2) == letter('s') && !klinker(code(p + 3))) {
             // be- and ge- inside a compound, before st and sp, which the
             // consonant rule would part: con-fi-gu-ra-tie-be-stand,
             // aan-koop-ge-sprek; not al-ler-bes-te.
-            if (kan_volgen(w, p + 2, medeklinker)) zet_naad(t, p + 2, naad_grens);
+            if (kan_volgen(w, p + 2, medeklinker)) zet_naad(t, p + 2, naad_grens, breeksoort::na_voorvoegsel);
         }
     }
 }
@@ -969,7 +972,7 @@ void zoek_verkleinwoord(const woord& w, typografie_toestand& t) {
     } else if (c == letter('p')) {
         naad = v == letter('m') && w.code_op(x - 2) >= eerste_eenheid;
     }
-    if (naad && x > 2) zet_naad(t, x, naad_grens);
+    if (naad && x > 2) zet_naad(t, x, naad_grens, breeksoort::voor_achtervoegsel);
 }
 
 // ---------------------------------------------------------------------------
@@ -1027,7 +1030,8 @@ void codeer_in_stukken(std::string_view tekst, std::size_t ook_voor, codewoord& 
         std::array<char, max_tekens> stuk;
         for (std::size_t i = begin; i < eind; ++i) stuk[i - begin] = vouw.naar[static_cast<unsigned char>(tekst[i])];
         codeer_woord(std::string_view(stuk.data(), eind - begin), t.stuk);
-        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes) zet_naad(t, uit.lengte + 1, naad_grens);
+        if (uit.lengte > 0 && uit.lengte + 1 <= max_codes)
+            zet_naad(t, uit.lengte + 1, naad_grens, breeksoort::binnen_deel);
         uit.nodig = static_cast<std::uint16_t>(uit.nodig + t.stuk.nodig);
         for (int k = 1; k <= t.stuk.lengte && uit.lengte < max_codes; ++k) {
             ++uit.lengte;
@@ -1218,6 +1222,107 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
     return m;
 }
 
+// The cover by the inventory of word parts is not yet the default: it
+// divides the word list and the prose of the quality report a little better
+// than the rules without it, but a typographic word then costs twice as
+// much, and afbreek --text would no longer be 2.5 times as fast as
+// libhyphen (docs/typografisch.md). Built in with -DKWISTELAAR_WOORDDELEN=ON.
+#ifdef KWISTELAAR_MET_WOORDDELEN
+constexpr bool met_woorddelen = true;
+#else
+constexpr bool met_woorddelen = false;
+#endif
+
+// Whether a cover could change the division, so that most words are spared
+// it: where the rules found a part of a compound before a vowel after a
+// consonant, which a joint of the cover may replace, or three consonants or
+// more between two vowels with no joint, or two that the consonant rule keeps
+// together, where the cover may put a joint that the rule would not. Between
+// two other consonants the rule breaks as a joint mostly lies, and before one
+// consonant always.
+bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) {
+    // Two parts of a compound that the rules would part otherwise are seven
+    // codes at least (raad-slid, stad-spark).
+    if (lengte >= 63 || lengte < 7) return false;
+    const std::uint64_t k = t.klinkers[0];
+    if ((t.samenstelling[0] & k & ~(k << 1u)) != 0) return true;
+    for (std::uint64_t rest = k; rest != 0;) {
+        const int a = std::countr_zero(rest);
+        rest &= rest - 1;
+        if (rest == 0) break;
+        const int b = std::countr_zero(rest);
+        if (b - a < 3 || (t.naden[0] & tussen(a + 1, b)) != 0) continue;
+        // Two that stay together, as a stop before l or r (schij-fruim-te
+        // beside schijf|ruimte), where a joint may part them.
+        if (b - a > 3 || kies_grens(w, t.naden[0], a + 1, b) == a + 1) return true;
+    }
+    return false;
+}
+
+// The joints of the word's parts, when the inventory covers the word, set
+// against those that the rules above found in its letters. The rules keep
+// their joints where the cover has none: its stems come from half a word
+// list, and the rules know the adverbs and the parts of compounds that stand
+// after a vowel (waar-op, aard-gas-au-to).
+void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+    const std::size_t n = tekst.size();
+    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
+    std::array<char, woorddelen::max_letters> letters;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
+        const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        if (c < 'a' || c > 'z') return;
+        letters[i] = c;
+    }
+    // Per letter the code that begins there, 0 where none does (the j of ij).
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij{};
+    std::uint64_t mag = 0;
+    for (int p = 1; p <= codes.lengte; ++p) {
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        if (i >= n) return;
+        code_bij[i] = static_cast<std::uint8_t>(p);
+        mag |= std::uint64_t{1} << i;
+    }
+    std::uint64_t spreek = 0;
+    for (std::size_t k = 1; k + 1 < gesproken.grepen.size(); ++k) {
+        const std::size_t i = codes.eerste_teken[gesproken.grepen[k]];
+        if (i < n) spreek |= std::uint64_t{1} << i;
+    }
+    const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
+    if (d.aantal <= 0) return;
+    // The joints of the cover, as code positions.
+    bits128 delen{};
+    for (int k = 0; k < d.aantal; ++k) {
+        if (!d.naden[static_cast<std::size_t>(k)].zeker) continue;
+        const int p = code_bij[d.naden[static_cast<std::size_t>(k)].plek];
+        delen[woord_van(p)] |= bit_van(p);
+    }
+    // A joint the rules found before a vowel, where a part of a compound
+    // would begin after a consonant (hierb-oven, verp-akte, aank-oppelen),
+    // gives way to a joint of the cover between the same two vowels: the
+    // letters alone cannot tell hier|boven from hierb|oven.
+    for (int p = 2; p <= codes.lengte; ++p) {
+        if (heeft(t.samenstelling, p) && !heeft(delen, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) &&
+            !klinker(codes.codes[static_cast<std::size_t>(p - 1)]) &&
+            hoogste(delen, hoogste(t.klinkers, 1, p - 1) + 1, p) > 0) {
+            t.naden[woord_van(p)] &= ~bit_van(p);
+            t.samenstelling[woord_van(p)] &= ~bit_van(p);
+        }
+    }
+    // A joint of the cover before a consonant, where the rules found none
+    // between the two vowels around it: schijf|ruimte, stads|park.
+    for (int k = 0; k < d.aantal; ++k) {
+        const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
+        const int p = code_bij[nd.plek];
+        if (!nd.zeker || klinker(codes.codes[static_cast<std::size_t>(p)])) continue;
+        const int voor = hoogste(t.klinkers, 1, p - 1);
+        const int na = laagste(t.klinkers, p, codes.lengte);
+        if (voor < 1 || na > codes.lengte) continue;
+        if (hoogste(t.naden, voor + 1, na) > 0) continue;
+        zet_naad(t, p, naad_deel, nd.soort);
+    }
+}
+
 }  // namespace
 
 deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_toestand& t) {
@@ -1312,6 +1417,9 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     zoek_naden(w, t, std::span<const std::uint32_t>(plekken.data(), static_cast<std::size_t>(aantal)));
     zoek_achtervoegsels(w, t);
     zoek_verkleinwoord(w, t);
+    if constexpr (met_woorddelen) {
+        if (kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
+    }
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];
@@ -1327,6 +1435,12 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
                                      t.grepen.data());
     }
     t.grepen[m++] = g.back();
+    t.soorten[0] = breeksoort::binnen_deel;
+    for (std::size_t k = 1; k + 1 < m; ++k) {
+        const int p = t.grepen[k];
+        t.soorten[k] = heeft(t.naden, p) ? t.naadsoort[static_cast<std::size_t>(p)] : breeksoort::binnen_deel;
+    }
+    t.soorten[m - 1] = breeksoort::binnen_deel;
     return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
 

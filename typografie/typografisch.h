@@ -15,6 +15,11 @@
 
 namespace kwistelaar {
 
+// What a break parts: two syllables inside one word part, two parts of a
+// compound (huis-deur, raads-lid), a prefix from what follows (ver-an-de-ren),
+// or a suffix from what goes before (mens-lijk, friet-je).
+enum class breeksoort : std::uint8_t { binnen_deel, naad, na_voorvoegsel, voor_achtervoegsel };
+
 // Fixed-size scratch, one per thread; nothing is cleared between words.
 struct typografie_toestand {
     snel_toestand snel;
@@ -38,6 +43,11 @@ struct typografie_toestand {
     // longest word may be read at once.
     std::array<lettercode, 8 + max_codes + 1 + 16> omringd{};
     std::array<std::uint8_t, max_codes + 2> grepen{};
+    // The kind of each boundary in grepen, the start and the end as
+    // binnen_deel; and per code position the kind of the joint there, read
+    // only where naden has its bit.
+    std::array<breeksoort, max_codes + 2> soorten{};
+    std::array<breeksoort, max_codes + 2> naadsoort{};
 };
 
 // Divides one word, given as the engine's Windows-1252 text (capitals and

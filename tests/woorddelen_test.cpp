@@ -1,0 +1,151 @@
+// The inventory of word parts and the covers made of it: the joints of
+// compounds the letters alone cannot find, the look-alikes kept whole, the
+// kind of each joint, and the table against the list it is generated from.
+#include "typografie/woorddelen.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "typografie/referentie/dekking.h"
+
+namespace kwistelaar::woorddelen {
+namespace {
+
+// The word with "|" at each joint of its best cover, or "-" when no cover
+// explains it.
+std::string naden_van(std::string_view woord) {
+    const dekking d = dek(woord, ~std::uint64_t{0}, 0);
+    if (d.aantal < 0) return "-";
+    std::string uit;
+    int k = 0;
+    for (std::size_t i = 0; i < woord.size(); ++i) {
+        if (k < d.aantal && d.naden[static_cast<std::size_t>(k)].plek == i) {
+            uit += '|';
+            ++k;
+        }
+        uit += woord[i];
+    }
+    return uit;
+}
+
+TEST(Woorddelen, NadenVanSamenstellingen) {
+    struct geval {
+        std::string_view woord, verwacht;
+    };
+    // The invented joints of the letters alone (hierb-oven, verp-akte,
+    // aank-oppelen, buurts-uper) and joints in consonants that could also
+    // begin a syllable (schij-fruimte).
+    const geval gevallen[] = {
+        {"hierboven", "hier|boven"},       {"verpakte", "ver|pakte"},         {"verschoven", "ver|schoven"},
+        {"schijfruimte", "schijf|ruimte"}, {"fietssnelweg", "fiets|snelweg"}, {"vriendschap", "vriend|schap"},
+    };
+    for (const geval& g : gevallen) EXPECT_EQ(naden_van(g.woord), g.verwacht) << g.woord;
+}
+
+TEST(Woorddelen, SchijnbareSamenstellingenBlijvenHeel) {
+    // One part of the inventory beats two that also cover it, and a joint of
+    // a consonant before a vowel needs a part known to stand there.
+    for (const std::string_view w : {"geloven", "standaard", "hering", "beter", "veren"}) {
+        const dekking d = dek(w, ~std::uint64_t{0}, 0);
+        EXPECT_LE(d.aantal, 0) << w << " " << naden_van(w);
+    }
+    EXPECT_NE(naden_van("geloven"), "gel|oven");
+}
+
+TEST(Woorddelen, SoortVanElkeNaad) {
+    const dekking d = dek("verpakte", ~std::uint64_t{0}, 0);
+    ASSERT_EQ(d.aantal, 1);
+    EXPECT_EQ(d.naden[0].soort, breeksoort::na_voorvoegsel);
+    const dekking v = dek("vriendschap", ~std::uint64_t{0}, 0);
+    ASSERT_EQ(v.aantal, 1);
+    EXPECT_EQ(v.naden[0].soort, breeksoort::voor_achtervoegsel);
+    const dekking h = dek("hierboven", ~std::uint64_t{0}, 0);
+    ASSERT_EQ(h.aantal, 1);
+    EXPECT_EQ(h.naden[0].soort, breeksoort::naad);
+}
+
+TEST(Woorddelen, NaadAlleenWaarEenCodeBegint) {
+    // With no joint allowed inside the word, no cover of two parts stands.
+    EXPECT_LE(dek("hierboven", 1, 0).aantal, 0);
+    // Letters outside a-z, an empty word and one too long have no cover.
+    EXPECT_EQ(dek("hier-boven", ~std::uint64_t{0}, 0).aantal, -1);
+    EXPECT_EQ(dek("", ~std::uint64_t{0}, 0).aantal, -1);
+    EXPECT_EQ(dek(std::string(max_letters + 1, 'a'), ~std::uint64_t{0}, 0).aantal, -1);
+}
+
+TEST(Woorddelen, TabelIsDeLijst) {
+    // Every line of woorddelen.txt is in the table with its kind, and a
+    // prefix of a part is no part by that alone.
+    std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
+    ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
+    const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
+                           "heel", "rest"};
+    std::string regel;
+    int regels = 0;
+    while (std::getline(in, regel)) {
+        std::istringstream r(regel);
+        std::string deel, soort;
+        r >> deel >> soort;
+        unsigned nummer = 0;
+        for (unsigned k = 1; k < std::size(namen); ++k) {
+            if (soort == namen[k]) nummer = k;
+        }
+        ASSERT_NE(nummer, 0u) << regel;
+        EXPECT_NE(soorten_van(deel) & (1u << (nummer - 1)), 0u) << regel;
+        ++regels;
+    }
+    EXPECT_GT(regels, 0);
+    EXPECT_EQ(soorten_van("zzzzq"), 0u);
+}
+
+void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
+            const referentie::woorddelenlijst& lijst) {
+    const dekking snel = dek(woord, mag, gesproken);
+    const dekking plat = referentie::dek(woord, mag, gesproken, lijst);
+    ASSERT_EQ(snel.aantal, plat.aantal) << woord;
+    for (int k = 0; k < snel.aantal; ++k) {
+        const naad& a = snel.naden[static_cast<std::size_t>(k)];
+        const naad& b = plat.naden[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(a.plek == b.plek && a.soort == b.soort && a.zeker == b.zeker) << woord << " naad " << k;
+    }
+}
+
+// The trie and its walk against the parts looked up one by one: on the
+// letters of every word of the list, and on seeded random words of Dutch
+// pieces with joints allowed at random.
+TEST(Woorddelen, ZoalsDeReferentie) {
+    const referentie::woorddelenlijst lijst = referentie::lees_woorddelen(KWISTELAAR_WOORDDELEN_LIJST);
+    ASSERT_FALSE(lijst.empty());
+    std::mt19937_64 toeval(28);
+    const char* stukken[] = {"aa", "ee", "oo", "uu", "ie", "oe", "ij", "ei", "ui",  "ou", "au", "eu", "a",   "e",
+                             "i",  "o",  "u",  "y",  "s",  "t",  "en", "er", "ver", "be", "ge", "ch", "sch", "ng",
+                             "st", "tr", "k",  "p",  "l",  "r",  "n",  "m",  "d",   "b",  "g",  "v",  "w",   "z"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string w;
+        const int stuks = 1 + static_cast<int>(toeval() % 12);
+        for (int s = 0; s < stuks; ++s) w += stukken[toeval() % std::size(stukken)];
+        zelfde(w, toeval() | toeval(), toeval(), lijst);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    std::ifstream in("/usr/share/dict/dutch");
+    if (!in) GTEST_SKIP() << "no /usr/share/dict/dutch (apt-get install wdutch)";
+    std::string regel;
+    while (std::getline(in, regel)) {
+        std::string w;
+        for (const char c : regel) {
+            if (c >= 'A' && c <= 'Z') w += static_cast<char>(c - 'A' + 'a');
+            if (c >= 'a' && c <= 'z') w += c;
+        }
+        if (w.size() != regel.size() || w.size() > static_cast<std::size_t>(max_letters)) continue;
+        zelfde(w, ~std::uint64_t{0}, 0, lijst);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace kwistelaar::woorddelen

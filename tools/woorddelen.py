@@ -1,0 +1,464 @@
+#!/usr/bin/python3
+"""The inventory of Dutch word parts that the typographic rules cover words with.
+
+Writes typografie/woorddelen.txt (one part a line: the part, its kind, a note)
+and typografie/woorddelen_tabel.h (the same parts as a constant table for the
+compiler). The prefixes, suffixes, endings and linking elements are written
+out below; the stems come from Debian's Dutch word list (wdutch, OpenTaal,
+/usr/share/dict/dutch, under BSD or CC BY 3.0 by choice), from the half of it
+that `helft` calls "bouw", so that the other half measures the rules on words
+the stems were not taken from.
+
+A stem is a word of that half that is no compound of two others, ranked by
+how many compounds of the half it is a part of. No entry is a whole word with
+its division: a stem is one part, and the division inside it is left to the
+rules.
+
+    /usr/bin/python3 tools/woorddelen.py [--controleer]
+--controleer writes nothing and fails when the committed files differ from
+what would be written.
+"""
+import argparse
+import collections
+import gzip
+import os
+import sys
+import unicodedata
+import zlib
+
+WOORDENLIJST = "/usr/share/dict/dutch"
+HIER = os.path.dirname(os.path.abspath(__file__))
+LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
+KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
+MAX_DELEN = 21000
+MIN_GEBRUIK = 0
+MIN_REST = 3
+KLINKERS = set("aeiouy")
+
+# The kinds, as the rules read them; the numbers are those of deelsoort in
+# the table.
+STAM, VOORVOEGSEL, ACHTERVOEGSEL, UITGANG, TUSSENKLANK = "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank"
+# A stem that begins with a vowel and may follow a consonant at a joint
+# (trek-ezel, aard-ap-pel, over-een): it is the second part of several
+# compounds of the half so. Written as a second line of the stem.
+NA_MEDEKLINKER = "na_medeklinker"
+# A stem that is a part of no compound of the half: it covers a word alone,
+# with prefixes and endings, and so keeps the word whole, but joins no other
+# stem (verg in verg+adering, gesp in gesp+rek).
+HEEL = "heel"
+# A stem that the half holds only inside compounds (a rest, above): a joint
+# before it is too weak to move a break that the rules put elsewhere.
+REST = "rest"
+SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
+MIN_NA_MEDEKLINKER = 3
+
+# Prefixes that are no word of their own, or too short to be a stem; the
+# others (over, onder, door, voor, aan, uit) are stems.
+VOORVOEGSELS = {
+    "be": "be-stand, be-schrij-ven",
+    "ge": "ge-schikt, ge-opend",
+    "ver": "ver-eni-gen, ver-pak-te",
+    "ont": "ont-wik-ke-ling, ont-eer",
+    "her": "her-in-ne-ring, her-op-voe-ding",
+    "er": "er-op, er-uit",
+    "on": "on-eens, on-af",
+    "mis": "mis-schien, mis-slaan",
+    "aarts": "aarts-bis-schop",
+    "oer": "oer-oud",
+    "wan": "wan-orde",
+    "op": "op-ruimen",
+    "af": "af-spraak",
+    "om": "om-ge-ving",
+    "in": "in-stem-ming",
+    "na": "na-bij",
+    "al": "al-om",
+    "te": "te-vre-den",
+    "trans": "trans-port, trans-ac-tie",
+    "inter": "inter-na-tio-naal",
+    # Adverbs and prepositions before a verb or a noun; they are words of
+    # their own, but as the first part of a word they act as prefixes.
+    "toe": "toe-stand, toe-stel", "uit": "uit-een", "aan": "aan-een, aan-kop-pe-len", "voor": "voor-al, voor-stel",
+    "door": "door-een", "over": "over-een-komst", "onder": "onder-steu-ning", "bij": "bij-stand", "mee": "mee-stal",
+    "weg": "weg-stu-ren", "tegen": "tegen-strij-dig", "achter": "achter-af", "terug": "terug-slag",
+    "samen": "samen-stel-ling", "boven": "boven-aan", "neer": "neer-slag", "rond": "rond-om",
+}
+
+# Suffixes that carry the break before them: mens-lijk (not men-slijk),
+# rood-ach-tig, be-lang-rijk, friet-je.
+ACHTERVOEGSELS = {
+    "lijk": "mens-lijk", "lijke": "", "lijker": "", "lijks": "", "lijkheid": "",
+    "achtig": "rood-ach-tig", "achtige": "", "achtiger": "",
+    "loos": "werk-loos", "loze": "", "lozen": "", "heid": "waar-heid", "heden": "",
+    "baar": "draag-baar", "bare": "", "schap": "vriend-schap", "schappen": "",
+    "zaam": "lang-zaam", "zame": "", "rijk": "be-lang-rijk", "rijke": "",
+    "tje": "koe-tje", "tjes": "", "je": "friet-je", "jes": "", "pje": "bloem-pje", "pjes": "",
+    "kje": "ko-nin-kje", "kjes": "",
+    "ling": "leer-ling", "lingen": "", "nis": "ken-nis", "sel": "voed-sel", "dom": "ko-ning-dom",
+}
+
+# Endings that only inflect or derive: they let a cover reach the end of a
+# word (hout-soor-ten: hout, soort, en) but carry no break of their own, as
+# the consonants before them go as the spelling splits them (soor-ten,
+# wan-de-ling, he-ring).
+UITGANGEN = ["e", "en", "s", "es", "er", "ers", "ere", "eren", "erd", "st", "ste", "sten", "t", "te", "ten",
+             "de", "den", "ing", "ingen", "ings", "ig", "ige", "igen", "iger", "igst", "igste", "end", "ende",
+             "enden", "ens", "n", "r", "d", "etje", "etjes"]
+
+# Linking elements between two stems; they go with the first part:
+# raads-lid, zon-ne-scherm, kin-der-arts.
+TUSSENKLANKEN = ["s", "e", "en", "er"]
+
+# Stems that look like two entries joined but are one part: the rules would
+# otherwise break them at the false joint. Each note says what it is not.
+SCHIJNBAAR = {
+    "hering": "he-ring, not her+ing",
+    "haring": "ha-ring, not har+ing",
+    "beter": "be-ter, not be+ter",
+    "over": "o-ver, not o+ver",
+    "veren": "ve-ren, not ver+en",
+    "geloven": "ge-lo-ven, not gel+oven",
+    "bedden": "bed-den, not be+dden",
+    "standaard": "stan-daard, not stand+aard",
+}
+
+
+def vouw(woord):
+    """Lower-case base letters."""
+    d = unicodedata.normalize("NFD", woord.lower())
+    return "".join(c for c in d if not unicodedata.combining(c))
+
+
+def helft(woord):
+    """'bouw' for the half of the word list the stems are taken from,
+    'toets' for the other; by a stable hash of the word as the list spells it."""
+    return "bouw" if zlib.crc32(woord.encode("utf-8")) % 2 == 0 else "toets"
+
+
+def lijstwoorden():
+    with open(WOORDENLIJST, encoding="utf-8") as f:
+        return [w for w in f.read().split("\n") if w.isalpha()]
+
+
+def tegen_klank(a, b):
+    """Whether a joint between a and b parts a consonant from the vowel after
+    it, where any word would be parted wrongly (gel|oven, met|aal)."""
+    return a[-1] not in KLINKERS and b[0] in KLINKERS
+
+
+# The consonants that begin Dutch words, and those of loans (th, ph, sh).
+BEGINGROEPEN = set("bl br ch chr dr dw fl fr gl gr kl kn kr kw pl pr ps sch schl schm schr sj sk sl sm sn sp spl spr st str "
+                   "sw th tr tw vl vr wr zw ph sh sc scr pf gn".split())
+
+
+def kan_beginnen(r):
+    """Whether r begins as a Dutch word may: a vowel, one consonant, or a
+    group that begins words."""
+    i = 0
+    while i < len(r) and r[i] not in KLINKERS:
+        i += 1
+    return i <= 1 or r[:i] in BEGINGROEPEN
+
+
+def naad_mag(a, b):
+    """Whether a joint between a and b can stand: against the sound only
+    between parts of four letters or more."""
+    return not tegen_klank(a, b) or (len(a) >= 4 and len(b) >= 4)
+
+
+def is_deel(b, delen_van):
+    """Whether b is a part of the half, or one with an ending."""
+    if b in delen_van:
+        return True
+    return any(b.endswith(u) and len(b) - len(u) >= 3 and b[: -len(u)] in delen_van for u in UITGANGEN)
+
+
+def splitsingen(w, delen_van, min_deel=4):
+    """The ways w is two words joined, with or without a linking element, or
+    a prefix and a word."""
+    for v in VOORVOEGSELS:
+        b = w[len(v):]
+        if w.startswith(v) and len(b) >= 3 and is_deel(b, delen_van) and (len(b) >= 4 or not tegen_klank(v, b)):
+            yield v, "", b
+    for i in range(min_deel, len(w) - min_deel + 1):
+        a = w[:i]
+        if a not in delen_van:
+            continue
+        rest = w[i:]
+        for t in [""] + TUSSENKLANKEN:
+            if not rest.startswith(t):
+                continue
+            b = rest[len(t):]
+            if len(b) >= min_deel and is_deel(b, delen_van) and naad_mag(a + t, b):
+                yield a, t, b
+
+
+def ontleding(e, delen):
+    """How entry e is two entries joined as the rules would join them:
+    prefix and stem, stem and suffix, stem and stem with or without a linking
+    element; None if it is not. A stem and an ending is no compound, and
+    short endings would make one of nearly every stem (wat+er, buur+t)."""
+    for i in range(1, len(e)):
+        a, rest = e[:i], e[i:]
+        for s_a in delen.get(a, ()):
+            for t in [""] + (TUSSENKLANKEN if s_a == STAM else []):
+                if not rest.startswith(t) or len(rest) == len(t):
+                    continue
+                b = rest[len(t):]
+                for s_b in delen.get(b, ()):
+                    if s_a == VOORVOEGSEL and s_b == STAM and (len(b) >= 4 or not tegen_klank(a, b)):
+                        return a, t, b
+                    if s_a == STAM and t == "" and s_b == ACHTERVOEGSEL:
+                        return a, t, b
+                    if s_a == STAM and s_b == STAM and naad_mag(a + t, b):
+                        return a, t, b
+    return None
+
+
+def maak():
+    woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
+    woorden = {w for w in woorden if len(w) >= 2}
+    # A part may stand in the half only inflected (bieders, not bieder).
+    delen_van = set(woorden)
+    for w in woorden:
+        for u in UITGANGEN:
+            if w.endswith(u) and len(w) - len(u) >= 3:
+                delen_van.add(w[: -len(u)])
+    # A part that the half holds only inside compounds (hout, when houtsoort
+    # and eikenhout are of this half and hout of the other): what is left of
+    # a word beside a part of the half, beside MIN_REST parts or more that
+    # differ in the three letters next to it (not versp beside reiden,
+    # reidt and reiding).
+    # Not across a consonant and a vowel (aanm+aken, geschr+even), and only
+    # where the rest can begin a word (not llen, sbeleid).
+    resten = collections.defaultdict(set)
+    for w in woorden:
+        n = len(w)
+        for i in range(4, n - 3):
+            a, b = w[:i], w[i:]
+            if a in delen_van:
+                for t in [""] + TUSSENKLANKEN:
+                    r = b[len(t):]
+                    if b.startswith(t) and len(r) >= 4 and not tegen_klank(a + t, r) and kan_beginnen(r):
+                        resten[r].add(a[-3:])
+            if b in delen_van:
+                for t in [""] + TUSSENKLANKEN:
+                    r = a[: len(a) - len(t)]
+                    if a.endswith(t) and len(r) >= 4 and not tegen_klank(r + t, b) and kan_beginnen(r):
+                        resten[r].add(b[:3])
+    # Not a rest that is a part of the half with its joint moved a letter or
+    # two (savond beside avond, tactie beside actie, achte beside acht), or
+    # with a linking element on (advie+s).
+
+    def verschoven(r):
+        return any(x in delen_van for x in (r[1:], r[2:], r[:-1], r[:-2], r + "s", r + "e"))
+
+    uit_resten = {r for r, ws in resten.items() if len(ws) >= MIN_REST and not verschoven(r)}
+    delen_van |= uit_resten
+    # The compounds of the half, and how often each word is a part of one.
+    gebruik = collections.Counter()
+    na_medeklinker = collections.Counter()
+    samengesteld = set()
+    gesplitst = {w: list(splitsingen(w, delen_van)) for w in woorden | uit_resten if len(w) >= 5}
+    for w, splitsing in gesplitst.items():
+        for a, t, b in splitsing:
+            if a not in VOORVOEGSELS and tegen_klank(a + t, b) and a in woorden and b in woorden:
+                na_medeklinker[b] += 1
+    for w, splitsing in gesplitst.items():
+        delen = set()
+        alleen_tegen_klank = True
+        for a, t, b in splitsing:
+            delen.add(a)
+            delen.add(b)
+            if a in VOORVOEGSELS or not tegen_klank(a + t, b) or na_medeklinker[b] >= MIN_NA_MEDEKLINKER:
+                alleen_tegen_klank = False
+        if delen:
+            # A word that splits only against its sound (stan-daard as
+            # stand+aard) may still be one part: it stays a stem if it is
+            # used as one.
+            if not alleen_tegen_klank:
+                samengesteld.add(w)
+            gebruik.update(delen)
+    vast = {}
+    for d in VOORVOEGSELS:
+        vast.setdefault(d, set()).add(VOORVOEGSEL)
+    for d in ACHTERVOEGSELS:
+        vast.setdefault(d, set()).add(ACHTERVOEGSEL)
+    for d in UITGANGEN:
+        vast.setdefault(d, set()).add(UITGANG)
+    for d in TUSSENKLANKEN:
+        vast.setdefault(d, set()).add(TUSSENKLANK)
+    ruimte = MAX_DELEN - len(vast) - len(SCHIJNBAAR)
+    # Stems: no compound, three letters or more, used in two compounds or
+    # more; the most used first, then the shortest, then by the letters.
+    kandidaten = [w for w in woorden | uit_resten if gebruik[w] >= MIN_GEBRUIK and w not in samengesteld and len(w) >= 3]
+    kandidaten.sort(key=lambda w: (-gebruik[w], len(w), w))
+    delen = {d: set(s) for d, s in vast.items()}
+    for w in SCHIJNBAAR:
+        delen.setdefault(w, set()).add(STAM)
+    # Shorter entries first, so that a longer one that is two of them
+    # joined (soort and en in soorten) is left out.
+    gekozen = sorted(kandidaten, key=lambda w: (len(w), w))
+    stammen = []
+    noten = {w: "schijnbaar: " + n for w, n in SCHIJNBAAR.items()}
+    for w in gekozen:
+        if w in delen:
+            continue
+        o = ontleding(w, delen)
+        if o is not None:
+            a, t, b = o
+            if STAM not in delen.get(b, ()) or not tegen_klank(a + t, b) or a in VOORVOEGSELS:
+                continue
+            noten[w] = f"schijnbaar: one part, not {a}+{t + '+' if t else ''}{b}"
+        delen.setdefault(w, set()).add(STAM)
+        stammen.append(w)
+        if w[0] in KLINKERS and na_medeklinker[w] >= MIN_NA_MEDEKLINKER:
+            delen[w].add(NA_MEDEKLINKER)
+        if gebruik[w] == 0 and w not in SCHIJNBAAR:
+            delen[w].add(HEEL)
+        if w not in woorden:
+            delen[w].add(REST)
+    stammen.sort(key=lambda w: (-gebruik[w], len(w), w))
+    weg = set(stammen[ruimte:])
+    for w in weg:
+        del delen[w]
+    regels = []
+    for d in sorted(delen):
+        for s in sorted(delen[d], key=SOORTNUMMER.get):
+            noot = ""
+            if s == VOORVOEGSEL:
+                noot = VOORVOEGSELS[d]
+            elif s == ACHTERVOEGSEL:
+                noot = ACHTERVOEGSELS[d]
+            elif s == STAM and d in noten:
+                noot = noten[d]
+            regels.append((d, s, noot))
+    return regels
+
+
+KOPTEKST = """\
+// Generated by tools/woorddelen.py from typografie/woorddelen.txt; do not edit.
+// The word parts of the typographic rules, sorted and front-coded: per part a
+// byte with the number of letters it shares with the part before, the
+// letters after those, and its kinds, a bit for each deelsoort (bit 0 for 1,
+// stam), seven bits a byte with the top bit set, as one byte or two. The
+// stems come from OpenTaal's Dutch word list (wdutch), under BSD or CC BY 3.0
+// by choice; see LICENSE.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kwistelaar::woorddelen {
+
+inline constexpr std::size_t aantal = {aantal};
+inline constexpr std::size_t letters = {letters};
+// The longest suffix, ending and linking element, so that a cover after an
+// ending reads no further than these can reach.
+inline constexpr int langste_achtervoegsel = {achter};
+inline constexpr int langste_uitgang = {uitgang};
+inline constexpr int langste_tussenklank = {tussen};
+"""
+
+
+def tabel_bytes(regels):
+    """The table as the program holds it, and the letters of all its parts."""
+    soorten = {}
+    for d, s, _ in regels:
+        soorten[d] = soorten.get(d, 0) | (1 << (SOORTNUMMER[s] - 1))
+    uit = bytearray()
+    vorig = ""
+    for d in sorted(soorten):
+        m = soorten[d]
+        k = 0
+        while k < len(d) and k < len(vorig) and d[k] == vorig[k]:
+            k += 1
+        uit += bytes([k]) + d[k:].encode("ascii") + bytes([0x80 | (m & 0x7F)])
+        if m >> 7:
+            uit += bytes([0x80 | (m >> 7)])
+        vorig = d
+    return bytes(uit), len(soorten), sum(len(d) for d in soorten)
+
+
+def kop(regels):
+    tabel, n, lengte = tabel_bytes(regels)
+    def langste(soort):
+        return max(len(d) for d, s, _ in regels if s == soort)
+
+    uit = [KOPTEKST.replace("{aantal}", str(n)).replace("{letters}", str(lengte))
+           .replace("{achter}", str(langste(ACHTERVOEGSEL))).replace("{uitgang}", str(langste(UITGANG)))
+           .replace("{tussen}", str(langste(TUSSENKLANK)))]
+    # Pieces of whole parts, each a literal well below the 65,536 characters
+    # a compiler must take.
+    uit.append("using namespace std::string_view_literals;  // a part's count may be 0: the literals keep their length\n")
+    uit.append("// clang-format off\ninline constexpr std::string_view tabel[] = {\n")
+    regel, stuk, regels_in_stuk = "", "", 0
+    i = 0
+    while i < len(tabel):
+        # One part: its shared count, its letters, one or two bytes of kinds.
+        j = i + 1
+        while tabel[j] < 0x80:
+            j += 1
+        j += 1
+        if j < len(tabel) and tabel[j] >= 0x80:
+            j += 1
+        deel = "".join(chr(b) if ord("a") <= b <= ord("z") else "\\%03o" % b for b in tabel[i:j])
+        i = j
+        if len(regel) + len(deel) > 100:
+            stuk += '    "' + regel + '"\n'
+            regel = ""
+            regels_in_stuk += 1
+            if regels_in_stuk == 100:
+                uit.append(stuk.rstrip("\n") + "sv,\n")
+                stuk, regels_in_stuk = "", 0
+        regel += deel
+    stuk += '    "' + regel + '"\n'
+    uit.append(stuk.rstrip("\n") + "sv,\n")
+    uit.append("};\n// clang-format on\n\n}  // namespace kwistelaar::woorddelen\n")
+    return "".join(uit)
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    a.add_argument("--controleer", action="store_true")
+    args = a.parse_args()
+    regels = maak()
+    lijst = "".join(f"{d}\t{s}" + (f"\t{n}" if n else "") + "\n" for d, s, n in regels)
+    tabel = kop(regels)
+    if args.controleer:
+        fout = False
+        # No stem is two entries joined, unless its note says it only looks
+        # so; the prefixes and suffixes are written out above.
+        delen = {}
+        noten = {}
+        for d, s, n in regels:
+            delen.setdefault(d, set()).add(s)
+            if n.startswith("schijnbaar"):
+                noten[d] = n
+        for d in sorted(d for d, s in delen.items() if STAM in s):
+            eigen = delen.pop(d)
+            o = ontleding(d, delen)
+            delen[d] = eigen
+            if o is not None and d not in noten:
+                print(f"{d} is {'+'.join(x for x in o if x)}, zonder noot", file=sys.stderr)
+                fout = True
+        print(f"{len(noten)} delen die op twee andere lijken:", file=sys.stderr)
+        for d, n in sorted(noten.items()):
+            print(f"  {d}: {n}", file=sys.stderr)
+        for pad, inhoud in ((LIJST, lijst), (KOP, tabel)):
+            with open(pad, encoding="utf-8") as f:
+                if f.read() != inhoud:
+                    print(f"{pad} is niet wat tools/woorddelen.py maakt", file=sys.stderr)
+                    fout = True
+        sys.exit(1 if fout else 0)
+    for pad, inhoud in ((LIJST, lijst), (KOP, tabel)):
+        tijdelijk = pad + ".nieuw"
+        with open(tijdelijk, "w", encoding="utf-8") as f:
+            f.write(inhoud)
+        os.replace(tijdelijk, pad)
+    soorten = collections.Counter(s for _, s, _ in regels)
+    print(f"tabel: {len(gzip.compress(tabel_bytes(regels)[0], 9))} bytes gzip", file=sys.stderr)
+    print(f"{len(regels)} regels: " + ", ".join(f"{n} {s}" for s, n in soorten.items()), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
