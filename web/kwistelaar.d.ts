@@ -72,7 +72,7 @@ export class Kwistelaar {
   afloop(woord: string, opties?: Opties): Afloop;
   /** The line afbreek prints for a word without division. */
   melding(afloop: 'onregelmatig' | 'te_lang'): string;
-  /** The syllables in the word's own spelling, or null when it has no division. The minimums do not apply. */
+  /** The syllables in the word's own spelling, or null when it has no division. The minimums and soorten do not apply. */
   lettergrepen(woord: string, opties?: Opties): string[] | null;
   /** The number of syllables, or null when the word has no division. */
   aantalLettergrepen(woord: string, opties?: Opties): number | null;

@@ -334,9 +334,9 @@ export class Kwistelaar {
   }
 
   // The word cut at every break, in its own spelling; null when it has no
-  // division. The minimums do not apply: every syllable counts.
+  // division. The minimums and soorten do not apply: every syllable counts.
   lettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1 };
+    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
     const { afloop, plaatsen } = this.afbreekpunten(woord, o);
     if (afloop !== 'afgebroken') return null;
     const uit = [];
@@ -350,7 +350,7 @@ export class Kwistelaar {
   }
 
   aantalLettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1 };
+    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
     const { afloop, plaatsen } = this.afbreekpunten(woord, o);
     return afloop === 'afgebroken' ? plaatsen.length + 1 : null;
   }

@@ -112,6 +112,7 @@ describe('kinds of break', () => {
     assert.equal(kw.afbrekenHtml('<h1>De plaatsvervanger</h1>', o), '<h1>De plaats-vervanger</h1>');
     assert.equal(kw.schrijfDeling('plaatsvervanger', { regels: 'typografisch', soorten: ['naad'] }).deling, 'plaats-vervanger');
     assert.deepEqual(kw.afbreekpunten('ramen', { soorten: [] }).plaatsen, []);
+    assert.deepEqual(kw.lettergrepen('ramen', { soorten: [] }), ['ra', 'men']);
     // A list changed in place counts anew.
     const k = { scheiding: '-', soorten: ['naad'] };
     assert.equal(kw.afbreken('gevaarlijk', k), 'gevaarlijk');
