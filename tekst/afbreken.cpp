@@ -218,10 +218,11 @@ void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size
         std::size_t i = 0;
         for (; k < breuken.size() && breuken[k] < wd.eind; ++k) {
             while (i < b.aantal && wd.begin + b.plaats[i] < breuken[k]) ++i;
-            soorten.push_back(i < b.aantal && wd.begin + b.plaats[i] == breuken[k] ? eigen[i] : breeksoort::binnen_deel);
+            soorten.push_back(i < b.aantal && wd.begin + b.plaats[i] == breuken[k] ? eigen[i]
+                                                                                   : breeksoort::binnen_deel);
         }
     }
-    // Never short of one a break, whatever the text.
+    // One kind a break, whatever the text.
     soorten.resize(breuken.size(), breeksoort::binnen_deel);
 }
 

@@ -166,9 +166,10 @@ template <class F>
         return;
     }
     const soortenset soorten = r.soorten;
-    voor_alle_breuken(w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
-        if ((soorten & bit_van(b.soort)) != 0) neem(b);
-    });
+    voor_alle_breuken(
+        w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
+            if ((soorten & bit_van(b.soort)) != 0) neem(b);
+        });
 }
 
 }  // namespace kwistelaar

@@ -129,7 +129,7 @@ public:
         std::string woord;  // as written in the text
         afloop soort = afloop::afgebroken;
         std::size_t aantal = 0;
-        std::string deling;  // with '-' at every break; empty unless afgebroken
+        std::string deling;               // with '-' at every break; empty unless afgebroken
         std::vector<breeksoort> soorten;  // the kind of each break of deling, in order
     };
     // Every distinct word, or only those left undivided (onregelmatig or

@@ -86,8 +86,8 @@ std::optional<kwistelaar::soortenset> soorten_van(py::handle waarde) {
     if (waarde.is_none()) return std::nullopt;
     kwistelaar::soortenset uit = 0;
     const auto fout = [&](py::handle naam) {
-        gooi(PyExc_ValueError, "soorten: no kind of break " + py::repr(naam).cast<std::string>() + "; kinds are " +
-                                   soortnamen());
+        gooi(PyExc_ValueError,
+             "soorten: no kind of break " + py::repr(naam).cast<std::string>() + "; kinds are " + soortnamen());
     };
     if (PyUnicode_Check(waarde.ptr())) {
         const std::string lijst = waarde.cast<std::string>();
@@ -95,8 +95,8 @@ std::optional<kwistelaar::soortenset> soorten_van(py::handle waarde) {
         return uit;
     }
     if (!py::isinstance<py::iterable>(waarde))
-        gooi(PyExc_TypeError, std::string("soorten must be None, a str or an iterable of str, not ") +
-                                  Py_TYPE(waarde.ptr())->tp_name);
+        gooi(PyExc_TypeError,
+             std::string("soorten must be None, a str or an iterable of str, not ") + Py_TYPE(waarde.ptr())->tp_name);
     for (py::handle naam : py::reinterpret_borrow<py::iterable>(waarde)) {
         if (!PyUnicode_Check(naam.ptr()))
             gooi(PyExc_TypeError, std::string("soorten: each kind must be a str, not ") + Py_TYPE(naam.ptr())->tp_name);

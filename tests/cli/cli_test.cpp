@@ -412,9 +412,15 @@ TEST(Afbreek, AlleenSoortenVanBreuken) {
         std::vector<std::string> argumenten;
         std::string invoer, uit;
     } gevallen[] = {
-        {{"--rules=typografisch", "--text", "-s-", "--breaks=naad"}, "De bestuursvoorzitter, ramen.\n", "De bestuurs-voorzitter, ramen.\n"},
-        {{"--rules=typografisch", "--text", "-s-", "--breaks=voor_achtervoegsel,na_voorvoegsel"}, "Gevaarlijk\n", "Ge-vaar-lijk\n"},
-        {{"--rules=typografisch", "--text", "-s-", "--breaks=binnen_deel"}, "Gevaarlijk ramen\n", "Gevaarlijk ra-men\n"},
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=naad"},
+         "De bestuursvoorzitter, ramen.\n",
+         "De bestuurs-voorzitter, ramen.\n"},
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=voor_achtervoegsel,na_voorvoegsel"},
+         "Gevaarlijk\n",
+         "Ge-vaar-lijk\n"},
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=binnen_deel"},
+         "Gevaarlijk ramen\n",
+         "Gevaarlijk ra-men\n"},
         {{"--rules=typografisch", "--html", "-s-", "--breaks=naad"},
          "<h1>De plaatsvervanger</h1><p>ramen</p>",
          "<h1>De plaats-vervanger</h1><p>ramen</p>"},
