@@ -7,7 +7,7 @@
 //   kwistelaar::breeksoorten s;
 //   kwistelaar::opties t;
 //   t.regels = kwistelaar::regelset::typografisch;
-//   kwistelaar::afbreekpunten("huisdeur", t, s);  // plaats[0] == 4, s[0] == kwistelaar::breeksoort::naad
+//   kwistelaar::afbreekpunten("plaatsvervanger", t, s);  // plaats[0] == 6, s[0] == kwistelaar::breeksoort::naad
 //
 //   kwistelaar::opties o;
 //   o.scheiding = "-";
