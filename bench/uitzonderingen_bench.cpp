@@ -108,6 +108,26 @@ void afbreekpunten_per_woord(benchmark::State& state) {
 }
 BENCHMARK(afbreekpunten_per_woord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The typographic rules one word at a time, without the kinds of break (0)
+// and with them (1): the kinds cost only a caller who asks for them.
+void breeksoorten_per_woord(benchmark::State& state) {
+    opties o;
+    o.regels = regelset::typografisch;
+    const bool met = state.range(0) != 0;
+    state.SetLabel(met ? "met_soorten" : "zonder_soorten");
+    const auto& w = woorden();
+    breeksoorten s{};
+    for (auto _ : state) {
+        for (const auto& woord : w) {
+            const breekpunten b = met ? afbreekpunten(woord, o, s) : afbreekpunten(woord, o);
+            benchmark::DoNotOptimize(b.aantal);
+            benchmark::DoNotOptimize(s[0]);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * w.size()));
+}
+BENCHMARK(breeksoorten_per_woord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The whole list as running text, twelve words a line.
 void afbreken_als_tekst(benchmark::State& state) {
     opties o;

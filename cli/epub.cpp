@@ -46,6 +46,33 @@ const char* naam_van(afloop a) {
     return "";
 }
 
+// A reviewer reads the kinds in the division itself, one mark a break: the
+// marks stand in the legend of afbreek(1) and docs/e-boeken.md.
+char teken_van(breeksoort s) {
+    switch (s) {
+        case breeksoort::binnen_deel: return '-';
+        case breeksoort::naad: return '|';
+        case breeksoort::na_voorvoegsel: return '<';
+        case breeksoort::voor_achtervoegsel: return '>';
+        case breeksoort::onbekend: return '~';
+        case breeksoort::uitzondering: return '=';
+    }
+    return '-';
+}
+
+// The division with each break's mark in place of its hyphen: a word is
+// letters only, so every hyphen in it is a break.
+std::string met_soorten(const woordtelling::regel& r) {
+    std::string uit = r.deling;
+    std::size_t k = 0;
+    for (char& c : uit) {
+        if (c != '-') continue;
+        if (k < r.soorten.size()) c = teken_van(r.soorten[k]);
+        ++k;
+    }
+    return uit;
+}
+
 }  // namespace
 
 int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uitnaam, const opties& o,
@@ -97,7 +124,7 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
 }
 
 bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bool alles, std::FILE* fout) {
-    std::string tsv = "aantal\twoord\tafloop\tdeling\n";
+    std::string tsv = "aantal\twoord\tafloop\tdeling\tsoorten\n";
     for (const woordtelling::regel& r : t.lijst(alles)) {
         tsv += std::to_string(r.aantal);
         tsv += '\t';
@@ -107,6 +134,8 @@ bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bo
         tsv += naam_van(r.soort);
         tsv += '\t';
         tsv += r.deling;
+        tsv += '\t';
+        tsv += met_soorten(r);
         tsv += '\n';
     }
     if (std::fwrite(tsv.data(), 1, tsv.size(), uit.stroom()) != tsv.size() || std::ferror(uit.stroom())) {

@@ -101,6 +101,14 @@ constexpr std::string_view hulptekst =
     "                         Nederlands afbreekt, met voor- en achtervoegsels\n"
     "                         en samenstellingen eerst (standaard voor tekst en\n"
     "                         HTML)\n"
+    "      --breaks=SOORTEN   alleen afbreken op deze soorten afbreekplaatsen,\n"
+    "                         met komma's: naad (tussen de delen van een\n"
+    "                         samenstelling: plaats-vervanger), na_voorvoegsel\n"
+    "                         (ver-anderen), voor_achtervoegsel (vrij-heid),\n"
+    "                         binnen_deel (ra-men), onbekend (elke plaats van\n"
+    "                         --rules=lettergrepen), uitzondering (uit\n"
+    "                         --exceptions); standaard alle. --breaks=naad\n"
+    "                         voor koppen en titels\n"
     "      --exceptions=BESTAND\n"
     "                         eigen afbrekingen uit BESTAND (UTF-8): één woord\n"
     "                         per regel met een - op elke afbreekplaats, zoals\n"
@@ -723,6 +731,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         exceptions,
         max_size,
         rules,
+        breaks,
         epub,
         parser,
         skip,
@@ -742,6 +751,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         {"in-place", no_argument, nullptr, 'i'},
         {"max-size", required_argument, nullptr, max_size},
         {"rules", required_argument, nullptr, rules},
+        {"breaks", required_argument, nullptr, breaks},
         {"epub", no_argument, nullptr, epub},
         {"parser", required_argument, nullptr, parser},
         {"skip", required_argument, nullptr, skip},
@@ -788,6 +798,13 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
                 } else {
                     return onjuist(fout,
                                    "onbekende regels '" + getoond(optarg) + "': kies lettergrepen of typografisch");
+                }
+                break;
+            case breaks:
+                if (const auto fout_naam = lees_soorten(optarg, i.o.soorten)) {
+                    return onjuist(fout, "onbekende soort afbreekplaats '" + getoond(*fout_naam) +
+                                             "' in --breaks: kies uit binnen_deel, naad, na_voorvoegsel, "
+                                             "voor_achtervoegsel, onbekend en uitzondering, met komma's");
                 }
                 break;
             case epub: i.epub = true; break;

@@ -1,6 +1,7 @@
 // Any bytes as running text, through the shared library as other programs
-// use it, with and without capitals divided and a list of exceptions: the
-// breaks may add separators and nothing else, whole or in pieces.
+// use it, with and without capitals divided, a list of exceptions and some
+// kinds of break left out: the breaks may add separators and nothing else,
+// whole or in pieces, and their kinds are of the kinds kept.
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "eis.h"
 #include "kwistelaar/afbreken.h"
@@ -68,6 +70,12 @@ void controleer_breekpunten(std::string_view woord, const kwistelaar::opties& o)
         eis(karakters - karakters_voor[p] >= o.min_rechts, "a break within min_rechts characters of the end");
         vorige = p;
     }
+    // The same breaks with their kinds, each a kind that is kept.
+    kwistelaar::breeksoorten soorten{};
+    const kwistelaar::breekpunten m = kwistelaar::afbreekpunten(woord, o, soorten);
+    eis(m.soort == b.soort && std::equal(m.begin(), m.end(), b.begin(), b.end()), "the kinds changed the breaks");
+    for (std::size_t i = 0; i < m.aantal; ++i)
+        eis((o.soorten & kwistelaar::bit_van(soorten[i])) != 0, "a break of a kind left out");
 }
 
 }  // namespace
@@ -90,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.min_rechts = 1 + (h >> 20) % 3;
     o.hoofdletters = ((h >> 24) & 1u) != 0;
     if (((h >> 25) & 1u) != 0) o.uitzonderingen = &lijst;
+    if (((h >> 26) & 1u) != 0) o.soorten = (h >> 8) & kwistelaar::alle_soorten;
 
     const std::string heel = kwistelaar::afbreken(tekst, o);
     eis(zonder(heel, scheiding) == tekst, "afbreken changed the text beyond its separators");
@@ -109,6 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stroom.sluit_af(uit);
         eis(uit == heel, "the text in pieces is divided otherwise than whole");
     }
+
+    // The breaks of running text with their kinds: the same breaks, each of
+    // a kind kept, one kind a break.
+    std::vector<std::size_t> breuken, zonder_soorten;
+    std::vector<kwistelaar::breeksoort> soorten;
+    kwistelaar::tekstbreuken(tekst, o, breuken, soorten);
+    kwistelaar::tekstbreuken(tekst, o, zonder_soorten);
+    eis(breuken == zonder_soorten && soorten.size() == breuken.size(), "the kinds changed the breaks of the text");
+    for (const kwistelaar::breeksoort s : soorten)
+        eis((o.soorten & kwistelaar::bit_van(s)) != 0, "a break of running text of a kind left out");
 
     controleer_breekpunten(tekst, o);
     return 0;

@@ -25,6 +25,7 @@ woordregels regels_van(const opties& o, bool afkappen) {
     r.min_rechts = o.min_rechts.value_or(1);
     r.afkappen = afkappen;
     r.regels = o.regels.value_or(regelset::lettergrepen);
+    r.soorten = o.soorten;
     return r;
 }
 
@@ -104,6 +105,20 @@ breekpunten afbreekpunten(std::string_view woord, const opties& o) {
     return uit;
 }
 
+breekpunten afbreekpunten(std::string_view woord, const opties& o, breeksoorten& soorten) {
+    werkplaats& w = eigen_werkplaats();
+    const woordregels r = regels_van(o, false);
+    const woorddeling d = deel(woord, r, w);
+    breekpunten uit;
+    uit.soort = d.soort;
+    voor_elke_breuk(w, d, r, [&](const breuk& b) {
+        if (b.in_karakter) return;
+        soorten[uit.aantal] = b.soort;
+        uit.plaats[uit.aantal++] = b.byte;
+    });
+    return uit;
+}
+
 afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o) {
     werkplaats& w = eigen_werkplaats();
     uit.clear();
@@ -177,6 +192,38 @@ std::string afbreken(std::string_view tekst, const opties& o) {
 
 void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken) {
     vind_breuken(tekst, o, eigen_werkplaats(), breuken);
+}
+
+void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken,
+                  std::vector<breeksoort>& soorten) {
+    vind_breuken(tekst, o, eigen_werkplaats(), breuken);
+    soorten.clear();
+    if (breuken.empty()) return;
+    // Each break lies in a word that running text divided whole, with the
+    // rules and minimums of running text: that word alone gives the same
+    // breaks, and their kinds. Only a caller that asks pays for this.
+    opties e = o;
+    e.min_links = o.min_links.value_or(2);
+    e.min_rechts = o.min_rechts.value_or(2);
+    e.regels = o.regels.value_or(regelset::typografisch);
+    e.telling = nullptr;
+    std::vector<tekstwoord> woorden;
+    tekstwoorden(tekst, woorden);
+    breeksoorten eigen{};
+    std::size_t k = 0;
+    for (const tekstwoord& wd : woorden) {
+        if (k == breuken.size()) break;
+        if (breuken[k] >= wd.eind) continue;
+        const breekpunten b = afbreekpunten(tekst.substr(wd.begin, wd.eind - wd.begin), e, eigen);
+        std::size_t i = 0;
+        for (; k < breuken.size() && breuken[k] < wd.eind; ++k) {
+            while (i < b.aantal && wd.begin + b.plaats[i] < breuken[k]) ++i;
+            soorten.push_back(i < b.aantal && wd.begin + b.plaats[i] == breuken[k] ? eigen[i]
+                                                                                   : breeksoort::binnen_deel);
+        }
+    }
+    // One kind a break, whatever the text.
+    soorten.resize(breuken.size(), breeksoort::binnen_deel);
 }
 
 namespace {

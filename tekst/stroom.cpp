@@ -231,6 +231,7 @@ stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters), telling_(o.tell
     r_.min_links = o.min_links.value_or(2);
     r_.min_rechts = o.min_rechts.value_or(2);
     r_.regels = o.regels.value_or(regelset::typografisch);
+    r_.soorten = o.soorten;
 }
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
@@ -389,10 +390,13 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
 void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
     const woorddeling d = deel(woord, r_, w, ascii);
     telbreuken_.clear();
+    telsoorten_.clear();
     voor_elke_breuk(w, d, r_, [&](const breuk& b) {
-        if (!b.in_karakter) telbreuken_.push_back(b.byte);
+        if (b.in_karakter) return;
+        telbreuken_.push_back(b.byte);
+        telsoorten_.push_back(b.soort);
     });
-    detail::teller::tel(*telling_, woord, d.soort, telbreuken_);
+    detail::teller::tel(*telling_, woord, d.soort, telbreuken_, telsoorten_);
 }
 
 // Capitals mostly name something: a word all in capitals (AOW, NAVO) or with

@@ -75,6 +75,7 @@ private:
     bool hoofdletters_;
     woordtelling* telling_;
     std::vector<std::size_t> telbreuken_;
+    std::vector<breeksoort> telsoorten_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known

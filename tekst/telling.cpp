@@ -19,6 +19,7 @@ struct gegevens {
     afloop soort = afloop::afgebroken;
     std::size_t aantal = 0;
     std::string deling;
+    std::vector<breeksoort> soorten;
 };
 
 }  // namespace
@@ -41,7 +42,7 @@ std::vector<woordtelling::regel> woordtelling::lijst(bool alles) const {
     std::vector<regel> uit;
     if (b_ == nullptr) return uit;
     for (const auto& [woord, g] : b_->woorden) {
-        if (alles || g.soort != afloop::afgebroken) uit.push_back({woord, g.soort, g.aantal, g.deling});
+        if (alles || g.soort != afloop::afgebroken) uit.push_back({woord, g.soort, g.aantal, g.deling, g.soorten});
     }
     std::sort(uit.begin(), uit.end(), [](const regel& a, const regel& b) {
         return a.aantal != b.aantal ? a.aantal > b.aantal : a.woord < b.woord;
@@ -49,7 +50,8 @@ std::vector<woordtelling::regel> woordtelling::lijst(bool alles) const {
     return uit;
 }
 
-void detail::teller::tel(woordtelling& t, std::string_view woord, afloop soort, std::span<const std::size_t> breuken) {
+void detail::teller::tel(woordtelling& t, std::string_view woord, afloop soort, std::span<const std::size_t> breuken,
+                         std::span<const breeksoort> soorten) {
     if (t.b_ == nullptr) t.b_ = std::make_unique<woordtelling::binnenkant>();
     woordtelling::binnenkant& b = *t.b_;
     ++b.aantal;
@@ -69,6 +71,7 @@ void detail::teller::tel(woordtelling& t, std::string_view woord, afloop soort, 
             vorige = p;
         }
         g.deling.append(woord.substr(vorige));
+        g.soorten.assign(soorten.begin(), soorten.end());
     } else {
         ++b.niet_afgebroken;
     }

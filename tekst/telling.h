@@ -11,8 +11,9 @@
 namespace kwistelaar::detail {
 
 struct teller {
-    // A word with its breaks as offsets into it, ascending.
-    static void tel(woordtelling& t, std::string_view woord, afloop soort, std::span<const std::size_t> breuken);
+    // A word with its breaks as offsets into it, ascending, and their kinds.
+    static void tel(woordtelling& t, std::string_view woord, afloop soort, std::span<const std::size_t> breuken,
+                    std::span<const breeksoort> soorten);
 };
 
 }  // namespace kwistelaar::detail

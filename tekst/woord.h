@@ -40,6 +40,8 @@ struct woordregels {
     // or given to afbreek; otherwise a longer word is te_lang.
     bool afkappen = false;
     regelset regels = regelset::lettergrepen;
+    // The kinds of break kept; the rest are passed over.
+    soortenset soorten = alle_soorten;
 };
 
 // Where a division came from: the word was plain ASCII and went straight to
@@ -99,27 +101,32 @@ struct breuk {
     std::size_t letter;  // for an entry's break, the code point of its key it stands before
     std::size_t byte;    // the offset of its character in the UTF-8
     bool in_karakter;    // it falls inside a character, as in the j of ĳ
+    breeksoort soort;
 };
 
-// Calls neem(breuk) for every break of d that leaves at least r.min_links
-// characters before it and r.min_rechts after it. A character is a letter
-// with its combining marks; ĳ counts as one, and a break inside it counts it
-// before.
+// Every break of d that keeps the minimums, whatever its kind. The kind is
+// read only by a caller that looks at it: unread, the compiler drops it.
 template <class F>
-[[gnu::always_inline]] inline void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r,
-                                                   F&& neem) {
+[[gnu::always_inline]] inline void voor_alle_breuken(const werkplaats& w, const woorddeling& d, const woordregels& r,
+                                                     F&& neem) {
     if (d.soort != afloop::afgebroken) return;
     const std::size_t min_links = r.min_links;
     const std::size_t min_rechts = r.min_rechts;
     if (d.van == herkomst::uitzondering) {
         voor_elke_uitzonderingsbreuk(d.lijst, w.o.woord(), w.k, min_links, min_rechts,
                                      [&](std::size_t letter, std::size_t byte, bool binnen) {
-                                         neem(breuk{0, letter, byte, binnen});
+                                         neem(breuk{0, letter, byte, binnen, breeksoort::uitzondering});
                                      });
         return;
     }
     // The first start is the word's own and the last its end.
     const auto grepen = d.regels.grepen;
+    // The typographic rules leave the kinds beside their own boundaries; a
+    // division of theirs elsewhere (one syllable) has no break to ask about.
+    const breeksoort* const soorten =
+        r.regels == regelset::typografisch && grepen.data() == w.t.grepen.data() ? w.t.soorten.data() : nullptr;
+    const breeksoort zonder = r.regels == regelset::typografisch ? breeksoort::binnen_deel : breeksoort::onbekend;
+    const auto soort_van = [&](std::size_t j) { return soorten != nullptr ? soorten[j] : zonder; };
     if (d.van == herkomst::ascii) {
         // Every byte its own character, so a break is kept when its byte lies
         // from min_links to karakters - min_rechts: one comparison, unsigned,
@@ -131,7 +138,7 @@ template <class F>
         for (const std::uint8_t* g = grepen.data() + 1; g < eind; ++g) {
             const std::size_t plaats = eerste_teken[*g];
             if (plaats - min_links > ruimte) continue;
-            neem(breuk{*g, 0, plaats, false});
+            neem(breuk{*g, 0, plaats, false, soort_van(static_cast<std::size_t>(g - grepen.data()))});
         }
         return;
     }
@@ -142,8 +149,27 @@ template <class F>
         const bool binnen = !tekst.eerste[plaats];
         const std::size_t voor = tekst.karakter[plaats] + (binnen ? 1u : 0u);
         if (voor < min_links || tekst.karakters - voor < min_rechts) continue;
-        neem(breuk{positie, 0, tekst.bron[plaats], binnen});
+        neem(breuk{positie, 0, tekst.bron[plaats], binnen, soort_van(j)});
     }
+}
+
+// Calls neem(breuk) for every break of d of a kind that r.soorten keeps and
+// that leaves at least r.min_links characters before it and r.min_rechts
+// after it. A character is a letter with its combining marks; ĳ counts as
+// one, and a break inside it counts it before.
+template <class F>
+[[gnu::always_inline]] inline void voor_elke_breuk(const werkplaats& w, const woorddeling& d, const woordregels& r,
+                                                   F&& neem) {
+    // Every kind kept, as nearly always: the loop as it is, the kinds unread.
+    if (r.soorten == alle_soorten) [[likely]] {
+        voor_alle_breuken(w, d, r, neem);
+        return;
+    }
+    const soortenset soorten = r.soorten;
+    voor_alle_breuken(
+        w, d, r, [&](const breuk& b) __attribute__((always_inline)) {
+            if ((soorten & bit_van(b.soort)) != 0) neem(b);
+        });
 }
 
 }  // namespace kwistelaar

@@ -12,13 +12,14 @@
 #include "engine/deling.h"
 #include "engine/lettercodes.h"
 #include "engine/snel.h"
+#include "kwistelaar/breeksoort.h"
 
 namespace kwistelaar {
 
-// What a break parts: two syllables inside one word part, two parts of a
-// compound (huis-deur, raads-lid), a prefix from what follows (ver-an-de-ren),
-// or a suffix from what goes before (mens-lijk, friet-je).
-enum class breeksoort : std::uint8_t { binnen_deel, naad, na_voorvoegsel, voor_achtervoegsel };
+// What a break parts is the library's own breeksoort, so that the kinds
+// recorded here reach every API as they are: binnen_deel, naad,
+// na_voorvoegsel and voor_achtervoegsel (onbekend and uitzondering are the
+// library's, never this layer's).
 
 // Fixed-size scratch, one per thread; nothing is cleared between words.
 struct typografie_toestand {

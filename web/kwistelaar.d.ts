@@ -1,6 +1,14 @@
 /** What became of a word: divided, spelt against the rules (or with a character they do not know), or too long. */
 export type Afloop = 'afgebroken' | 'onregelmatig' | 'te_lang';
 
+/**
+ * What a break parts: two parts of a compound (naad), a prefix from what follows (na_voorvoegsel), a suffix
+ * or diminutive from what goes before (voor_achtervoegsel), two syllables of one part (binnen_deel); onbekend
+ * for every break of the syllable rules, which look for no parts, and uitzondering for one from the list.
+ */
+export type Breeksoort =
+  | 'binnen_deel' | 'naad' | 'na_voorvoegsel' | 'voor_achtervoegsel' | 'onbekend' | 'uitzondering';
+
 /** The options of afbreek. */
 export interface Opties {
   /** Put at every break: '-' unless set for one word (schrijfDeling), U+00AD in running text, HTML and the DOM. */
@@ -18,6 +26,11 @@ export interface Opties {
    * text, HTML and the DOM by the typographic ones (sys-teem), as afbreek.
    */
   regels?: 'lettergrepen' | 'typografisch';
+  /**
+   * Only the breaks of these kinds, in every call; the minimums count from the breaks kept. A list, or names
+   * separated by commas as afbreek --breaks takes them: 'naad' for headings and titles. Unset: all.
+   */
+  soorten?: Breeksoort[] | string;
 }
 
 export interface DomOpties extends Opties {
@@ -29,6 +42,11 @@ export interface Breekpunten {
   afloop: Afloop;
   /** Offsets in the string, ascending, where the word may be broken. */
   plaatsen: number[];
+}
+
+export interface Breeksoorten extends Breekpunten {
+  /** The kind of each break of plaatsen, in the same order. */
+  soorten: Breeksoort[];
 }
 
 export interface Deling {
@@ -47,12 +65,14 @@ export class Kwistelaar {
   protected constructor();
   /** The breaks of one word; the whole string is the word. */
   afbreekpunten(woord: string, opties?: Opties): Breekpunten;
+  /** The same breaks, each with its kind. */
+  breeksoorten(woord: string, opties?: Opties): Breeksoorten;
   /** One word as afbreek writes it: its first 255 characters. */
   schrijfDeling(woord: string, opties?: Opties): Deling;
   afloop(woord: string, opties?: Opties): Afloop;
   /** The line afbreek prints for a word without division. */
   melding(afloop: 'onregelmatig' | 'te_lang'): string;
-  /** The syllables in the word's own spelling, or null when it has no division. The minimums do not apply. */
+  /** The syllables in the word's own spelling, or null when it has no division. The minimums and soorten do not apply. */
   lettergrepen(woord: string, opties?: Opties): string[] | null;
   /** The number of syllables, or null when the word has no division. */
   aantalLettergrepen(woord: string, opties?: Opties): number | null;

@@ -8,6 +8,8 @@
 
 const afloopnamen = ['afgebroken', 'onregelmatig', 'te_lang'];
 const regelnamen = ['lettergrepen', 'typografisch'];
+// In the order of the library's breeksoort, whose numbers the module gives.
+const soortnamen = ['binnen_deel', 'naad', 'na_voorvoegsel', 'voor_achtervoegsel', 'onbekend', 'uitzondering'];
 const zacht = '\u00ad';
 const html_ns = 'http://www.w3.org/1999/xhtml';
 
@@ -117,6 +119,7 @@ export class Kwistelaar {
   #invoer = 0;
   #ruimte = 0;
   #plaatsen;
+  #soorten;
   #opties = null;
   #scheidingBytes = 2;
   #soort = '';
@@ -127,6 +130,7 @@ export class Kwistelaar {
     this.#uit._initialize();
     this.#nieuweViews();
     this.#plaatsen = this.#uit.kw_plaatsen() >>> 2;
+    this.#soorten = this.#uit.kw_soorten();
   }
 
   #nieuweViews() {
@@ -211,7 +215,8 @@ export class Kwistelaar {
     // Each field, not the object: the caller may change one and pass it again.
     const v = this.#opties;
     if (v !== null && o?.scheiding === v.scheiding && o?.minLinks === v.minLinks && o?.minRechts === v.minRechts &&
-        !!o?.hoofdletters === v.hoofdletters && o?.uitzonderingen === v.uitzonderingen && o?.regels === v.regels) return;
+        !!o?.hoofdletters === v.hoofdletters && o?.uitzonderingen === v.uitzonderingen && o?.regels === v.regels &&
+        o?.soorten === v.soorten && String(o?.soorten) === v.soortentekst) return;
     this.#zetNieuw(o ?? {});
   }
 
@@ -226,6 +231,18 @@ export class Kwistelaar {
     const u = o.uitzonderingen;
     if (u !== undefined && u !== null && !(u instanceof Uitzonderingen && u.kw === this))
       throw new TypeError('kwistelaar: uitzonderingen komen uit uitzonderingen() van dezelfde Kwistelaar');
+    // The kinds as the library reads afbreek's --breaks, before the separator
+    // takes the input.
+    let soorten = -1;
+    if (o.soorten !== undefined && o.soorten !== null) {
+      const namen = typeof o.soorten === 'string' ? o.soorten : Array.isArray(o.soorten) ? o.soorten.join(',') : null;
+      if (namen === null || (Array.isArray(o.soorten) && o.soorten.some((n) => typeof n !== 'string' || n.includes(','))))
+        throw new TypeError('kwistelaar: soorten is een lijst van namen van soorten afbreekplaatsen');
+      const n = this.#schrijf(namen, 0, 'soorten');
+      soorten = Array.isArray(o.soorten) && o.soorten.length === 0 ? 0 : this.#uit.kw_lees_soorten(n < 0 ? -n - 1 : n);
+      if (soorten < 0)
+        throw new RangeError(`kwistelaar: soorten noemt een onbekende soort afbreekplaats: ${namen}; kies uit ${soortnamen.join(', ')}`);
+    }
     let s = -1;
     if (o.scheiding !== undefined && o.scheiding !== null) {
       if (typeof o.scheiding !== 'string') throw new TypeError('kwistelaar: scheiding moet een string zijn');
@@ -234,10 +251,11 @@ export class Kwistelaar {
     }
     this.#scheidingBytes = s < 0 ? 2 : s;
     this.#uit.kw_zet_opties(min(o.minLinks, 'minLinks'), min(o.minRechts, 'minRechts'), o.hoofdletters ? 1 : 0, s,
-      u ? u.handvat : 0, o.regels === undefined ? -1 : o.regels === 'typografisch' ? 1 : 0);
+      u ? u.handvat : 0, o.regels === undefined ? -1 : o.regels === 'typografisch' ? 1 : 0, soorten);
     this.#opties = {
       scheiding: o.scheiding, minLinks: o.minLinks, minRechts: o.minRechts,
       hoofdletters: !!o.hoofdletters, uitzonderingen: o.uitzonderingen, regels: o.regels,
+      soorten: o.soorten, soortentekst: String(o.soorten),
     };
   }
 
@@ -273,6 +291,26 @@ export class Kwistelaar {
     return { afloop: afloopnamen[r & 3], plaatsen };
   }
 
+  // The same breaks, and in soorten the kind of each: 'naad', 'na_voorvoegsel',
+  // 'voor_achtervoegsel', 'binnen_deel', 'onbekend' (the syllable rules),
+  // 'uitzondering' (a word of the list).
+  breeksoorten(woord, opties) {
+    this.#zet(opties);
+    const n = this.#woord(woord, 'breeksoorten');
+    const r = this.#uit.kw_breeksoorten(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
+    const aantal = r >>> 2;
+    const plaatsen = new Array(aantal);
+    const soorten = new Array(aantal);
+    const p = this.#getallen;
+    const b = this.#plaatsen;
+    const k = this.#bytes;
+    for (let i = 0; i < aantal; i++) {
+      plaatsen[i] = p[b + i];
+      soorten[i] = soortnamen[k[this.#soorten + i]];
+    }
+    return { afloop: afloopnamen[r & 3], plaatsen, soorten };
+  }
+
   // One word as afbreek writes it: its first 255 characters in lower case
   // with the separator ('-' unless set) at every break; '' unless afgebroken.
   schrijfDeling(woord, opties) {
@@ -296,9 +334,9 @@ export class Kwistelaar {
   }
 
   // The word cut at every break, in its own spelling; null when it has no
-  // division. The minimums do not apply: every syllable counts.
+  // division. The minimums and soorten do not apply: every syllable counts.
   lettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1 };
+    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
     const { afloop, plaatsen } = this.afbreekpunten(woord, o);
     if (afloop !== 'afgebroken') return null;
     const uit = [];
@@ -312,7 +350,7 @@ export class Kwistelaar {
   }
 
   aantalLettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1 };
+    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
     const { afloop, plaatsen } = this.afbreekpunten(woord, o);
     return afloop === 'afgebroken' ? plaatsen.length + 1 : null;
   }

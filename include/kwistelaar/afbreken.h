@@ -4,6 +4,11 @@
 //   kwistelaar::breekpunten b = kwistelaar::afbreekpunten("Zeeën");
 //   // b.soort == kwistelaar::afloop::afgebroken, b.aantal == 1, b.plaats[0] == 3: Zee|ën
 //
+//   kwistelaar::breeksoorten s;
+//   kwistelaar::opties t;
+//   t.regels = kwistelaar::regelset::typografisch;
+//   kwistelaar::afbreekpunten("plaatsvervanger", t, s);  // plaats[0] == 6, s[0] == kwistelaar::breeksoort::naad
+//
 //   kwistelaar::opties o;
 //   o.scheiding = "-";
 //   kwistelaar::afbreken("De assistent-leraar", o);  // "De as-sis-tent-le-raar"
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "kwistelaar/afloop.h"
+#include "kwistelaar/breeksoort.h"
 
 #if defined(__GNUC__)
 #define KWISTELAAR_API __attribute__((visibility("default")))
@@ -100,6 +106,14 @@ struct opties {
     // past it a document comes back unchanged (te_groot) and a book is
     // refused (te_groot). 0: no limit but the parsers' own.
     std::size_t max_grootte = 0;
+    // The kinds of break kept (bit_van each; see breeksoort): every call
+    // leaves out the breaks of the other kinds, and the minimums count from
+    // the breaks kept. For titles and headings, bit_van(breeksoort::naad)
+    // breaks compounds at their joints only. The syllable rules know no
+    // parts: each of their breaks is onbekend. A word from the list of
+    // exceptions has uitzondering at every break, so a set without it
+    // leaves such a word whole. All by default.
+    soortenset soorten = alle_soorten;
 };
 
 // The words of a run and what became of them, for an author to review the
@@ -115,7 +129,8 @@ public:
         std::string woord;  // as written in the text
         afloop soort = afloop::afgebroken;
         std::size_t aantal = 0;
-        std::string deling;  // with '-' at every break; empty unless afgebroken
+        std::string deling;               // with '-' at every break; empty unless afgebroken
+        std::vector<breeksoort> soorten;  // the kind of each break of deling, in order
     };
     // Every distinct word, or only those left undivided (onregelmatig or
     // te_lang); most frequent first, then in byte order.
@@ -214,6 +229,12 @@ struct breekpunten {
 // rules of running text for capitals and soft hyphens do not apply here.
 KWISTELAAR_API breekpunten afbreekpunten(std::string_view woord, const opties& o = {});
 
+// The kind of each break of a breekpunten, in the same order.
+using breeksoorten = std::array<breeksoort, breekpunten::max_aantal>;
+// The same breaks, and in `soorten` the kind of each: soorten[i] is that of
+// plaats[i]. The entries past aantal are left as they were.
+KWISTELAAR_API breekpunten afbreekpunten(std::string_view woord, const opties& o, breeksoorten& soorten);
+
 // One word as afbreek writes it and the window shows it: its first 255
 // characters, in lower case as the rules read them (ë as e, ĳ as ij), with
 // o.scheiding at every break that keeps the minimums. A word in the list of
@@ -250,6 +271,9 @@ KWISTELAAR_API std::string afbreken(std::string_view tekst, const opties& o = {}
 // for callers that keep the text and want only where it breaks (Python's
 // offsets into a token). `breuken` is replaced.
 KWISTELAAR_API void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken);
+// The same, and in `soorten` the kind of each break, in the same order.
+KWISTELAAR_API void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size_t>& breuken,
+                                 std::vector<breeksoort>& soorten);
 
 // A word of running text as afbreken reads it (letters and their combining
 // marks, joined by soft hyphens), for callers that count: where it lies,

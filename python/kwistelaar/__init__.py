@@ -92,9 +92,9 @@ def _lees_uitzonderingen(exceptions):
     return "\n".join(regels), "<exceptions>"
 
 
-def _herstel(left, right, tekst, bron, hoofdletters=False, regels=None):
+def _herstel(left, right, tekst, bron, hoofdletters=False, regels=None, soorten=None):
     a = Afbreker.__new__(Afbreker)
-    a._begin(left, right, hoofdletters, tekst, bron, regels)
+    a._begin(left, right, hoofdletters, tekst, bron, regels, soorten)
     return a
 
 
@@ -105,22 +105,22 @@ def flesch_douma(woorden, zinnen, lettergrepen):
 
 
 class Afbreker(_Afbreker):
-    def __init__(self, left=2, right=2, exceptions=None, hoofdletters=False, regels=None):
+    def __init__(self, left=2, right=2, exceptions=None, hoofdletters=False, regels=None, soorten=None):
         tekst, bron = _lees_uitzonderingen(exceptions)
-        self._begin(left, right, hoofdletters, tekst, bron, regels)
+        self._begin(left, right, hoofdletters, tekst, bron, regels, soorten)
 
-    def _begin(self, left, right, hoofdletters, tekst, bron, regels=None):
+    def _begin(self, left, right, hoofdletters, tekst, bron, regels=None, soorten=None):
         if not isinstance(hoofdletters, bool):
             raise TypeError(f"hoofdletters must be a bool, not {type(hoofdletters).__name__}")
-        _Afbreker.__init__(self, left, right, hoofdletters, tekst, bron, regels)
+        _Afbreker.__init__(self, left, right, hoofdletters, tekst, bron, regels, soorten)
         # Kept to rebuild the same Afbreker in another process, and to compare.
         self._uitzonderingen = (tekst, bron)
 
     def __reduce__(self):
-        return _herstel, (self.left, self.right) + self._uitzonderingen + (self.hoofdletters, self.regels)
+        return _herstel, (self.left, self.right) + self._uitzonderingen + (self.hoofdletters, self.regels, self.soorten)
 
     def _sleutel(self):
-        return (self.left, self.right, self.hoofdletters, self.regels, self._uitzonderingen[0])
+        return (self.left, self.right, self.hoofdletters, self.regels, self.soorten, self._uitzonderingen[0])
 
     def __eq__(self, other):
         if not isinstance(other, Afbreker):
@@ -135,6 +135,8 @@ class Afbreker(_Afbreker):
             extra += ", hoofdletters=True"
         if self.regels is not None:
             extra += f", regels={self.regels!r}"
+        if self.soorten is not None:
+            extra += f", soorten={','.join(sorted(self.soorten))!r}"
         return f"Afbreker(left={self.left}, right={self.right}{extra})"
 
     def iterate(self, word):
@@ -143,6 +145,9 @@ class Afbreker(_Afbreker):
         return ((word[:p], word[p:]) for p in reversed(breuken))
 
     __call__ = iterate
+
+    def break_kinds(self, word):
+        return self.breeksoorten(word)
 
     def wrap(self, word, width, hyphen="-"):
         _eis_str(word, "Afbreker.wrap()", "word")

@@ -29,6 +29,7 @@ from typing import Literal, NamedTuple, overload
 __version__: str
 
 _Afloop = Literal["afgebroken", "onregelmatig", "te_lang"]
+_Breeksoort = Literal["binnen_deel", "naad", "na_voorvoegsel", "voor_achtervoegsel", "onbekend", "uitzondering"]
 _Methode = Literal["positions", "inserted", "lettergrepen", "tel_lettergrepen", "afloop"]
 
 class Leesbaarheid(NamedTuple):
@@ -79,7 +80,14 @@ class Afbreker:
     afbreken_html) with 'typografisch' and counts syllables (lettergrepen,
     tel_lettergrepen, afloop, leesbaarheid) with 'lettergrepen'.
 
-    Two Afbrekers are equal when their minimums, hoofdletters, regels and
+    soorten keeps only the breaks of the kinds named (see breeksoorten), in
+    positions, inserted, iterate, wrap, afbreken and afbreken_html: names
+    separated by commas, as afbreek --breaks takes them ('naad' for headings
+    and titles: compounds broken at their joints only), or an iterable of
+    names. None, the default, keeps every break. A word from the exceptions
+    keeps its breaks only when 'uitzondering' is among them.
+
+    Two Afbrekers are equal when their minimums, hoofdletters, regels, soorten and
     exceptions are; an Afbreker pickles, and is not hashable, since left and right can
     be set.
     """
@@ -92,6 +100,8 @@ class Afbreker:
     """Whether words in capitals are divided by the hyphenation methods."""
     regels: Literal["lettergrepen", "typografisch"] | None
     """The rules that divide; None: typografisch to hyphenate, lettergrepen to count."""
+    soorten: frozenset[_Breeksoort] | None
+    """The kinds of break the hyphenation methods keep; None: all. Set it as in the constructor."""
 
     def __init__(
         self,
@@ -100,6 +110,7 @@ class Afbreker:
         exceptions: str | bytes | os.PathLike[str] | os.PathLike[bytes] | Iterable[str] | None = None,
         hoofdletters: bool = False,
         regels: Literal["lettergrepen", "typografisch"] | None = None,
+        soorten: str | Iterable[_Breeksoort] | None = None,
     ) -> None: ...
     def positions(self, word: str) -> list[int]:
         """The offsets in word, in characters of the str, where it may be broken, ascending.
@@ -108,6 +119,20 @@ class Afbreker:
         'Debian-systeem' [2, 4, 7, 9] (after the hyphen too, as Pyphen has
         it). Empty when nothing in it may be broken.
         """
+    def breeksoorten(self, word: str) -> list[tuple[int, _Breeksoort]]:
+        """The breaks of positions(word), each with its kind: a list of (offset, kind).
+
+        The kinds: 'naad', a joint between two parts of a compound or two
+        words joined by a hyphen; 'na_voorvoegsel', after a prefix;
+        'voor_achtervoegsel', before a suffix or a diminutive; 'binnen_deel',
+        inside one part; 'onbekend', every break of the syllable rules
+        (regels='lettergrepen'), which look for no parts; 'uitzondering', every
+        break of a word from the exceptions. 'bestuursvoorzitter' gives
+        [(2, 'na_voorvoegsel'), (8, 'naad'), (12, 'na_voorvoegsel'),
+        (15, 'binnen_deel')].
+        """
+    def break_kinds(self, word: str) -> list[tuple[int, _Breeksoort]]:
+        """The same as breeksoorten."""
     def inserted(self, word: str, hyphen: str = "-") -> str:
         """The word with hyphen at every break: 'lettergrepen' gives 'let-ter-gre-pen'.
 

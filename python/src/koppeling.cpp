@@ -17,7 +17,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
@@ -35,6 +37,8 @@ struct afbreker {
     bool hoofdletters = false;
     // Unset: the typographic rules hyphenate, the syllable rules count.
     std::optional<kwistelaar::regelset> regels;
+    // The kinds of break the hyphenation methods keep; unset, all.
+    std::optional<kwistelaar::soortenset> soorten;
     // Read once, then shared read-only by every thread that uses this one.
     std::shared_ptr<const kwistelaar::uitzonderingen> lijst;
 };
@@ -47,6 +51,7 @@ kwistelaar::opties opties_van(const afbreker& a) {
     o.hoofdletters = a.hoofdletters;
     o.uitzonderingen = a.lijst.get();
     o.regels = a.regels.value_or(kwistelaar::regelset::typografisch);
+    o.soorten = a.soorten.value_or(kwistelaar::alle_soorten);
     return o;
 }
 
@@ -64,6 +69,52 @@ std::optional<kwistelaar::regelset> regels_van(py::handle naam) {
     if (n == "typografisch") return kwistelaar::regelset::typografisch;
     gooi(PyExc_ValueError,
          "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
+}
+
+std::string soortnamen() {
+    std::string uit;
+    for (const std::string_view n : kwistelaar::breeksoortnamen) {
+        if (!uit.empty()) uit += ", ";
+        uit += "'" + std::string(n) + "'";
+    }
+    return uit;
+}
+
+// The kinds as Python gives them: None (all), names separated by commas as
+// afbreek --breaks takes them, or an iterable of names.
+std::optional<kwistelaar::soortenset> soorten_van(py::handle waarde) {
+    if (waarde.is_none()) return std::nullopt;
+    kwistelaar::soortenset uit = 0;
+    const auto fout = [&](py::handle naam) {
+        gooi(PyExc_ValueError,
+             "soorten: no kind of break " + py::repr(naam).cast<std::string>() + "; kinds are " + soortnamen());
+    };
+    if (PyUnicode_Check(waarde.ptr())) {
+        const std::string lijst = waarde.cast<std::string>();
+        if (const auto naam = kwistelaar::lees_soorten(lijst, uit)) fout(py::str(std::string(*naam)));
+        return uit;
+    }
+    if (!py::isinstance<py::iterable>(waarde))
+        gooi(PyExc_TypeError,
+             std::string("soorten must be None, a str or an iterable of str, not ") + Py_TYPE(waarde.ptr())->tp_name);
+    for (py::handle naam : py::reinterpret_borrow<py::iterable>(waarde)) {
+        if (!PyUnicode_Check(naam.ptr()))
+            gooi(PyExc_TypeError, std::string("soorten: each kind must be a str, not ") + Py_TYPE(naam.ptr())->tp_name);
+        const auto s = kwistelaar::breeksoort_van(naam.cast<std::string>());
+        if (!s) fout(naam);
+        uit |= kwistelaar::bit_van(*s);
+    }
+    return uit;
+}
+
+py::object namen_van_soorten(const std::optional<kwistelaar::soortenset>& s) {
+    if (!s) return py::none();
+    py::list namen;
+    for (std::size_t i = 0; i < kwistelaar::breeksoortnamen.size(); ++i) {
+        if ((*s & kwistelaar::bit_van(static_cast<kwistelaar::breeksoort>(i))) != 0)
+            namen.append(py::str(std::string(kwistelaar::breeksoortnamen[i])));
+    }
+    return py::reinterpret_steal<py::object>(PyFrozenSet_New(namen.ptr()));
 }
 
 py::object naam_van_regels(const std::optional<kwistelaar::regelset>& r) {
@@ -164,6 +215,7 @@ void naar_tekens(std::string_view w, bool ascii, const std::vector<std::size_t>&
 // What a call keeps between words, so that a list of them allocates once.
 struct werk {
     std::vector<std::size_t> breuken;
+    std::vector<kwistelaar::breeksoort> soorten;  // when asked: the kind of each break
     std::vector<kwistelaar::tekstwoord> woorden;
 };
 
@@ -173,10 +225,18 @@ bool is_streepje(std::string_view tussen) { return tussen == "-" || tussen == "\
 // running text under the Afbreker's options, and the place after a hyphen
 // between two words, which Pyphen's users take for a break. That place keeps
 // the minimums as a break inside a word does, the hyphen counting as a
-// character of the part before; in an address it is no break.
-void token_breuken(std::string_view t, const afbreker& a, werk& w) {
-    kwistelaar::tekstbreuken(t, opties_van(a), w.breuken);
+// character of the part before; in an address it is no break. It joins
+// two words, so it is a naad, and kept only when the joints are. With
+// `soorten`, w.soorten gets the kind of each break.
+void token_breuken(std::string_view t, const afbreker& a, werk& w, bool soorten = false) {
+    const kwistelaar::opties o = opties_van(a);
+    if (soorten) {
+        kwistelaar::tekstbreuken(t, o, w.breuken, w.soorten);
+    } else {
+        kwistelaar::tekstbreuken(t, o, w.breuken);
+    }
     if (t.find('-') == std::string_view::npos && t.find("\xE2\x80\x90") == std::string_view::npos) return;
+    if ((o.soorten & kwistelaar::bit_van(kwistelaar::breeksoort::naad)) == 0) return;
     kwistelaar::tekstwoorden(t, w.woorden);
     const std::size_t voor = w.breuken.size();
     for (std::size_t i = 1; i < w.woorden.size(); ++i) {
@@ -187,7 +247,18 @@ void token_breuken(std::string_view t, const afbreker& a, werk& w) {
         if (links.tekens + 1 < a.links || rechts.tekens < a.rechts) continue;
         w.breuken.push_back(rechts.begin);
     }
-    if (w.breuken.size() != voor) std::inplace_merge(w.breuken.begin(), w.breuken.begin() + voor, w.breuken.end());
+    if (w.breuken.size() == voor) return;
+    if (!soorten) {
+        std::inplace_merge(w.breuken.begin(), w.breuken.begin() + voor, w.breuken.end());
+        return;
+    }
+    // Merged with their kinds: no break falls both inside a word and after a hyphen.
+    std::vector<std::pair<std::size_t, kwistelaar::breeksoort>> paren;
+    for (std::size_t i = 0; i < w.breuken.size(); ++i)
+        paren.emplace_back(w.breuken[i], i < voor ? w.soorten[i] : kwistelaar::breeksoort::naad);
+    std::inplace_merge(paren.begin(), paren.begin() + static_cast<std::ptrdiff_t>(voor), paren.end());
+    w.soorten.resize(paren.size());
+    for (std::size_t i = 0; i < paren.size(); ++i) std::tie(w.breuken[i], w.soorten[i]) = paren[i];
 }
 
 // The syllables of a token: each of its words divided alone (no minimums,
@@ -698,12 +769,13 @@ PYBIND11_MODULE(_kwistelaar, m) {
 
     py::class_<afbreker>(m, "_Afbreker")
         .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,
-                         py::handle bron, py::handle regels) {
+                         py::handle bron, py::handle regels, py::handle soorten) {
                  afbreker a;
                  a.links = minimum(left, "left");
                  a.rechts = minimum(right, "right");
                  a.hoofdletters = hoofdletters.cast<bool>();
                  a.regels = regels_van(regels);
+                 a.soorten = soorten_van(soorten);
                  if (!uitzonderingen.is_none()) {
                      eis_str(uitzonderingen, "Afbreker()", "exceptions text");
                      eis_str(bron, "Afbreker()", "exceptions source");
@@ -721,7 +793,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
              }),
              py::arg("left") = 2, py::arg("right") = 2, py::arg("hoofdletters") = false,
              py::arg("exceptions_text") = py::none(), py::arg("exceptions_source") = py::none(),
-             py::arg("regels") = py::none())
+             py::arg("regels") = py::none(), py::arg("soorten") = py::none())
         .def_property(
             "left", [](const afbreker& a) { return a.links; },
             [](afbreker& a, py::handle waarde) { a.links = minimum(waarde, "left"); })
@@ -734,6 +806,9 @@ PYBIND11_MODULE(_kwistelaar, m) {
         .def_property(
             "regels", [](const afbreker& a) { return naam_van_regels(a.regels); },
             [](afbreker& a, py::handle waarde) { a.regels = regels_van(waarde); })
+        .def_property(
+            "soorten", [](const afbreker& a) { return namen_van_soorten(a.soorten); },
+            [](afbreker& a, py::handle waarde) { a.soorten = soorten_van(waarde); })
         .def(
             "positions",
             [](const afbreker& eigen, py::handle word) {
@@ -748,6 +823,27 @@ PYBIND11_MODULE(_kwistelaar, m) {
                     naar_tekens(w.bytes(), w.ascii(), wk.breuken, tekens);
                 }
                 return als_lijst(tekens);
+            },
+            py::arg("word"))
+        .def(
+            "breeksoorten",
+            [](const afbreker& eigen, py::handle word) {
+                const afbreker a = eigen;
+                eis_str(word, "Afbreker.breeksoorten()", "word");
+                const utf8 w(word);
+                std::vector<Py_ssize_t> tekens;
+                std::vector<kwistelaar::breeksoort> soorten;
+                {
+                    py::gil_scoped_release los;
+                    werk& wk = eigen_werk;
+                    token_breuken(w.bytes(), a, wk, true);
+                    naar_tekens(w.bytes(), w.ascii(), wk.breuken, tekens);
+                    soorten = wk.soorten;
+                }
+                py::list uit(tekens.size());
+                for (std::size_t i = 0; i < tekens.size(); ++i)
+                    uit[i] = py::make_tuple(tekens[i], py::str(std::string(kwistelaar::naam_van(soorten[i]))));
+                return uit;
             },
             py::arg("word"))
         .def(

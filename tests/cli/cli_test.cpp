@@ -405,6 +405,43 @@ TEST(Afbreek, Regels) {
     EXPECT_NE(fout.fout.find("onbekende regels 'woordenboek'"), std::string::npos) << fout.fout;
 }
 
+// --breaks keeps the breaks of the kinds named, in running text, HTML and
+// words alike; a kind it does not know is refused before anything is read.
+TEST(Afbreek, AlleenSoortenVanBreuken) {
+    const struct {
+        std::vector<std::string> argumenten;
+        std::string invoer, uit;
+    } gevallen[] = {
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=naad"},
+         "De bestuursvoorzitter, ramen.\n",
+         "De bestuurs-voorzitter, ramen.\n"},
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=voor_achtervoegsel,na_voorvoegsel"},
+         "Gevaarlijk\n",
+         "Ge-vaar-lijk\n"},
+        {{"--rules=typografisch", "--text", "-s-", "--breaks=binnen_deel"},
+         "Gevaarlijk ramen\n",
+         "Gevaarlijk ra-men\n"},
+        {{"--rules=typografisch", "--html", "-s-", "--breaks=naad"},
+         "<h1>De plaatsvervanger</h1><p>ramen</p>",
+         "<h1>De plaats-vervanger</h1><p>ramen</p>"},
+        {{"--rules=typografisch", "--breaks=naad"}, "plaatsvervanger\n", "plaats-vervanger\n"},
+        {{"--breaks=naad"}, "plaatsvervanger\n", "plaatsvervanger\n"},  // the syllable rules know no joints
+        {{"--breaks=onbekend"}, "plaatsvervanger\n", "plaats-ver-van-ger\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer(g.argumenten, g.invoer);
+        EXPECT_EQ(u.uit, g.uit) << ::testing::PrintToString(g.argumenten);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+    }
+    for (const std::string waarde : {"naden", "naad,", "", "naad,\x1b[2J"}) {
+        const uitvoer u = voer({"--text", "--breaks=" + waarde}, "ramen\n");
+        EXPECT_EQ(u.status, status_fout) << waarde;
+        EXPECT_EQ(u.uit, "");
+        EXPECT_NE(u.fout.find("onbekende soort afbreekplaats"), std::string::npos) << u.fout;
+        EXPECT_EQ(u.fout.find('\x1b'), std::string::npos) << u.fout;
+    }
+}
+
 // The words of a whole run, over several inputs: undivided ones only, or
 // all of them, most frequent first; words left whole unasked not at all.
 TEST(AfbreekVerslag, TekstEnHtml) {
@@ -414,7 +451,8 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(u.fout, "afbreek: 2 verschillende woorden niet afgebroken (van 5 woorden); zie " + pad + "\n");
     std::FILE* f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\n2\tcafé\tonregelmatig\t\n1\tCuraçao\tonregelmatig\t\n");
+    EXPECT_EQ(lees_alles(f),
+              "aantal\twoord\tafloop\tdeling\tsoorten\n2\tcafé\tonregelmatig\t\t\n1\tCuraçao\tonregelmatig\t\t\n");
     std::fclose(f);
 
     const uitvoer html =
@@ -423,9 +461,60 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(html.fout, "");  // every word divided: no summary line
     f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\n2\tramen\tafgebroken\tra-men\n");
+    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n2\tramen\tafgebroken\tra-men\tra~men\n");
     std::fclose(f);
     std::remove(pad.c_str());
+}
+
+// Each break of the report's division marked with its kind, in a column of
+// its own after the division: the divisions as they were put, so with
+// --breaks only the breaks kept.
+TEST(AfbreekVerslag, Soorten) {
+    const std::string pad = ::testing::TempDir() + "afbreek_soorten.tsv";
+    const std::string lijst = ::testing::TempDir() + "afbreek_soorten.txt";
+    std::FILE* e = std::fopen(lijst.c_str(), "wb");
+    ASSERT_NE(e, nullptr);
+    std::fputs("pro-gram-ma\n", e);
+    std::fclose(e);
+    const std::string tekst = "bestuursvoorzitter gevaarlijk programma ramen qwrtz\n";
+    const struct {
+        std::vector<std::string> extra;
+        std::string verslag;
+    } gevallen[] = {
+        {{"--rules=typografisch"},
+         "aantal\twoord\tafloop\tdeling\tsoorten\n"
+         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe<stuurs|voor<zit-ter\n"
+         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge<vaar>lijk\n"
+         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
+         "1\tqwrtz\tonregelmatig\t\t\n"
+         "1\tramen\tafgebroken\tra-men\tra-men\n"},
+        {{"--rules=typografisch", "--breaks=naad,na_voorvoegsel"},
+         "aantal\twoord\tafloop\tdeling\tsoorten\n"
+         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zitter\tbe<stuurs|voor<zitter\n"
+         "1\tgevaarlijk\tafgebroken\tge-vaarlijk\tge<vaarlijk\n"
+         "1\tprogramma\tafgebroken\tprogramma\tprogramma\n"
+         "1\tqwrtz\tonregelmatig\t\t\n"
+         "1\tramen\tafgebroken\tramen\tramen\n"},
+        {{"--rules=lettergrepen"},
+         "aantal\twoord\tafloop\tdeling\tsoorten\n"
+         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe~stuurs~voor~zit~ter\n"
+         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge~vaar~lijk\n"
+         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
+         "1\tqwrtz\tonregelmatig\t\t\n"
+         "1\tramen\tafgebroken\tra-men\tra~men\n"},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<std::string> argumenten = {"--text", "--report=" + pad, "--report-all", "--exceptions=" + lijst};
+        argumenten.insert(argumenten.end(), g.extra.begin(), g.extra.end());
+        const uitvoer u = voer(argumenten, tekst);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+        std::FILE* f = std::fopen(pad.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(lees_alles(f), g.verslag) << ::testing::PrintToString(g.extra);
+        std::fclose(f);
+    }
+    std::remove(pad.c_str());
+    std::remove(lijst.c_str());
 }
 
 TEST(AfbreekVerslag, VerkeerdGebruik) {

@@ -132,7 +132,7 @@ TEST(Uitvoer, DescriptorWordtDoorgeschreven) {
         {{"-o", "/dev/stdout", "ramen"}, 1, "oud\nra-men\n"},
         {{"--text", "-s-", "--report-all", "--report=/dev/stderr", f},
          2,
-         "oud\naantal\twoord\tafloop\tdeling\n1\tramen\tafgebroken\tra-men\n"},
+         "oud\naantal\twoord\tafloop\tdeling\tsoorten\n1\tramen\tafgebroken\tra-men\tra-men\n"},
     };
     for (const auto& g : gevallen) {
         schrijf(log, "oud\n");

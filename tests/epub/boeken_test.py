@@ -175,15 +175,44 @@ class Boeken(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stderr, r"^afbreek: 2 verschillende woorden niet afgebroken \(van \d+ woorden\); zie ")
         self.assertEqual(verslag.read_text().splitlines()[1:],
-                         ["1\tCuraçao\tonregelmatig\t", "1\tcafé\tonregelmatig\t"])
+                         ["1\tCuraçao\tonregelmatig\t\t", "1\tcafé\tonregelmatig\t\t"])
         r, _ = self.breek(self.boek(), f"--report={verslag}", "--report-all")
         self.assertEqual(r.returncode, 0, r.stderr)
         regels = verslag.read_text().splitlines()
-        self.assertEqual(regels[0], "aantal\twoord\tafloop\tdeling")
+        self.assertEqual(regels[0], "aantal\twoord\tafloop\tdeling\tsoorten")
         rijen = [regel.split("\t") for regel in regels[1:]]
         aantallen = [int(r[0]) for r in rijen]
         self.assertEqual(aantallen, sorted(aantallen, reverse=True))
-        self.assertIn(["1", "veronderstellen", "afgebroken", "ver-on-der-stel-len"], rijen)
+        veronderstellen = next(r for r in rijen if r[1] == "veronderstellen")
+        self.assertEqual(veronderstellen[:4], ["1", "veronderstellen", "afgebroken", "ver-on-der-stel-len"])
+        # The fifth column is the division with each break marked by its kind.
+        for rij in rijen:
+            self.assertEqual(len(rij), 5, rij)
+            self.assertEqual(re.sub(r"[-|<>~=]", "-", rij[4]), rij[3], rij)
+
+    def test_soorten(self):
+        # --breaks keeps some of the breaks of each chapter, at the places
+        # they have without it, and the rest of the book as it was.
+        def breuken(tekst):
+            plaatsen, k = set(), 0
+            for stuk in tekst.split(ZACHT)[:-1]:
+                k += len(stuk)
+                plaatsen.add(k)
+            return tekst.replace(ZACHT, b""), plaatsen
+
+        r, alle = self.breek(self.boek(), naam="alle.epub")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        r, enkele = self.breek(self.boek(), "--breaks=na_voorvoegsel,naad", naam="enkele.epub")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with zipfile.ZipFile(alle) as a, zipfile.ZipFile(enkele) as b:
+            self.assertEqual(a.namelist(), b.namelist())
+            for naam in a.namelist():
+                tekst_a, plaatsen_a = breuken(a.read(naam))
+                tekst_b, plaatsen_b = breuken(b.read(naam))
+                self.assertEqual(tekst_a, tekst_b, naam)
+                self.assertLessEqual(plaatsen_b, plaatsen_a, naam)
+                if naam == "OEBPS/hoofdstuk1.xhtml":
+                    self.assertTrue(plaatsen_b and plaatsen_b < plaatsen_a, naam)
 
 
 if __name__ == "__main__":

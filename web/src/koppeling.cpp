@@ -39,6 +39,7 @@ KWISTELAAR_UIT(kw_invoer) char* kw_invoer(std::uint32_t lengte) {
 
 KWISTELAAR_UIT(kw_uitvoer) const char* kw_uitvoer() { return t().uitvoer.data(); }
 KWISTELAAR_UIT(kw_plaatsen) std::uint32_t* kw_plaatsen() { return t().plaatsen; }
+KWISTELAAR_UIT(kw_soorten) const breeksoort* kw_soorten() { return t().soorten.data(); }
 // Where the last call that gives a list of numbers put them.
 KWISTELAAR_UIT(kw_getallen) const std::uint32_t* kw_getallen() { return t().getallen.data(); }
 
@@ -46,10 +47,12 @@ KWISTELAAR_UIT(kw_getallen) const std::uint32_t* kw_getallen() { return t().geta
 // the separator when its length is below 0; it is the first bytes of the
 // input. `lijst` is a list of exceptions from kw_lees_uitzonderingen, or 0.
 // `regels` is 0 for the syllable rules, 1 for the typographic ones, and
-// below 0 unset: each call's own default, as in the library.
+// below 0 unset: each call's own default, as in the library. `soorten` is
+// the set of kinds of break kept (opties::soorten), all when below 0.
 KWISTELAAR_UIT(kw_zet_opties)
 void kw_zet_opties(std::int32_t min_links, std::int32_t min_rechts, std::int32_t hoofdletters,
-                   std::int32_t scheiding_lengte, const uitzonderingen* lijst, std::int32_t regels) {
+                   std::int32_t scheiding_lengte, const uitzonderingen* lijst, std::int32_t regels,
+                   std::int32_t soorten) {
     toestand& s = t();
     s.o = opties{};
     if (min_links >= 0) s.o.min_links = static_cast<std::size_t>(min_links);
@@ -61,6 +64,15 @@ void kw_zet_opties(std::int32_t min_links, std::int32_t min_rechts, std::int32_t
     }
     s.o.uitzonderingen = lijst;
     if (regels >= 0) s.o.regels = regels == 0 ? regelset::lettergrepen : regelset::typografisch;
+    if (soorten >= 0) s.o.soorten = static_cast<soortenset>(soorten) & alle_soorten;
+}
+
+// Names of kinds separated by commas, in the input, as a set for
+// kw_zet_opties; below 0 when one of them is no kind.
+KWISTELAAR_UIT(kw_lees_soorten) std::int32_t kw_lees_soorten(std::uint32_t lengte) {
+    soortenset uit = 0;
+    if (lees_soorten(invoer(lengte), uit)) return -1;
+    return static_cast<std::int32_t>(uit);
 }
 
 // The breaks of the word in the input, as UTF-16 offsets in kw_plaatsen:
@@ -69,6 +81,16 @@ KWISTELAAR_UIT(kw_afbreekpunten) std::uint32_t kw_afbreekpunten(std::uint32_t le
     toestand& s = t();
     const std::string_view woord = invoer(lengte);
     const breekpunten b = afbreekpunten(woord, s.o);
+    for (std::size_t i = 0; i < b.aantal; ++i) s.plaatsen[i] = static_cast<std::uint32_t>(b.plaats[i]);
+    if (ascii == 0) naar_utf16(woord, s.plaatsen, b.aantal);
+    return static_cast<std::uint32_t>(b.aantal) * 4 + static_cast<std::uint32_t>(b.soort);
+}
+
+// The same, and the kind of each break in kw_soorten.
+KWISTELAAR_UIT(kw_breeksoorten) std::uint32_t kw_breeksoorten(std::uint32_t lengte, std::int32_t ascii) {
+    toestand& s = t();
+    const std::string_view woord = invoer(lengte);
+    const breekpunten b = afbreekpunten(woord, s.o, s.soorten);
     for (std::size_t i = 0; i < b.aantal; ++i) s.plaatsen[i] = static_cast<std::uint32_t>(b.plaats[i]);
     if (ascii == 0) naar_utf16(woord, s.plaatsen, b.aantal);
     return static_cast<std::uint32_t>(b.aantal) * 4 + static_cast<std::uint32_t>(b.soort);

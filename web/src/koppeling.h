@@ -21,6 +21,7 @@ struct toestand {
     opties o;
     // Byte offsets, then each as UTF-16 code units for JavaScript's strings.
     std::uint32_t plaatsen[breekpunten::max_aantal];
+    breeksoorten soorten;  // kw_breeksoorten: the kind of each of plaatsen
     std::vector<std::size_t> breuken;
     std::vector<std::uint32_t> getallen;  // kw_getallen
     std::vector<char16_t> utf16;          // kw_afbreken_js, which only grows

@@ -72,6 +72,67 @@ describe('one word', () => {
   });
 });
 
+describe('kinds of break', () => {
+  const tekens = { '-': 'binnen_deel', '|': 'naad', '<': 'na_voorvoegsel', '>': 'voor_achtervoegsel' };
+  const pad = process.env.KWISTELAAR_BREEKSOORTEN ?? fileURLToPath(new URL('../../../tests/breeksoorten.tsv', import.meta.url));
+  const tabel = [];
+  test('the table of tests/breeksoorten.tsv', async () => {
+    for (const regel of (await readFile(pad, 'utf8')).split('\n')) {
+      if (regel === '' || regel.startsWith('#')) continue;
+      const [woord, deling] = regel.split('\t');
+      const plaatsen = [];
+      const soorten = [];
+      let n = 0;
+      for (const c of deling) {
+        if (tekens[c]) {
+          plaatsen.push(n);
+          soorten.push(tekens[c]);
+        } else n++;
+      }
+      tabel.push(woord);
+      const o = { regels: 'typografisch' };
+      assert.deepEqual(kw.breeksoorten(woord, o), { afloop: 'afgebroken', plaatsen, soorten }, woord);
+      assert.deepEqual(kw.afbreekpunten(woord, o).plaatsen, plaatsen, woord);
+    }
+    assert.ok(tabel.length >= 5);
+  });
+
+  test('the syllable rules and the exceptions say nothing of parts', async () => {
+    assert.deepEqual(kw.breeksoorten('ramen').soorten, ['onbekend']);
+    const uitzonderingen = await kw.uitzonderingen('pro-gram-ma\n');
+    assert.deepEqual(kw.breeksoorten('programma', { uitzonderingen }).soorten, ['uitzondering', 'uitzondering']);
+    assert.deepEqual(kw.breeksoorten('café'), { afloop: 'onregelmatig', plaatsen: [], soorten: [] });
+  });
+
+  test('only the kinds chosen, in every call', async () => {
+    const o = { scheiding: '-', soorten: ['naad'] };
+    assert.equal(kw.afbreken('De bestuursvoorzitter, ramen.', o), 'De bestuurs-voorzitter, ramen.');
+    assert.equal(kw.afbreken('Gevaarlijk', { scheiding: '-', soorten: 'na_voorvoegsel,voor_achtervoegsel' }), 'Ge-vaar-lijk');
+    assert.deepEqual(kw.breuken('De plaatsvervanger', o), [9]);
+    assert.equal(kw.afbrekenHtml('<h1>De plaatsvervanger</h1>', o), '<h1>De plaats-vervanger</h1>');
+    assert.equal(kw.schrijfDeling('plaatsvervanger', { regels: 'typografisch', soorten: ['naad'] }).deling, 'plaats-vervanger');
+    assert.deepEqual(kw.afbreekpunten('ramen', { soorten: [] }).plaatsen, []);
+    assert.deepEqual(kw.lettergrepen('ramen', { soorten: [] }), ['ra', 'men']);
+    // A list changed in place counts anew.
+    const k = { scheiding: '-', soorten: ['naad'] };
+    assert.equal(kw.afbreken('gevaarlijk', k), 'gevaarlijk');
+    k.soorten.push('voor_achtervoegsel');
+    assert.equal(kw.afbreken('gevaarlijk', k), 'gevaar-lijk');
+    assert.equal(kw.afbreken('gevaarlijk', { scheiding: '-' }), 'ge-vaar-lijk');
+    const uitzonderingen = await kw.uitzonderingen('pro-gram-ma\n');
+    assert.equal(kw.afbreken('programma', { ...o, uitzonderingen }), 'programma');
+    assert.equal(kw.afbreken('programma', { ...o, uitzonderingen, soorten: 'naad,uitzondering' }), 'pro-gram-ma');
+  });
+
+  test('a kind that is none is refused', () => {
+    for (const soorten of ['naden', 'naad,', '', ['naad', 'x'], ['naad,na_voorvoegsel']])
+      assert.throws(() => kw.afbreken('ramen', { soorten }), /soort/, JSON.stringify(soorten));
+    assert.throws(() => kw.afbreken('ramen', { soorten: 3 }), TypeError);
+    assert.throws(() => kw.afbreken('ramen', { soorten: [3] }), TypeError);
+    assert.equal(kw.afbreken('ramen', { scheiding: '-' }), 'ra-men');
+  });
+});
+
 describe('running text', () => {
   const gevallen = [
     // Running text takes the typographic rules unless told otherwise.

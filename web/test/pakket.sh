@@ -12,7 +12,7 @@ echo '{"name":"gebruiker","private":true,"type":"module"}' > package.json
 npm install --silent --no-audit --no-fund --prefer-offline ./kwistelaar-*.tgz
 tar tzf kwistelaar-*.tgz | sort
 cat > gebruik.ts <<'TS'
-import { grootsteInvoer, laad, type Afloop, type Opties } from 'kwistelaar';
+import { grootsteInvoer, laad, type Afloop, type Breeksoort, type Opties } from 'kwistelaar';
 import { grootsteAantalKnopen, laad as laadHtml } from 'kwistelaar/html';
 
 const grenzen: number = grootsteInvoer + grootsteAantalKnopen;
@@ -23,7 +23,9 @@ const o: Opties = { scheiding: '|', minLinks: 2 };
 const a: Afloop = kw.schrijfDeling('ondertussen', o).afloop;
 const g: string[] | null = kw.lettergrepen('ondertussen');
 const h: string = (await laadHtml()).afbrekenHtml('<p>ondertussen</p>', o);
-console.log(a, g?.join('|'), kw.afbreken('ondertussen', o), h);
+const s: Breeksoort[] = kw.breeksoorten('plaatsvervanger', { regels: 'typografisch' }).soorten;
+const t: string = kw.afbreken('plaatsvervanger', { scheiding: '|', soorten: ['naad'] });
+console.log(a, g?.join('|'), kw.afbreken('ondertussen', o), h, s[0], t);
 TS
 cat > tsconfig.json <<'TS'
 { "compilerOptions": { "target": "es2022", "module": "nodenext", "moduleResolution": "nodenext",
@@ -33,4 +35,4 @@ node "$pakket/node_modules/typescript/bin/tsc" -p .
 cp package.json uit/
 uitvoer=$(node uit/gebruik.js)
 echo "$uitvoer"
-[ "$uitvoer" = "afgebroken on|der|tus|sen on|der|tus|sen <p>on|der|tus|sen</p>" ]
+[ "$uitvoer" = "afgebroken on|der|tus|sen on|der|tus|sen <p>on|der|tus|sen</p> naad plaats|vervanger" ]
