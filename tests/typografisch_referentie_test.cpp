@@ -57,7 +57,7 @@ class TypografischReferentie : public ::testing::Test {
 protected:
     void vergelijk(std::string_view tekst, verschillen& v) {
         const deling snel = deel_typografisch(tekst, codes_, *t_);
-        const referentie::typografische_deling plat = referentie::deel_typografisch(tekst, plat_codes_);
+        const referentie::typografische_deling plat = referentie::deel_typografisch(tekst, plat_codes_, &lijst_);
         std::string fout;
         const auto gelijke_codes = [&] {
             if (codes_.lengte != plat_codes_.lengte) return false;
@@ -97,6 +97,8 @@ protected:
         EXPECT_EQ(v.aantal, 0) << uit.str();
     }
 
+    // Read only by a build with KWISTELAAR_WOORDDELEN, as the fast path's own.
+    const referentie::woorddelenlijst lijst_ = referentie::lees_woorddelen(KWISTELAAR_WOORDDELEN_LIJST);
     std::unique_ptr<typografie_toestand> t_ = std::make_unique<typografie_toestand>();
     codewoord codes_;
     codewoord plat_codes_;
