@@ -329,7 +329,9 @@ void zoek_verkleinwoord(const woord& w, naden& t) {
     } else if (c == letter('k')) {
         naad = v == letter('n') && vv == letter('i');  // ko-nin-kje; bank-je
     } else if (c == letter('p')) {
-        naad = v == letter('m') && vv >= eerste_eenheid;  // bloem-pje; not lamp-je
+        // bloem-pje, not lamp-je: a vowel written with two letters before the
+        // m; the test is "a unit", so ch counts as well (no Dutch word has chm).
+        naad = v == letter('m') && vv >= eerste_eenheid;
     }
     if (naad && x > 2) t.zet(x, false, breeksoort::voor_achtervoegsel);
 }
