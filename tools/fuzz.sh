@@ -19,7 +19,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 mkdir -p build-fuzz/funde
 # A finding in one target does not keep the other from running.
 gevonden=""
-for doel in woord woorddelen tekst snel html html_groot codeer uitzonderingen opdracht xml epub opmaak; do
+for doel in woord woorddelen typografisch tekst snel html html_groot codeer uitzonderingen opdracht xml epub opmaak; do
   mkdir -p "build-fuzz/corpus/$doel"
   # -timeout: one input slower than this is a finding, but the documents of
   # up to a megabyte that html_groot makes may take the parser over a second
