@@ -369,8 +369,14 @@ def maak():
                    for a, t, b in ontledingen(w, delen)):
                 continue
             a, t, b = o
-            hoe = "would join before a vowel" if tegen_klank(a + t, b) else "takes a part of three letters"
-            noten[w] = f"schijnbaar: one part, as {a}+{t + '+' if t else ''}{b} {hoe}"
+            if tegen_klank(a + t, b):
+                noten[w] = f"schijnbaar: one part, as {a}+{t + '+' if t else ''}{b} would join before a vowel"
+            else:
+                # Measured: dropped, the 5,000 or so of these made the word
+                # list 0.3 % worse, for each one read right (aal+bessen) one
+                # read wrong (tan+darts beside tand+arts).
+                noten[w] = (f"schijnbaar: kept whole, as {a}+{t + '+' if t else ''}{b} begins with a part of three "
+                            "letters, which the cover does not trust")
         delen.setdefault(w, set()).add(STAM)
         stammen.append(w)
         # A part that begins with a vowel and may end a compound follows a
