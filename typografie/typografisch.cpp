@@ -1311,11 +1311,18 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         }
     }
     // A joint of the cover before a consonant, where the rules found none
-    // between the two vowels around it: schijf|ruimte, stads|park.
+    // between the two vowels around it (schijf|ruimte, stads|park); or
+    // before a vowel after a consonant, where they found none since the
+    // vowel before (standaard|installatie, spoorweg|emplacement): the cover
+    // makes such a joint only after a prefix or before a part known to
+    // stand there.
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
         const int p = code_bij[nd.plek];
-        if (!nd.zeker || klinker(codes.codes[static_cast<std::size_t>(p)])) continue;
+        if (!nd.zeker || (klinker(codes.codes[static_cast<std::size_t>(p)]) &&
+                          klinker(codes.codes[static_cast<std::size_t>(p - 1)]))) {
+            continue;
+        }
         const int voor = hoogste(t.klinkers, 1, p - 1);
         const int na = laagste(t.klinkers, p, codes.lengte);
         if (voor < 1 || na > codes.lengte) continue;
