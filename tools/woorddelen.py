@@ -4,15 +4,18 @@
 Writes typografie/woorddelen.txt (one part a line: the part, its kind, a note)
 and typografie/woorddelen_tabel.h (the same parts as a constant table for the
 compiler). The prefixes, suffixes, endings and linking elements are written
-out below; the stems come from Debian's Dutch word list (wdutch, OpenTaal,
-/usr/share/dict/dutch, under BSD or CC BY 3.0 by choice), from the half of it
-that `helft` calls "bouw", so that the other half measures the rules on words
-the stems were not taken from.
+out below; the stems come from OpenTaal's Dutch spelling dictionary as Debian
+ships it (hunspell-nl, /usr/share/hunspell/nl.dic and nl.aff, under BSD or
+CC BY 3.0 by choice): the lemmas and inflected forms that its compound flags
+let stand in a compound, and the lemmas it lists beside such parts in its
+compounds. Where there is no room for all, they are ranked by how many words
+they are a part of in the half of Debian's Dutch word list (wdutch, the same
+source) that `helft` calls "bouw", so that the other half measures the rules
+on words the ranking did not see; the dictionary itself is where the list
+comes from, so that no half of the list is unseen by the dictionary.
 
-A stem is a word of that half that is no compound of two others, ranked by
-how many compounds of the half it is a part of. No entry is a whole word with
-its division: a stem is one part, and the division inside it is left to the
-rules.
+No entry is a whole word with its division: a stem is one part, and the
+division inside it is left to the rules.
 
     /usr/bin/python3 tools/woorddelen.py [--controleer]
 --controleer writes nothing and fails when the committed files differ from
