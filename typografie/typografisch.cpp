@@ -1223,10 +1223,10 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
 }
 
 // The cover by the inventory of word parts is not yet the default: it
-// divides the word list and the prose of the quality report a little better
-// than the rules without it, but a typographic word then costs half as much
-// again, and afbreek --text is 2.2 times as fast as libhyphen, not the 2.5
-// times it must be (docs/typografisch.md). Built in with
+// divides the word list and the prose of the quality report better than the
+// rules without it, but a typographic word then costs half as much again
+// and more, and afbreek --text is 1.96 times as fast as libhyphen, not the
+// 2.5 times it must be (docs/typografisch.md). Built in with
 // -DKWISTELAAR_WOORDDELEN=ON.
 #ifdef KWISTELAAR_MET_WOORDDELEN
 constexpr bool met_woorddelen = true;
@@ -1262,9 +1262,10 @@ bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) 
 
 // The joints of the word's parts, when the inventory covers the word, set
 // against those that the rules above found in its letters. The rules keep
-// their joints where the cover has none: its stems come from half a word
-// list, and the rules know the adverbs and the parts of compounds that stand
-// after a vowel (waar-op, aard-gas-au-to).
+// their joints where the cover has none: the rules know the adverbs and the
+// parts of compounds that stand after a vowel (waar-op, aard-gas-au-to), and
+// a cover that keeps a look-alike whole (aardappel, tandarts) would take
+// away its true joint too.
 void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
     const std::size_t n = tekst.size();
     if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
