@@ -378,7 +378,7 @@ def maak():
                 # Measured: dropped, the 5,000 or so of these made the word
                 # list 0.3 % worse, for each one read right (aal+bessen) one
                 # read wrong (tan+darts beside tand+arts).
-                noten[w] = (f"schijnbaar: kept whole, as {a}+{t + '+' if t else ''}{b} begins with a part of three "
+                noten[w] = (f"schijnbaar: kept whole, as {a}+{t + '+' if t else ''}{b} takes a part of three "
                             "letters, which the cover does not trust")
         delen.setdefault(w, set()).add(STAM)
         stammen.append(w)
