@@ -39,8 +39,6 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
 KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
 MAX_DELEN = 16300
-MIN_GEBRUIK = 0
-MIN_REST = 3
 MIN_BOEK = 3
 KLINKERS = set("aeiouy")
 
@@ -48,18 +46,16 @@ KLINKERS = set("aeiouy")
 # the table.
 STAM, VOORVOEGSEL, ACHTERVOEGSEL, UITGANG, TUSSENKLANK = "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank"
 # A stem that begins with a vowel and may follow a consonant at a joint
-# (trek-ezel, aard-ap-pel, over-een): it is the second part of several
-# compounds of the half so. Written as a second line of the stem.
+# (trek-ezel, aard-ap-pel): the dictionary lets it end a compound or stand in
+# the middle of one. Written as a second line of the stem.
 NA_MEDEKLINKER = "na_medeklinker"
-# A stem that is a part of no compound of the half: it covers a word alone,
-# with prefixes and endings, and so keeps the word whole, but joins no other
-# stem (verg in verg+adering, gesp in gesp+rek).
+# Two kinds the cover still reads and the dictionary gives none of: a stem
+# that covers a word alone but joins no other (heel), and a left-over of
+# compounds that a joint before is too weak for (rest). They were what half
+# a word list could tell; the numbers stay, as woorddelen.h has them.
 HEEL = "heel"
-# A stem that the half holds only inside compounds (a rest, above): a joint
-# before it is too weak to move a break that the rules put elsewhere.
 REST = "rest"
 SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
-MIN_NA_MEDEKLINKER = 3
 
 # Prefixes that are no word of their own, or too short to be a stem; the
 # others (over, onder, door, voor, aan, uit) are stems.
@@ -152,20 +148,6 @@ def tegen_klank(a, b):
     """Whether a joint between a and b parts a consonant from the vowel after
     it, where any word would be parted wrongly (gel|oven, met|aal)."""
     return a[-1] not in KLINKERS and b[0] in KLINKERS
-
-
-# The consonants that begin Dutch words, and those of loans (th, ph, sh).
-BEGINGROEPEN = set("bl br ch chr dr dw fl fr gl gr kl kn kr kw pl pr ps sch schl schm schr sj sk sl sm sn sp spl spr st str "
-                   "sw th tr tw vl vr wr zw ph sh sc scr pf gn".split())
-
-
-def kan_beginnen(r):
-    """Whether r begins as a Dutch word may: a vowel, one consonant, or a
-    group that begins words."""
-    i = 0
-    while i < len(r) and r[i] not in KLINKERS:
-        i += 1
-    return i <= 1 or r[:i] in BEGINGROEPEN
 
 
 def naad_mag(a, b):
