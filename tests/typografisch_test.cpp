@@ -101,8 +101,14 @@ TEST(Typografisch, Voorvoegsels) {
         {"bestand", "be-stand"},
         {"beste", "bes-te"},  // st-e is an ending, not a word
         {"veranderen", "ver-an-de-ren"},
-        {"veren", "ve-ren"},            // ver + en: only an ending follows
-        {"verenigen", "ver-e-ni-gen"},  // a prefix keeps the letter after it apart
+        {"veren", "ve-ren"},  // ver + en: only an ending follows
+        // A syllable of one vowel stays with the part it begins, after a
+        // prefix too; a diaeresis begins a syllable of its own.
+        {"verenigen", "ver-eni-gen"},
+        {"onevenwichtig", "on-even-wich-tig"},
+        {"uitademend", "uit-ade-mend"},
+        {"ge\xEBvacueerd", "ge-\xEB-va-cu-eerd"},
+        {"tangenti\xEBle", "tan-gen-ti-\xEB-le"},
         {"vereisten", "ver-eis-ten"},
         {"vereist", "ver-eist"},
         {"herinnering", "her-in-ne-ring"},

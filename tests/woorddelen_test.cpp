@@ -41,8 +41,21 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
     // aank-oppelen, buurts-uper) and joints in consonants that could also
     // begin a syllable (schij-fruimte).
     const geval gevallen[] = {
-        {"hierboven", "hier|boven"},       {"verpakte", "ver|pakte"},         {"verschoven", "ver|schoven"},
-        {"schijfruimte", "schijf|ruimte"}, {"fietssnelweg", "fiets|snelweg"}, {"vriendschap", "vriend|schap"},
+        {"hierboven", "hier|boven"},
+        {"verpakte", "ver|pakte"},
+        {"verschoven", "ver|schoven"},
+        {"schijfruimte", "schijf|ruimte"},
+        {"fietssnelweg", "fiets|snelweg"},
+        {"vriendschap", "vriend|schap"},
+        // Parts that half a word list held only inside compounds, so that
+        // they looked like left-overs (sta+d, par+k), and a linking s.
+        {"stadspark", "stads|park"},
+        {"houtsoorten", "hout|soorten"},
+        {"duitsland", "duits|land"},
+        {"weerstand", "weer|stand"},
+        {"arbeidsplaatsen", "arbeids|plaatsen"},
+        // A joint before a vowel, after a part known to stand there.
+        {"standaardinstallatie", "standaard|installatie"},
     };
     for (const geval& g : gevallen) EXPECT_EQ(naden_van(g.woord), g.verwacht) << g.woord;
 }

@@ -33,8 +33,8 @@ import unicodedata
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import woorddelen  # noqa: E402
 
-PAKKETTEN = ["wdutch", "hyphen-nl", "python3-pyphen", "debian-faq-nl", "debian-edu-doc-nl", "aptitude-doc-nl",
-             "manpages-nl"]
+PAKKETTEN = ["wdutch", "hunspell-nl", "hyphen-nl", "python3-pyphen", "debian-faq-nl", "debian-edu-doc-nl",
+             "aptitude-doc-nl", "manpages-nl"]
 WOORDENLIJST = "/usr/share/dict/dutch"
 PATRONEN = "/usr/share/hyphen/hyph_nl_NL.dic"
 
@@ -201,7 +201,7 @@ def main():
             soorten[regel.split("\t")[1].strip()] += 1
     print(f"woorddelen: {len(set(r.split(chr(9))[0] for r in open(woorddelen.LIJST, encoding='utf-8')))} delen ("
           + ", ".join(f"{n} {s}" for s, n in soorten.items())
-          + "); stammen uit de helft 'bouw' van wdutch (OpenTaal, BSD of CC BY 3.0)")
+          + "); stammen uit hunspell-nl (OpenTaal, BSD of CC BY 3.0), gerangschikt op de helft 'bouw' van wdutch")
     toets = [w for w in lijst if woorddelen.helft(w) == "toets"]
 
     for naam, eigen in stelsels.items():

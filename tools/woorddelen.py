@@ -4,15 +4,18 @@
 Writes typografie/woorddelen.txt (one part a line: the part, its kind, a note)
 and typografie/woorddelen_tabel.h (the same parts as a constant table for the
 compiler). The prefixes, suffixes, endings and linking elements are written
-out below; the stems come from Debian's Dutch word list (wdutch, OpenTaal,
-/usr/share/dict/dutch, under BSD or CC BY 3.0 by choice), from the half of it
-that `helft` calls "bouw", so that the other half measures the rules on words
-the stems were not taken from.
+out below; the stems come from OpenTaal's Dutch spelling dictionary as Debian
+ships it (hunspell-nl, /usr/share/hunspell/nl.dic and nl.aff, under BSD or
+CC BY 3.0 by choice): the lemmas and inflected forms that its compound flags
+let stand in a compound, and the lemmas it lists beside such parts in its
+compounds. Where there is no room for all, they are ranked by how many words
+they are a part of in the half of Debian's Dutch word list (wdutch, the same
+source) that `helft` calls "bouw", so that the other half measures the rules
+on words the ranking did not see; the dictionary itself is where the list
+comes from, so that no half of the list is unseen by the dictionary.
 
-A stem is a word of that half that is no compound of two others, ranked by
-how many compounds of the half it is a part of. No entry is a whole word with
-its division: a stem is one part, and the division inside it is left to the
-rules.
+No entry is a whole word with its division: a stem is one part, and the
+division inside it is left to the rules.
 
     /usr/bin/python3 tools/woorddelen.py [--controleer]
 --controleer writes nothing and fails when the committed files differ from
@@ -22,35 +25,37 @@ import argparse
 import collections
 import gzip
 import os
+import re
 import sys
 import unicodedata
 import zlib
 
 WOORDENLIJST = "/usr/share/dict/dutch"
+# OpenTaal's spelling dictionary as Debian ships it (hunspell-nl): its
+# lemmas, and the flags that say which may stand in a compound.
+WOORDENBOEK = "/usr/share/hunspell/nl.dic"
+AFFIXEN = "/usr/share/hunspell/nl.aff"
 HIER = os.path.dirname(os.path.abspath(__file__))
 LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
 KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
-MAX_DELEN = 18500
-MIN_GEBRUIK = 0
-MIN_REST = 3
+MAX_DELEN = 16300
+MIN_BOEK = 3
 KLINKERS = set("aeiouy")
 
 # The kinds, as the rules read them; the numbers are those of deelsoort in
 # the table.
 STAM, VOORVOEGSEL, ACHTERVOEGSEL, UITGANG, TUSSENKLANK = "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank"
 # A stem that begins with a vowel and may follow a consonant at a joint
-# (trek-ezel, aard-ap-pel, over-een): it is the second part of several
-# compounds of the half so. Written as a second line of the stem.
+# (trek-ezel, aard-ap-pel): the dictionary lets it end a compound or stand in
+# the middle of one. Written as a second line of the stem.
 NA_MEDEKLINKER = "na_medeklinker"
-# A stem that is a part of no compound of the half: it covers a word alone,
-# with prefixes and endings, and so keeps the word whole, but joins no other
-# stem (verg in verg+adering, gesp in gesp+rek).
+# Two kinds the cover still reads and the dictionary gives none of: a stem
+# that covers a word alone but joins no other (heel), and a left-over of
+# compounds that a joint before is too weak for (rest). They were what half
+# a word list could tell; the numbers stay, as woorddelen.h has them.
 HEEL = "heel"
-# A stem that the half holds only inside compounds (a rest, above): a joint
-# before it is too weak to move a break that the rules put elsewhere.
 REST = "rest"
 SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
-MIN_NA_MEDEKLINKER = 3
 
 # Prefixes that are no word of their own, or too short to be a stem; the
 # others (over, onder, door, voor, aan, uit) are stems.
@@ -145,20 +150,6 @@ def tegen_klank(a, b):
     return a[-1] not in KLINKERS and b[0] in KLINKERS
 
 
-# The consonants that begin Dutch words, and those of loans (th, ph, sh).
-BEGINGROEPEN = set("bl br ch chr dr dw fl fr gl gr kl kn kr kw pl pr ps sch schl schm schr sj sk sl sm sn sp spl spr st str "
-                   "sw th tr tw vl vr wr zw ph sh sc scr pf gn".split())
-
-
-def kan_beginnen(r):
-    """Whether r begins as a Dutch word may: a vowel, one consonant, or a
-    group that begins words."""
-    i = 0
-    while i < len(r) and r[i] not in KLINKERS:
-        i += 1
-    return i <= 1 or r[:i] in BEGINGROEPEN
-
-
 def naad_mag(a, b):
     """Whether a joint between a and b can stand: against the sound only
     between parts of four letters or more."""
@@ -192,7 +183,7 @@ def splitsingen(w, delen_van, min_deel=4):
                 yield a, t, b
 
 
-def ontleding(e, delen):
+def ontledingen(e, delen):
     """How entry e is two entries joined as the rules would join them:
     prefix and stem, stem and suffix, stem and stem with or without a linking
     element; None if it is not. A stem and an ending is no compound, and
@@ -206,90 +197,105 @@ def ontleding(e, delen):
                 b = rest[len(t):]
                 for s_b in delen.get(b, ()):
                     if s_a == VOORVOEGSEL and s_b == STAM and (len(b) >= 4 or not tegen_klank(a, b)):
-                        return a, t, b
+                        yield a, t, b
                     if s_a == STAM and t == "" and s_b == ACHTERVOEGSEL:
-                        return a, t, b
+                        yield a, t, b
                     if s_a == STAM and s_b == STAM and naad_mag(a + t, b):
-                        return a, t, b
+                        yield a, t, b
     return None
+
+
+def ontleding(e, delen):
+    return next(ontledingen(e, delen), None)
+
+
+# The flags of nl.aff that let a form stand in a compound: COMPOUNDBEGIN,
+# COMPOUNDMIDDLE, COMPOUNDEND and ONLYINCOMPOUND. A class of suffixes whose
+# forms carry one of them (Ch: stad, stads-; Zf: kanaal, kanalen-) makes those
+# forms parts too.
+BEGIN, MIDDEN, EIND, ALLEEN_IN = "Ca", "Cb", "Cc", "Cx"
+SAMENSTELLING = {BEGIN, MIDDEN, EIND, ALLEEN_IN}
+
+
+def spel(w):
+    """A dictionary form in the letters the cover reads: ĳ as ij, folded; None
+    for a form of more than letters (CO2, aan laat, e-mail)."""
+    w = vouw(w.replace("\u0133", "ij").replace("\u0132", "IJ"))
+    return w if w.isascii() and w.isalpha() else None
+
+
+def achtervoegsels():
+    """nl.aff's suffix classes: per flag its rules (strip, add, the add's own
+    flags, the condition on the word's end)."""
+    klassen = collections.defaultdict(list)
+    with open(AFFIXEN, encoding="utf-8") as f:
+        for regel in f:
+            d = regel.split()
+            if len(d) < 5 or d[0] != "SFX":
+                continue
+            weg, bij = ("" if d[2] == "0" else d[2]), d[3]
+            bij, _, vlaggen = bij.partition("/")
+            klassen[d[1]].append((weg, "" if bij == "0" else bij, set(vlaggen[i:i + 2] for i in range(0, len(vlaggen), 2)),
+                                  re.compile("(" + d[4] + ")$") if d[4] != "." else None))
+    return klassen
+
+
+def woordenboek():
+    """The parts the dictionary lets stand in a compound, each with the
+    flags that say where (begin, middle, end); and its lemmas that may stand
+    in none (gel, beter)."""
+    klassen = achtervoegsels()
+    delen = collections.defaultdict(set)
+    los = set()
+    lemmas = set()
+    with open(WOORDENBOEK, encoding="utf-8") as f:
+        next(f)
+        for regel in f:
+            woord, _, vlaggen = regel.split("\t")[0].rstrip("\n").partition("/")
+            vlaggen = {vlaggen[i:i + 2] for i in range(0, len(vlaggen.strip()), 2)}
+            eigen = vlaggen & SAMENSTELLING
+            w = spel(woord)
+            if w is None:
+                continue
+            if eigen:
+                delen[w] |= eigen
+                lemmas.add(w)
+            else:
+                los.add(w)
+            for v in vlaggen:
+                for weg, bij, hun, voorwaarde in klassen.get(v, ()):
+                    if not hun & SAMENSTELLING or not woord.endswith(weg):
+                        continue
+                    if voorwaarde is not None and not voorwaarde.search(woord):
+                        continue
+                    vorm = spel((woord[: len(woord) - len(weg)] if weg else woord) + bij.rstrip("-"))
+                    if vorm is not None:
+                        delen[vorm] |= hun & SAMENSTELLING
+    return delen, lemmas, los - set(delen)
 
 
 def maak():
     woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
     woorden = {w for w in woorden if len(w) >= 2}
-    # A part may stand in the half only inflected (bieders, not bieder).
-    delen_van = set(woorden)
-    for w in woorden:
-        for u in UITGANGEN:
-            if w.endswith(u) and len(w) - len(u) >= 3:
-                delen_van.add(w[: -len(u)])
-    # A part that the half holds only inside compounds (hout, when houtsoort
-    # and eikenhout are of this half and hout of the other): what is left of
-    # a word beside a part of the half, beside MIN_REST parts or more that
-    # differ in the three letters next to it (not versp beside reiden,
-    # reidt and reiding).
-    # Not across a consonant and a vowel (aanm+aken, geschr+even), and only
-    # where the rest can begin a word (not llen, sbeleid).
-    resten = collections.defaultdict(set)
-    for w in woorden:
-        n = len(w)
-        for i in range(4, n - 3):
+    uit_boek, lemmas, los = woordenboek()
+    # A lemma without a compound flag may still be a part of the
+    # dictionary's compounds, as it lists many whole (stand in weerstand,
+    # standpunt, tegenstand): it counts as a part when it stands beside a
+    # flagged part in MIN_BOEK of them or more, not against the sound.
+    naast = collections.Counter()
+    for w in lemmas | los:
+        for i in range(3, len(w) - 2):
             a, b = w[:i], w[i:]
-            if a in delen_van:
-                for t in [""] + TUSSENKLANKEN:
-                    r = b[len(t):]
-                    if b.startswith(t) and len(r) >= 4 and not tegen_klank(a + t, r) and kan_beginnen(r):
-                        resten[r].add(a[-3:])
-            if b in delen_van:
-                for t in [""] + TUSSENKLANKEN:
-                    r = a[: len(a) - len(t)]
-                    if a.endswith(t) and len(r) >= 4 and not tegen_klank(r + t, b) and kan_beginnen(r):
-                        resten[r].add(b[:3])
-    # Not a rest that is a part of the half with its joint moved a letter or
-    # two (savond beside avond, tactie beside actie, achte beside acht), or
-    # with a linking element on (advie+s).
-
-    def verschoven(r):
-        return any(x in delen_van for x in (r[1:], r[2:], r[:-1], r[:-2], r + "s", r + "e"))
-
-    uit_resten = {r for r, ws in resten.items() if len(ws) >= MIN_REST and not verschoven(r)}
-    delen_van |= uit_resten
-    # The compounds of the half, and how often each word is a part of one.
-    gebruik = collections.Counter()
-    na_medeklinker = collections.Counter()
-    samengesteld = set()
-    gesplitst = {w: list(splitsingen(w, delen_van)) for w in woorden | uit_resten if len(w) >= 5}
-    for w, splitsing in gesplitst.items():
-        for a, t, b in splitsing:
-            if a not in VOORVOEGSELS and tegen_klank(a + t, b) and a in woorden and b in woorden:
-                na_medeklinker[b] += 1
-    for w, splitsing in gesplitst.items():
-        delen = set()
-        alleen_tegen_klank = True
-        for a, t, b in splitsing:
-            delen.add(a)
-            delen.add(b)
-            if a in VOORVOEGSELS or not tegen_klank(a + t, b) or na_medeklinker[b] >= MIN_NA_MEDEKLINKER:
-                alleen_tegen_klank = False
-        if delen:
-            # A word that splits only against its sound (stan-daard as
-            # stand+aard) may still be one part: it stays a stem if it is
-            # used as one.
-            if not alleen_tegen_klank:
-                samengesteld.add(w)
-            gebruik.update(delen)
-    # A word of three letters is a part of a compound too, before a part of
-    # five letters or more (wet+houder, bad+kamer), though it does not make
-    # the word a compound: three letters fit inside too many words.
-    for w in woorden:
-        a = w[:3]
-        if len(w) < 8 or a not in woorden:
-            continue
-        for t in [""] + TUSSENKLANKEN:
-            b = w[3 + len(t):]
-            if w[3:].startswith(t) and len(b) >= 5 and is_deel(b, delen_van) and not tegen_klank(a + t, b):
-                gebruik[a] += 1
-                break
+            if a in uit_boek and b in los and not tegen_klank(a, b):
+                naast[b] += 1
+            if b in uit_boek and a in los and not tegen_klank(a, b):
+                naast[a] += 1
+            if a in uit_boek and b[0] == "s" and b[1:] in los and len(b) > 3 and not tegen_klank(a, b[1:]):
+                naast[b[1:]] += 1
+    for w, n in naast.items():
+        if n >= MIN_BOEK and len(w) >= 3:
+            uit_boek[w].add("naast")
+            lemmas.add(w)
     vast = {}
     for d in VOORVOEGSELS:
         vast.setdefault(d, set()).add(VOORVOEGSEL)
@@ -300,39 +306,78 @@ def maak():
     for d in TUSSENKLANKEN:
         vast.setdefault(d, set()).add(TUSSENKLANK)
     ruimte = MAX_DELEN - len(vast) - len(SCHIJNBAAR)
-    # Stems: no compound, three letters or more, used in two compounds or
-    # more; the most used first, then the shortest, then by the letters.
-    kandidaten = [w for w in woorden | uit_resten if gebruik[w] >= MIN_GEBRUIK and w not in samengesteld and len(w) >= 3]
-    kandidaten.sort(key=lambda w: (-gebruik[w], len(w), w))
+    # An inflected form that is a part and an ending or a linking element
+    # (boeken-kast as boek, en) the cover finds so; only what it cannot is a
+    # part of its own (kanalen beside kanaal, glazen beside glas). A lemma is
+    # always one (stand, not stan and d).
+    vormen = set(uit_boek)
+
+    def afgeleid(w):
+        return w not in lemmas and any(w.endswith(u) and w[: -len(u)] in vormen for u in UITGANGEN + TUSSENKLANKEN)
+
+    kandidaten = [w for w in vormen if len(w) >= 3 and not afgeleid(w)]
+    # How often each is a part of a word of the half, to choose when there is
+    # no room for all.
+    gebruik = collections.Counter()
+    kandidaat = set(kandidaten)
+    for w in woorden:
+        for a, t, b in splitsingen(w, kandidaat):
+            gebruik[a] += 1
+            gebruik[b] += 1
     delen = {d: set(s) for d, s in vast.items()}
     for w in SCHIJNBAAR:
         delen.setdefault(w, set()).add(STAM)
     # Shorter entries first, so that a longer one that is two of them
-    # joined (soort and en in soorten) is left out.
+    # joined (houtsoort as hout and soort) is left out.
     gekozen = sorted(kandidaten, key=lambda w: (len(w), w))
     stammen = []
     noten = {w: "schijnbaar: " + n for w, n in SCHIJNBAAR.items()}
     for w in gekozen:
-        if w in delen:
+        if STAM in delen.get(w, ()):
             continue
+        # A prefix that the dictionary lets stand in a compound is a stem
+        # too (hier|boven, as boven-aan).
         o = ontleding(w, delen)
-        if o is not None:
-            a, t, b = o
-            if STAM not in delen.get(b, ()) or not tegen_klank(a + t, b) or a in VOORVOEGSELS:
+        if VOORVOEGSEL in delen.get(w, ()):
+            if o is not None:
+                noten[w] = f"schijnbaar: a prefix that stands as a part too, not {'+'.join(x for x in o if x)}"
+        elif o is not None:
+            # Left out when the cover finds it as two parts of four letters
+            # or more joined as they sound (houtsoort as hout and soort);
+            # kept when every way is a joint before a vowel (aard+appel) or
+            # takes a part of three letters, which fits inside too many
+            # words (tandarts, not tan+darts).
+            if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4 and len(b) >= 4
+                   and not tegen_klank(a + t, b) for a, t, b in ontledingen(w, delen)):
                 continue
-            noten[w] = f"schijnbaar: one part, not {a}+{t + '+' if t else ''}{b}"
+            if any((a in VOORVOEGSELS and STAM in delen.get(b, ())) or ACHTERVOEGSEL in delen.get(b, ())
+                   for a, t, b in ontledingen(w, delen)):
+                continue
+            a, t, b = o
+            if tegen_klank(a + t, b):
+                noten[w] = f"schijnbaar: one part, as {a}+{t + '+' if t else ''}{b} would join before a vowel"
+            else:
+                # Measured: dropped, the 5,000 or so of these made the word
+                # list 0.3 % worse, for each one read right (aal+bessen) one
+                # read wrong (tan+darts beside tand+arts).
+                noten[w] = (f"schijnbaar: kept whole, as {a}+{t + '+' if t else ''}{b} takes a part of three "
+                            "letters, which the cover does not trust")
         delen.setdefault(w, set()).add(STAM)
         stammen.append(w)
-        if w[0] in KLINKERS and na_medeklinker[w] >= MIN_NA_MEDEKLINKER:
+        # A part that begins with a vowel and may end a compound follows a
+        # consonant at a joint (trek-ezel, aard-appel).
+        if w[0] in KLINKERS and uit_boek[w] & {MIDDEN, EIND, ALLEEN_IN}:
             delen[w].add(NA_MEDEKLINKER)
-        if gebruik[w] == 0 and w not in SCHIJNBAAR:
-            delen[w].add(HEEL)
-        if w not in woorden:
-            delen[w].add(REST)
-    stammen.sort(key=lambda w: (-gebruik[w], len(w), w))
+    # One that looks like two is kept before any other: without it the
+    # two would cover it (tan+darts, not tandarts).
+    stammen.sort(key=lambda w: (w not in noten, -gebruik[w], len(w), w))
     weg = set(stammen[ruimte:])
     for w in weg:
-        del delen[w]
+        # Only the stem goes: a suffix or an ending that is a stem too
+        # (baar, ling) stays what the list above makes it.
+        delen[w] -= {STAM, NA_MEDEKLINKER}
+        if not delen[w]:
+            del delen[w]
     regels = []
     for d in sorted(delen):
         for s in sorted(delen[d], key=SOORTNUMMER.get):

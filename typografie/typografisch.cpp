@@ -1009,7 +1009,7 @@ bool een_klank(std::string_view tekst, const woord& w, const codewoord& bron, in
 // Moves each spoken boundary of g between the last vowel of the syllable
 // before it and the first of the syllable after it; writes the boundaries to
 // grepen from its second entry on and returns how many it holds then.
-// With delen false the word has no joint of a part of a compound, so no
+// With delen false the word has no joint, so no
 // boundary is dropped for one: most words, which are spared the tests.
 template <bool delen, class Bits>
 std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const codewoord& codes, const Bits& klinkers,
@@ -1024,16 +1024,29 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
         }
         if (laatste + 1 == eerste && !heeft(naden, eerste) && een_klank(tekst, w, codes, laatste)) continue;
         const int grens = kies_grens(w, naden, laatste + 1, eerste);
-        // A part of a compound keeps its first letter, as a word keeps its
-        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
-        // The tests are joined without branches and the boundary is written
-        // either way: which of them fails is hard to guess.
+        // A syllable of one vowel is never split off at the edge of a word
+        // part, after a prefix as inside a compound, as a word keeps its
+        // first two letters: ver-eni-gen (not ver-e-ni-gen), ge-opend,
+        // aan-deel-hou-ders-over-een-komst, af-scheids-avond, trek-ezel; and
+        // before a joint, re-gio-po-li-tie (not re-gi-o-po-li-tie). The tests
+        // are joined without branches and the boundary is written either way:
+        // which of them fails is hard to guess.
         bool letter_alleen = false;
         if constexpr (delen) {
             const std::uint8_t vorige = grepen[m - 1];
-            const bool na_deel = heeft(samenstelling, vorige);
+            const bool na_deel = heeft(naden, vorige);
             const bool naad_hier = heeft(naden, grens);
-            letter_alleen = (m > 1) & na_deel & (grens == vorige + 1) & (w.codes[vorige] <= 26) & !naad_hier;
+            // Not at a diaeresis, which begins a syllable of its own
+            // (tan-gen-ti-ë-le, ge-ë-va-cu-eerd) and no part.
+            const auto trema_bij = [&](int p) {
+                const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+                return i < tekst.size() && vouw.trema[static_cast<unsigned char>(tekst[i])];
+            };
+            const bool na_naad = (m > 1) && na_deel && grens == vorige + 1 && w.codes[vorige] <= 26 &&
+                                 (heeft(samenstelling, vorige) || !trema_bij(vorige));
+            const bool voor_naad = grens != geen_grens && heeft(naden, grens + 1) && w.codes[grens] <= 26 &&
+                                   klinker(static_cast<lettercode>(w.codes[grens])) && !trema_bij(grens + 1);
+            letter_alleen = (na_naad || voor_naad) && !naad_hier;
         }
         grepen[m] = static_cast<std::uint8_t>(grens);
         m += static_cast<std::size_t>((grens != geen_grens) & !letter_alleen);
@@ -1042,10 +1055,10 @@ std::size_t verschuif_grenzen(std::string_view tekst, const woord& w, const code
 }
 
 // The cover by the inventory of word parts is not yet the default: it
-// divides the word list and the prose of the quality report a little better
-// than the rules without it, but a typographic word then costs half as much
-// again, and afbreek --text is 2.2 times as fast as libhyphen, not the 2.5
-// times it must be (docs/typografisch.md). Built in with
+// divides the word list and the prose of the quality report better than the
+// rules without it, but a typographic word then costs half as much again
+// and more, and afbreek --text is 1.96 times as fast as libhyphen, not the
+// 2.5 times it must be (docs/typografisch.md). Built in with
 // -DKWISTELAAR_WOORDDELEN=ON.
 #ifdef KWISTELAAR_MET_WOORDDELEN
 constexpr bool met_woorddelen = true;
@@ -1081,9 +1094,10 @@ bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) 
 
 // The joints of the word's parts, when the inventory covers the word, set
 // against those that the rules above found in its letters. The rules keep
-// their joints where the cover has none: its stems come from half a word
-// list, and the rules know the adverbs and the parts of compounds that stand
-// after a vowel (waar-op, aard-gas-au-to).
+// their joints where the cover has none: the rules know the adverbs and the
+// parts of compounds that stand after a vowel (waar-op, aard-gas-au-to), and
+// a cover that keeps a look-alike whole (aardappel, tandarts) would take
+// away its true joint too.
 void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
     const std::size_t n = tekst.size();
     if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
@@ -1130,11 +1144,18 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         }
     }
     // A joint of the cover before a consonant, where the rules found none
-    // between the two vowels around it: schijf|ruimte, stads|park.
+    // between the two vowels around it (schijf|ruimte, stads|park); or
+    // before a vowel after a consonant, where they found none since the
+    // vowel before (standaard|installatie, spoorweg|emplacement): the cover
+    // makes such a joint only after a prefix or before a part known to
+    // stand there.
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
         const int p = code_bij[nd.plek];
-        if (!nd.zeker || klinker(codes.codes[static_cast<std::size_t>(p)])) continue;
+        if (!nd.zeker || (klinker(codes.codes[static_cast<std::size_t>(p)]) &&
+                          klinker(codes.codes[static_cast<std::size_t>(p - 1)]))) {
+            continue;
+        }
         const int voor = hoogste(t.klinkers, 1, p - 1);
         const int na = laagste(t.klinkers, p, codes.lengte);
         if (voor < 1 || na > codes.lengte) continue;
@@ -1248,7 +1269,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     std::size_t m;
     if (codes.lengte >= 63) {
         m = verschuif_grenzen<true>(tekst, w, codes, t.klinkers, t.naden, t.samenstelling, g, t.grepen.data());
-    } else if (t.samenstelling[0] != 0) {
+    } else if (t.naden[0] != 0) {
         m = verschuif_grenzen<true>(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g, t.grepen.data());
     } else {
         m = verschuif_grenzen<false>(tekst, w, codes, t.klinkers[0], t.naden[0], t.samenstelling[0], g,
