@@ -593,11 +593,13 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
         }
     }
     // A joint of the cover before a consonant, where the rules found none
-    // between the two vowels around it: schijf|ruimte, stads|park.
+    // between the two vowels around it (schijf|ruimte, stads|park); or
+    // before a vowel after a consonant, where they found none since the
+    // vowel before (standaard|installatie, spoorweg|emplacement).
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
         const int p = code_bij[nd.plek];
-        if (!nd.zeker || w.klinker(p)) continue;
+        if (!nd.zeker || (w.klinker(p) && w.klinker(p - 1))) continue;
         const int voor = laatste_klinker_voor(p);
         const int na = eerste_klinker(w, p);
         if (voor < 1 || na > lengte) continue;
@@ -647,11 +649,21 @@ typografische_deling deel_typografisch(std::string_view tekst, codewoord& codes,
         if (laatste + 1 == eerste && !t.heeft(eerste) && een_klank(tekst, w, codes, laatste)) continue;
         const int grens = kies_grens(w, t, laatste + 1, eerste);
         if (grens == 0) continue;
-        // A part of a compound keeps its first letter, as a word keeps its
-        // first two: aan-deel-hou-ders-over-een-komst, af-scheids-avond.
+        // A syllable of one vowel is never split off at the edge of a word
+        // part: not after a joint, as a word keeps its first two letters
+        // (ver-eni-gen, aan-deel-hou-ders-over-een-komst, af-scheids-avond),
+        // nor before one (re-gio-po-li-tie). A letter with a diaeresis begins
+        // a syllable of its own and no part (tan-gen-ti-ë-le, ge-ë-va-cu-eerd),
+        // unless a part of a compound begins there.
+        const auto trema_bij = [&](int p) {
+            const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+            return i < tekst.size() && heeft_trema(tekst[i]);
+        };
         const int vorige = grepen.back();
-        if (grepen.size() > 1 && t.heeft_deel(vorige) && grens == vorige + 1 && w.op(vorige) <= 26 && !t.heeft(grens))
-            continue;
+        const bool na_naad = grepen.size() > 1 && t.heeft(vorige) && grens == vorige + 1 && w.op(vorige) <= 26 &&
+                             (t.heeft_deel(vorige) || !trema_bij(vorige));
+        const bool voor_naad = t.heeft(grens + 1) && w.op(grens) <= 26 && w.klinker(grens) && !trema_bij(grens + 1);
+        if ((na_naad || voor_naad) && !t.heeft(grens)) continue;
         grepen.push_back(static_cast<std::uint8_t>(grens));
     }
     grepen.push_back(g.back());
