@@ -46,20 +46,6 @@ const char* naam_van(afloop a) {
     return "";
 }
 
-// A reviewer reads the kinds in the division itself, one mark a break: the
-// marks stand in the legend of afbreek(1) and docs/e-boeken.md.
-char teken_van(breeksoort s) {
-    switch (s) {
-        case breeksoort::binnen_deel: return '-';
-        case breeksoort::naad: return '|';
-        case breeksoort::na_voorvoegsel: return '<';
-        case breeksoort::voor_achtervoegsel: return '>';
-        case breeksoort::onbekend: return '~';
-        case breeksoort::uitzondering: return '=';
-    }
-    return '-';
-}
-
 // The division with each break's mark in place of its hyphen: a word is
 // letters only, so every hyphen in it is a break.
 std::string met_soorten(const woordtelling::regel& r) {

@@ -11,19 +11,6 @@
 namespace kwistelaar {
 namespace {
 
-// The marks of tests/breeksoorten.tsv, as afbreek --report-all writes them.
-char teken_van(breeksoort s) {
-    switch (s) {
-        case breeksoort::binnen_deel: return '-';
-        case breeksoort::naad: return '|';
-        case breeksoort::na_voorvoegsel: return '<';
-        case breeksoort::voor_achtervoegsel: return '>';
-        case breeksoort::onbekend: return '~';
-        case breeksoort::uitzondering: return '=';
-    }
-    return '?';
-}
-
 std::string gemerkt(std::string_view woord, const breekpunten& b, const breeksoorten& s) {
     std::string uit;
     std::size_t vorige = 0;

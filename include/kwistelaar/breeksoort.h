@@ -42,6 +42,13 @@ constexpr std::optional<breeksoort> breeksoort_van(std::string_view naam) {
     return std::nullopt;
 }
 
+// Each kind's mark, as afbreek's review report writes a division with its
+// kinds (be<stuurs|voor<zit-ter): the legend of afbreek(1) and
+// docs/e-boeken.md.
+inline constexpr std::string_view breeksoorttekens = "-|<>~=";
+constexpr char teken_van(breeksoort s) { return breeksoorttekens[static_cast<std::size_t>(s)]; }
+static_assert(breeksoorttekens.size() == breeksoortnamen.size());
+
 // Names separated by commas ("naad,na_voorvoegsel") as a set. Returns the
 // first piece that names no kind (an empty one too, as in "naad,"), or
 // nothing when all are kinds; `uit` holds the kinds read up to it.
