@@ -199,7 +199,7 @@ TEST(Typografisch, Samenstellingen) {
 TEST(Typografisch, DerdeCodeVanEenDeel) {
     controleer({
         {"aanbodeconomie", "aan-bod-eco-no-mie"},  // economie: third code o, among the other vowels
-        {"bouwinspectie", "bouw-in-spec-tie"},     // inspectie: third code s
+        {"bouwinstantie", "bouw-in-stan-tie"},     // instantie: third code s
         {"koersindex", "koers-in-dex"},            // index: third code d
         {"tandarts", "tand-arts"},                 // arts: third code t
         {"huiseigenaar", "huis-ei-ge-naar"},       // eigenaar: ei, then g and e
