@@ -202,25 +202,25 @@ void tekstbreuken(std::string_view tekst, const opties& o, std::vector<std::size
     // Each break lies in a word that running text divided whole, with the
     // rules and minimums of running text: that word alone gives the same
     // breaks, and their kinds. Only a caller that asks pays for this.
-    opties e = o;
-    e.min_links = o.min_links.value_or(2);
-    e.min_rechts = o.min_rechts.value_or(2);
-    e.regels = o.regels.value_or(regelset::typografisch);
-    e.telling = nullptr;
+    const woordregels r = regels_van_lopende_tekst(o);
+    werkplaats& w = eigen_werkplaats();
     std::vector<tekstwoord> woorden;
     tekstwoorden(tekst, woorden);
-    breeksoorten eigen{};
     std::size_t k = 0;
     for (const tekstwoord& wd : woorden) {
         if (k == breuken.size()) break;
         if (breuken[k] >= wd.eind) continue;
-        const breekpunten b = afbreekpunten(tekst.substr(wd.begin, wd.eind - wd.begin), e, eigen);
-        std::size_t i = 0;
-        for (; k < breuken.size() && breuken[k] < wd.eind; ++k) {
-            while (i < b.aantal && wd.begin + b.plaats[i] < breuken[k]) ++i;
-            soorten.push_back(i < b.aantal && wd.begin + b.plaats[i] == breuken[k] ? eigen[i]
-                                                                                   : breeksoort::binnen_deel);
-        }
+        const woorddeling d = deel(tekst.substr(wd.begin, wd.eind - wd.begin), r, w);
+        voor_elke_breuk(w, d, r, [&](const breuk& b) {
+            if (b.in_karakter) return;
+            for (; k < breuken.size() && breuken[k] < wd.begin + b.byte; ++k)
+                soorten.push_back(breeksoort::binnen_deel);
+            if (k < breuken.size() && breuken[k] == wd.begin + b.byte) {
+                soorten.push_back(b.soort);
+                ++k;
+            }
+        });
+        for (; k < breuken.size() && breuken[k] < wd.eind; ++k) soorten.push_back(breeksoort::binnen_deel);
     }
     // One kind a break, whatever the text.
     soorten.resize(breuken.size(), breeksoort::binnen_deel);

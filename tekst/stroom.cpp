@@ -225,14 +225,17 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
     geschreven += s.size();
 }
 
-stroom::stroom(const opties& o) : hoofdletters_(o.hoofdletters), telling_(o.telling) {
-    // Typesetting keeps two characters on either side of a break.
-    r_.lijst = o.uitzonderingen;
-    r_.min_links = o.min_links.value_or(2);
-    r_.min_rechts = o.min_rechts.value_or(2);
-    r_.regels = o.regels.value_or(regelset::typografisch);
-    r_.soorten = o.soorten;
+woordregels regels_van_lopende_tekst(const opties& o) {
+    woordregels r;
+    r.lijst = o.uitzonderingen;
+    r.min_links = o.min_links.value_or(2);
+    r.min_rechts = o.min_rechts.value_or(2);
+    r.regels = o.regels.value_or(regelset::typografisch);
+    r.soorten = o.soorten;
+    return r;
 }
+
+stroom::stroom(const opties& o) : r_(regels_van_lopende_tekst(o)), hoofdletters_(o.hoofdletters), telling_(o.telling) {}
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
     for (std::size_t i = 0; i < stuk.size(); ++i) {

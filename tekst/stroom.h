@@ -103,6 +103,11 @@ private:
     bool hoofd_na_klein_ = false;  // a capital after a small letter
 };
 
+// The rules of one word of running text that o sets: where o leaves them
+// unset, typesetting's minimums of two characters on either side of a break
+// and the typographic rules.
+woordregels regels_van_lopende_tekst(const opties& o);
+
 // Whether a stretch of text between white space stays whole: a web or
 // e-mail address, a path, a domain or file name, or other technical text;
 // the stream looks at its first max_woordbytes bytes.
