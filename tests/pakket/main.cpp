@@ -49,8 +49,7 @@ int main() {
     char c_uit[32];
     std::size_t lengte = 0;
     verwacht(kw_nieuwe_afbreker(&a) == KW_GOED && kw_zet_scheiding(a, "-", 1) == KW_GOED &&
-                 kw_afbreken(a, zin.data(), zin.size(), c_uit, sizeof c_uit, &lengte) == KW_GOED &&
-                 afgebroken == c_uit,
+                 kw_afbreken(a, zin.data(), zin.size(), c_uit, sizeof c_uit, &lengte) == KW_GOED && afgebroken == c_uit,
              "kw_afbreken van een zin");
     kw_laat_afbreker(a);
 
