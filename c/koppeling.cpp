@@ -84,6 +84,7 @@ kw_fout kw_zet_regels(kw_afbreker* a, kw_regelset regels) {
         case KW_STANDAARDREGELS: a->o.regels.reset(); return KW_GOED;
         case KW_LETTERGREPEN: a->o.regels = regelset::lettergrepen; return KW_GOED;
         case KW_TYPOGRAFISCH: a->o.regels = regelset::typografisch; return KW_GOED;
+        case KW_REGELSET_BEREIK: break;
     }
     return KW_ONGELDIGE_OPTIE;
 }
@@ -118,6 +119,7 @@ kw_fout kw_zet_ontleder(kw_afbreker* a, kw_ontleder o) {
         case KW_VANZELF: a->o.ontleden = ontleder::vanzelf; return KW_GOED;
         case KW_HTML: a->o.ontleden = ontleder::html; return KW_GOED;
         case KW_XML: a->o.ontleden = ontleder::xml; return KW_GOED;
+        case KW_ONTLEDER_BEREIK: break;
     }
     return KW_ONGELDIGE_OPTIE;
 }
@@ -254,6 +256,7 @@ const char* kw_foutmelding(kw_fout f) {
         case KW_GESTOPT: return "gestopt op verzoek van de functie die het resultaat kreeg";
         case KW_GEEN_GEHEUGEN: return "geen geheugen meer";
         case KW_INTERNE_FOUT: return "een fout in de bibliotheek zelf";
+        case KW_FOUT_BEREIK: break;
     }
     return "onbekende foutcode";
 }
@@ -265,6 +268,7 @@ const char* kw_afloopmelding(kw_afloop a) {
         case KW_TE_LANG:
             // The program texts are string literals: their views end in a NUL.
             return melding_van(static_cast<kwistelaar::afloop>(a)).data();
+        case KW_AFLOOP_BEREIK: break;
     }
     return nullptr;
 }

@@ -35,6 +35,12 @@
 extern "C" {
 #endif
 
+/* Each enum ends in a ..._BEREIK that is no value of its own: it makes
+ * every int from 0 up a value of the enum in C++ too, where a value outside
+ * an enum's range is undefined, so that a caller's stray number is refused
+ * rather than misread; and it keeps each enum the size of an int whatever
+ * the compiler, as a binding in another language reads it. */
+
 /* What became of a call. kw_foutmelding gives each a message. */
 typedef enum kw_fout {
     KW_GOED = 0,
@@ -52,14 +58,16 @@ typedef enum kw_fout {
     KW_ZIP_ARCHIEF = 11,       /* a zip archive, such as an EPUB, not HTML */
     KW_GESTOPT = 12,           /* the caller's function asked to stop */
     KW_GEEN_GEHEUGEN = 13,     /* no more memory: nothing changed */
-    KW_INTERNE_FOUT = 14       /* a fault of the library itself */
+    KW_INTERNE_FOUT = 14,      /* a fault of the library itself */
+    KW_FOUT_BEREIK = 0x7FFFFFFF
 } kw_fout;
 
 /* What became of a word. */
 typedef enum kw_afloop {
     KW_AFGEBROKEN = 0,   /* divided; a word of one syllable too, with no break */
     KW_ONREGELMATIG = 1, /* spelt against the rules, or with a character they do not know */
-    KW_TE_LANG = 2       /* more than 255 characters or 126 letter codes */
+    KW_TE_LANG = 2,      /* more than 255 characters or 126 letter codes */
+    KW_AFLOOP_BEREIK = 0x7FFFFFFF
 } kw_afloop;
 
 /* What a break parts (see kwistelaar/breeksoort.h). */
@@ -69,7 +77,8 @@ typedef enum kw_breeksoort {
     KW_NA_VOORVOEGSEL = 2,     /* a prefix from what follows: ver-an-de-ren */
     KW_VOOR_ACHTERVOEGSEL = 3, /* a suffix or a diminutive from what goes before: friet-je */
     KW_ONBEKEND = 4,           /* the syllable rules look for no parts */
-    KW_UITZONDERING = 5        /* from the list of exceptions */
+    KW_UITZONDERING = 5,       /* from the list of exceptions */
+    KW_BREEKSOORT_BEREIK = 0x7FFFFFFF
 } kw_breeksoort;
 
 /* A set of kinds of break, one bit each. */
@@ -79,11 +88,12 @@ typedef enum kw_breeksoort {
 typedef enum kw_regelset {
     KW_STANDAARDREGELS = -1, /* each call's own: lettergrepen for a word, typografisch in text and HTML */
     KW_LETTERGREPEN = 0,     /* spoken syllables: ka-sten, what counting needs */
-    KW_TYPOGRAFISCH = 1      /* Dutch typesetting: kas-ten, be-stands-naam, ca-fé */
+    KW_TYPOGRAFISCH = 1,     /* Dutch typesetting: kas-ten, be-stands-naam, ca-fé */
+    KW_REGELSET_BEREIK = 0x7FFFFFFF
 } kw_regelset;
 
 /* How HTML is read: by what it says it is, as HTML, or as XML. */
-typedef enum kw_ontleder { KW_VANZELF = 0, KW_HTML = 1, KW_XML = 2 } kw_ontleder;
+typedef enum kw_ontleder { KW_VANZELF = 0, KW_HTML = 1, KW_XML = 2, KW_ONTLEDER_BEREIK = 0x7FFFFFFF } kw_ontleder;
 
 /* A minimum left to each call: 1 for one word, 2 in running text. */
 #define KW_STANDAARD ((size_t)-1)

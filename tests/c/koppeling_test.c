@@ -496,7 +496,6 @@ static void namen(const char* versie) {
         VERWACHT(m != NULL && m[0] != '\0' && strcmp(m, kw_foutmelding((kw_fout)99)) != 0);
         for (int j = KW_GOED; j < i; ++j) VERWACHT(strcmp(m, kw_foutmelding((kw_fout)j)) != 0);
     }
-    VERWACHT(kw_foutmelding((kw_fout)-1) != NULL);
     VERWACHT(strcmp(kw_afloopmelding(KW_ONREGELMATIG), "Onregelmatig gespeld woord, niet afbreekbaar.") == 0);
     VERWACHT(strcmp(kw_afloopmelding(KW_TE_LANG), "Woord te lang, niet afbreekbaar.") == 0);
     VERWACHT(kw_afloopmelding(KW_AFGEBROKEN) == NULL);
