@@ -2,6 +2,7 @@
 // check of its pointers and values. What a call divides is the library's
 // answer, never one of the seam's own.
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -237,6 +238,10 @@ kw_fout kw_afbreken_naar(const kw_afbreker* a, const char* tekst, std::size_t le
         return geef() ? KW_GOED : KW_GESTOPT;
     });
 }
+
+void* kw_geheugen(std::size_t bytes) { return std::malloc(bytes); }
+
+void kw_laat_geheugen(void* p) { std::free(p); }
 
 const char* kw_foutmelding(kw_fout f) {
     switch (f) {

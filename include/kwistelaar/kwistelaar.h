@@ -187,6 +187,13 @@ KWISTELAAR_API kw_fout kw_afbreken_html(const kw_afbreker* a, const char* docume
 KWISTELAAR_API kw_fout kw_afbreken_html_naar(const kw_afbreker* a, const char* document, size_t lengte,
                                              kw_schrijver schrijf, void* gegevens);
 
+/* Memory from the library's own heap, for a caller that cannot reach it
+ * otherwise (JavaScript, which writes a WebAssembly module's input and
+ * reads its output in the module's memory); NULL when there is none. Any
+ * caller may use it for the texts and buffers it passes. */
+KWISTELAAR_API void* kw_geheugen(size_t bytes);
+KWISTELAAR_API void kw_laat_geheugen(void* p);
+
 /* ---- Names, messages, version ---- */
 
 /* A message for every code, in Dutch as afbreek's; one for a code it does

@@ -212,7 +212,8 @@ static void tekst(void) {
     for (size_t i = 0; i < keer; ++i) memcpy(lang + i * strlen(herhaald), herhaald, strlen(herhaald));
     size_t nodig = 0;
     CODE(kw_afbreken(a, lang, n, NULL, 0, &nodig), KW_TE_KLEIN);
-    char* heel = malloc(nodig + 1);
+    /* The library's memory is the caller's to use. */
+    char* heel = kw_geheugen(nodig + 1);
     VERWACHT(heel != NULL);
     if (heel != NULL) {
         CODE(kw_afbreken(a, lang, n, heel, nodig + 1, &lengte), KW_GOED);
@@ -226,7 +227,7 @@ static void tekst(void) {
         VERWACHT(stop.stukken == 1);
         free(stop.tekst);
     }
-    free(heel);
+    kw_laat_geheugen(heel);
     free(lang);
 
     /* Exceptions in every call. */
