@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "c/afbreker.h"
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/kwistelaar.h"
+#include "tekst/c_afbreker.h"
 
 using namespace kwistelaar;
 using namespace kwistelaar::c;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "c/afbreker.h"
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/kwistelaar.h"
+#include "tekst/c_afbreker.h"
 #include "tekst/meldingen.h"
 #include "tekst/uitzonderingen.h"
 
