@@ -89,6 +89,15 @@ static void woorden(void) {
         }
     }
 
+    /* Past 255 characters a word is too long, and has no breaks. */
+    char lang[300];
+    for (size_t i = 0; i < sizeof lang; ++i) lang[i] = "ra"[i % 2];
+    size_t aantal = 99;
+    kw_afloop afloop = KW_AFGEBROKEN;
+    size_t plaatsen[KW_MAX_BREUKEN];
+    CODE(kw_afbreekpunten(a, lang, sizeof lang, plaatsen, NULL, KW_MAX_BREUKEN, &aantal, &afloop), KW_GOED);
+    VERWACHT(aantal == 0 && afloop == KW_TE_LANG);
+
     /* The word as afbreek writes it, and the minimums and kinds it keeps. */
     struct {
         const char* woord;
