@@ -282,6 +282,24 @@ bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, 
     return true;
 }
 
+bool lees_bestand_in(uitzonderingen& u, const std::string& pad, detail::leesfout& fout) {
+    const auto onleesbaar = [&](int nummer) {
+        fout = {pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(nummer)};
+        return false;
+    };
+    std::FILE* f = std::fopen(pad.c_str(), "rb");
+    if (f == nullptr) return onleesbaar(errno);
+    std::string inhoud;
+    char blok[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(blok, 1, sizeof blok, f)) > 0) inhoud.append(blok, n);
+    const int fout_nummer = errno;
+    const bool leesfout = std::ferror(f) != 0;
+    std::fclose(f);
+    if (leesfout) return onleesbaar(fout_nummer);
+    return lees_in(u, inhoud, pad, fout);
+}
+
 // A build without exceptions (the WebAssembly module) reads with lees_in.
 #if __cpp_exceptions
 void uitzonderingen::lees_tekst(std::string_view inhoud, std::string_view naam) {
@@ -290,18 +308,8 @@ void uitzonderingen::lees_tekst(std::string_view inhoud, std::string_view naam) 
 }
 
 void uitzonderingen::lees_bestand(const std::string& pad) {
-    std::FILE* f = std::fopen(pad.c_str(), "rb");
-    if (f == nullptr) throw uitzonderingsfout(pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(errno));
-    std::string inhoud;
-    char blok[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(blok, 1, sizeof blok, f)) > 0) inhoud.append(blok, n);
-    const int fout_nummer = errno;
-    const bool leesfout = std::ferror(f) != 0;
-    std::fclose(f);
-    if (leesfout)
-        throw uitzonderingsfout(pad, 0, std::string("kan niet worden gelezen: ") + std::strerror(fout_nummer));
-    lees_tekst(inhoud, pad);
+    detail::leesfout fout;
+    if (!lees_bestand_in(*this, pad, fout)) throw uitzonderingsfout(fout.bestand, fout.regel, fout.melding);
 }
 
 #endif

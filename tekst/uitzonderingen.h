@@ -27,6 +27,8 @@ struct detail::leesfout {
 // uitzonderingen::lees_tekst without throwing: false on a faulty line, which
 // `fout` names, and then the list is as it was.
 bool lees_in(uitzonderingen& u, std::string_view inhoud, std::string_view naam, detail::leesfout& fout);
+// The same for a file, which a file that cannot be read fails with regel 0.
+bool lees_bestand_in(uitzonderingen& u, const std::string& pad, detail::leesfout& fout);
 
 // A word found in the list: the code points of its key before which the
 // entry breaks, and where the key was made from.

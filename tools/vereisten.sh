@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what Kwistelaar needs to build, test and run on Debian 12, and the
 # Debian packages named as arguments (tools/meet.sh and tools/fuzz.sh add theirs).
-# wdutch is the word list the tests divide both ways; hunspell-nl is OpenTaal's
-# spelling dictionary, which tools/woorddelen.py takes the word parts from
+# gcc compiles the tests of the C header, which are C; wdutch is the word
+# list the tests divide both ways; hunspell-nl is OpenTaal's spelling
+# dictionary, which tools/woorddelen.py takes the word parts from
 # (the test woorddelen.gegenereerd makes them again); acl's setfacl gives the
 # tests of afbreek a file with an ACL to rewrite. clang 16 with wasi-libc,
 # libc++ for wasm32 and binaryen build the WebAssembly module, with utf8proc's
@@ -10,7 +11,7 @@
 # test the npm package. A Node already installed from elsewhere is kept:
 # Debian's npm would replace it.
 set -eu
-pakketten="cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libutf8proc-dev libgumbo-dev
+pakketten="cmake ninja-build gcc g++ pkg-config qt6-base-dev libqt6svg6 libutf8proc-dev libgumbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils
   python3-dev pybind11-dev python3-pytest python3-dask python3-distributed python3-html5lib
   python3-pyphen python3-pandas python3-venv python3-pip python3-setuptools python3-wheel wdutch

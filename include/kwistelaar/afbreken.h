@@ -30,12 +30,7 @@
 
 #include "kwistelaar/afloop.h"
 #include "kwistelaar/breeksoort.h"
-
-#if defined(__GNUC__)
-#define KWISTELAAR_API __attribute__((visibility("default")))
-#else
-#define KWISTELAAR_API
-#endif
+#include "kwistelaar/zichtbaar.h"
 
 namespace kwistelaar {
 

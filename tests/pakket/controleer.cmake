@@ -31,6 +31,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BOUW}" --prefix "${prefix}
 
 set(libdir "${prefix}/${LIBDIR}")
 moet_bestaan("${prefix}/${INCLUDEDIR}/kwistelaar/afbreken.h")
+moet_bestaan("${prefix}/${INCLUDEDIR}/kwistelaar/kwistelaar.h")
 moet_bestaan("${libdir}/cmake/Kwistelaar/KwistelaarConfig.cmake")
 moet_bestaan("${libdir}/pkgconfig/kwistelaar.pc")
 moet_bestaan("${prefix}/${MANDIR}/man1/afbreek.1")
@@ -142,4 +143,13 @@ execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Werror ${V
 draai(uit status "${WERK}/pkg-config-gebruiker")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "gebruiker via pkg-config: status ${status}\n${uit}")
+endif()
+# The C example of docs/bibliotheek.md, as C99, with the same flags: the C
+# header must not warn in a C program either.
+execute_process(COMMAND "${CC}" -std=c99 -Wall -Wextra -Wpedantic -Werror ${VLAGGEN}
+    "${C_VOORBEELD}" ${vlaggen} "-Wl,-rpath,${libdir}" -o "${WERK}/c-gebruiker"
+  COMMAND_ERROR_IS_FATAL ANY)
+draai(uit status "${WERK}/c-gebruiker")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "C-gebruiker via pkg-config: status ${status}\n${uit}")
 endif()

@@ -1,7 +1,9 @@
 // A program of another project that uses the installed library, built once
 // through the CMake package and once with pkg-config's flags alone.
 #include <kwistelaar/afbreken.h>
+#include <kwistelaar/kwistelaar.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -41,6 +43,15 @@ int main() {
     t.voeg_toe(zin.substr(7), uit);
     t.sluit_af(uit);
     verwacht(uit == afgebroken, "tekstafbreker in twee stukken");
+
+    // The C header, read as C++ beside the C++ one.
+    kw_afbreker* a = nullptr;
+    char c_uit[32];
+    std::size_t lengte = 0;
+    verwacht(kw_nieuwe_afbreker(&a) == KW_GOED && kw_zet_scheiding(a, "-", 1) == KW_GOED &&
+                 kw_afbreken(a, zin.data(), zin.size(), c_uit, sizeof c_uit, &lengte) == KW_GOED && afgebroken == c_uit,
+             "kw_afbreken van een zin");
+    kw_laat_afbreker(a);
 
     return fouten == 0 ? 0 : 1;
 }
