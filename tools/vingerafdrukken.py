@@ -9,6 +9,8 @@ output.
 
     tools/vingerafdrukken.py AFBREEK --controleer   fails on any difference
     tools/vingerafdrukken.py AFBREEK                writes the digests anew
+    ... --controleer --zonder-html                  all but the documents, for a
+                                                    build without HTML
 
 The syllable rules' digests never change: what they divide stays byte for
 byte as it is, and writing anew refuses to change one unless its input
@@ -67,7 +69,7 @@ def draai(afbreek, argumenten, invoer=b"", map_=None):
     return afdruk(p.stdout, b"status %d\n" % p.returncode, p.stderr)
 
 
-def meet(afbreek):
+def meet(afbreek, html):
     """(rule set, mode, input) -> digest, the inputs' own under "invoer"."""
     uit = {}
     for naam, invoer in invoeren():
@@ -77,7 +79,7 @@ def meet(afbreek):
                 uit[(regels, wijze, naam)] = draai(afbreek, [f"--rules={regels}"] + argumenten, invoer)
     # By name from their own folder, so that the messages name no path of
     # this machine, and a name on .xhtml reads as XML.
-    for naam in sorted(os.listdir(DOCUMENTEN)):
+    for naam in sorted(os.listdir(DOCUMENTEN)) if html else []:
         with open(os.path.join(DOCUMENTEN, naam), "rb") as f:
             uit[("invoer", "-", naam)] = afdruk(f.read())
         for regels in REGELSETS:
@@ -111,10 +113,16 @@ def main():
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     a.add_argument("afbreek")
     a.add_argument("--controleer", action="store_true", help="write nothing; fail on any difference")
+    a.add_argument("--zonder-html", action="store_true", help="with --controleer: leave the documents out")
     args = a.parse_args()
+    if args.zonder_html and not args.controleer:
+        a.error("--zonder-html gaat alleen met --controleer")
     afbreek = os.path.abspath(args.afbreek)
     oud = lees()
-    nieuw = meet(afbreek)
+    nieuw = meet(afbreek, not args.zonder_html)
+    if args.zonder_html:
+        documenten = set(os.listdir(DOCUMENTEN))
+        oud = {k: v for k, v in oud.items() if k[2] not in documenten}
     anders = sorted(k for k in set(oud) | set(nieuw) if oud.get(k) != nieuw.get(k))
     if args.controleer:
         for k in anders:

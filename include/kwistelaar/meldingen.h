@@ -1,4 +1,6 @@
-// What the window and afbreek show for a word.
+// What the window, afbreek and the web package show for a word that has no
+// division, and before one that has; a program that speaks Dutch to its
+// users may show the same.
 #pragma once
 
 #include <string_view>
