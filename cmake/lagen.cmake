@@ -34,7 +34,7 @@ function(kwistelaar_laag doel map)
 
   # Made again at every configure, so that a header taken away or a layer
   # no longer seen leaves no link behind.
-  set(zicht "${CMAKE_BINARY_DIR}/lagen/${doel}")
+  set(zicht "${PROJECT_BINARY_DIR}/lagen/${doel}")
   file(REMOVE_RECURSE "${zicht}")
   foreach(m IN LISTS mappen)
     file(GLOB koppen CONFIGURE_DEPENDS RELATIVE "${kwistelaar_wortel}/${m}" "${kwistelaar_wortel}/${m}/*.h")
