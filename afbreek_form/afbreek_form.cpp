@@ -19,7 +19,7 @@
 #include <QString>
 
 #include "kwistelaar/afbreken.h"
-#include "tekst/meldingen.h"
+#include "kwistelaar/meldingen.h"
 
 #include <string>
 #include <string_view>

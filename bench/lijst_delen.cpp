@@ -49,23 +49,23 @@ using namespace kwistelaar;
             }
         } else if (wijze == "tekst") {
             for (const std::string& tekst : teksten) {
-                afgebroken += bank::schrijf_windows1252(tekst, t, woord) == afloop::afgebroken;
+                afgebroken += bank::schrijf_windows1252(tekst, t, woord) == uitslag::afgebroken;
             }
         } else if (wijze == "lettergrepen") {
             static codewoord c;
             for (const std::string& tekst : teksten) {
                 codeer_woord(tekst, c);
-                afgebroken += deel_woord(c, s).soort == afloop::afgebroken;
+                afgebroken += deel_woord(c, s).soort == uitslag::afgebroken;
             }
         } else if (wijze == "typografisch") {
             static typografie_toestand ty;
             static codewoord c;
             for (const std::string& tekst : teksten) {
-                afgebroken += deel_typografisch(tekst, c, ty).soort == afloop::afgebroken;
+                afgebroken += deel_typografisch(tekst, c, ty).soort == uitslag::afgebroken;
             }
         } else if (wijze == "tekst_snel") {
             for (const std::string& tekst : teksten) {
-                afgebroken += bank::schrijf_windows1252(tekst, s, woord) == afloop::afgebroken;
+                afgebroken += bank::schrijf_windows1252(tekst, s, woord) == uitslag::afgebroken;
             }
         }
     }

@@ -32,7 +32,7 @@ const std::vector<std::string>& utf8_lijst() {
 void schrijf(const omgezet_woord& w, const codewoord& codes, const deling& d, std::string_view utf8, std::string& uit) {
     uit.clear();
     std::size_t vanaf = 0;
-    if (d.soort == afloop::afgebroken) {
+    if (d.soort == uitslag::afgebroken) {
         for (std::size_t k = 1; k + 1 < d.grepen.size(); ++k) {
             const std::size_t byte = w.bron[codes.eerste_teken[d.grepen[k]]];
             uit.append(utf8.substr(vanaf, byte - vanaf));

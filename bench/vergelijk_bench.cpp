@@ -102,7 +102,7 @@ void kwistelaar_schrijven(benchmark::State& state) {
     for (auto _ : state) {
         afgebroken = 0;
         for (const auto& w : woorden) {
-            afgebroken += bank::schrijf_windows1252(w, t, woord) == afloop::afgebroken;
+            afgebroken += bank::schrijf_windows1252(w, t, woord) == uitslag::afgebroken;
             benchmark::DoNotOptimize(woord.data());
         }
     }

@@ -39,12 +39,12 @@ std::size_t deel_windows1252(std::string_view tekst, Werkruimte& w) {
 // The same, and the divided word written as the command writes it: its
 // letters with a hyphen at every break. Returns what became of the word.
 template <class Werkruimte>
-afloop schrijf_windows1252(std::string_view tekst, Werkruimte& w, std::string& uit) {
+uitslag schrijf_windows1252(std::string_view tekst, Werkruimte& w, std::string& uit) {
     uit.clear();
     codewoord& woord = codes_van_de_draad();
     codeer_woord(tekst.substr(0, max_tekens), woord);
     const deling d = deel(woord, w);
-    if (d.soort != afloop::afgebroken) return d.soort;
+    if (d.soort != uitslag::afgebroken) return d.soort;
     std::size_t j = 1;
     for (int k = 1; k <= woord.lengte; ++k) {
         if (j + 1 < d.grepen.size() && d.grepen[j] == k) {

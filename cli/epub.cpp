@@ -67,7 +67,9 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
     if (!lees_bestand(invoer, boek, fout)) return status_fout;
     const std::string naam = ontsnapt(invoer);
     epub_verslag v;
-    const std::string uit = afbreken_epub(boek, o, v);
+    std::string uit;
+    // Not reached without EPUB, whose option is refused, and so not linked.
+    if constexpr (KWISTELAAR_MET_EPUB) uit = afbreken_epub(boek, o, v);
     // Its message may name an entry of the book, which is text from outside.
     if (v.soort == epub_afloop::geen_epub || v.soort == epub_afloop::onleesbaar) {
         std::fprintf(fout, "afbreek: %s: %s; niets geschreven\n", naam.c_str(), ontsnapt(v.melding).c_str());

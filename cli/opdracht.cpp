@@ -418,7 +418,9 @@ uitkomst breek_document(std::FILE* in, const std::string& naam, std::FILE* uit, 
     html_verslag verslag;
     opties o = i.o;
     if (!i.parser_gezet && heeft_xhtml_naam(naam)) o.ontleden = ontleder::xml;
-    const std::string afgebroken = afbreken_html(document, o, verslag);
+    std::string afgebroken;
+    // Not reached without HTML, whose option is refused, and so not linked.
+    if constexpr (KWISTELAAR_MET_HTML) afgebroken = afbreken_html(document, o, verslag);
     if (verslag.soort == html_afloop::geen_geheugen) throw std::bad_alloc();
     if (verslag.soort == html_afloop::zip_archief) {
         // Not passed on: its bytes are no document to write out.
@@ -772,7 +774,11 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
         if (c == -1) break;
         switch (c) {
             case 't': i.tekst = true; break;
-            case html: i.html = true; break;
+            case html:
+                // A build without the HTML layer (KWISTELAAR_HTML=OFF) has no parser for it.
+                if (!KWISTELAAR_MET_HTML) return onjuist(fout, "--html kan niet: afbreek is gebouwd zonder HTML");
+                i.html = true;
+                break;
             case 's': i.o.scheiding = optarg; break;
             case min_left:
             case min_right:
@@ -807,7 +813,10 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, std::FI
                                              "voor_achtervoegsel, onbekend en uitzondering, met komma's");
                 }
                 break;
-            case epub: i.epub = true; break;
+            case epub:
+                if (!KWISTELAAR_MET_EPUB) return onjuist(fout, "--epub kan niet: afbreek is gebouwd zonder EPUB");
+                i.epub = true;
+                break;
             case skip: i.o.overslaan = optarg; break;
             case report:
                 if (optarg == nullptr || *optarg == '\0')

@@ -6,15 +6,23 @@
 
 #include "engine/lettercodes.h"
 #include "engine/snel.h"
-#include "kwistelaar/afloop.h"
 
 namespace kwistelaar {
+
+// What became of a word in the engine. The library names it afloop, with
+// the same values in the same order (tekst/woord.h holds them to it): the
+// engine sits below the public headers and sees none of them.
+enum class uitslag : unsigned char {
+    afgebroken,
+    onregelmatig,  // no division by the rules
+    te_lang,       // more than 126 codes
+};
 
 // A word divided: on afgebroken, the start of every syllable and then the end
 // of the word (lengte + 1), rising; empty otherwise. The positions live in the
 // workspace and hold until it divides the next word.
 struct deling {
-    afloop soort = afloop::onregelmatig;
+    uitslag soort = uitslag::onregelmatig;
     std::span<const std::uint8_t> grepen;
 };
 

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a code other than the plain coding's");
     }
     eis(snel.soort == plat.soort, "an outcome other than the plain division's");
-    if (snel.soort != afloop::afgebroken) return 0;
+    if (snel.soort != uitslag::afgebroken) return 0;
     eis(snel.grepen.size() == plat.grepen.size(), "a number of syllables other than the plain division's");
     for (std::size_t k = 0; k < snel.grepen.size(); ++k) {
         eis(snel.grepen[k] == plat.grepen[k], "a boundary other than the plain division's");

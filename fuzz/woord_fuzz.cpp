@@ -11,6 +11,7 @@
 #include "engine/referentie/codeer.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/omzetten.h"
+#include "tekst/woord.h"
 
 using kwistelaar::fuzz::eis;
 
@@ -50,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine step by step, on a fresh state, gives the same outcome.
     toestand vers;
     const codewoord codes = codeer_woord(tekst.windows1252());
-    eis(deel_woord_stapsgewijs(codes, vers).soort == a, "the engine step by step divides differently");
+    eis(afloop_van(deel_woord_stapsgewijs(codes, vers).soort) == a, "the engine step by step divides differently");
     return 0;
 }

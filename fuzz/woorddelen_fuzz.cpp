@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static codewoord codes;
     const std::string_view tekst(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 4096));
     const deling g = deel_typografisch(tekst, codes, t);
-    if (g.soort == afloop::afgebroken) {
+    if (g.soort == uitslag::afgebroken) {
         eis(!g.grepen.empty() && g.grepen.front() == 1 && g.grepen.back() == codes.lengte + 1,
             "a division that does not span the word");
         for (std::size_t k = 1; k < g.grepen.size(); ++k) eis(g.grepen[k - 1] < g.grepen[k], "boundaries out of order");

@@ -309,12 +309,6 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     return uit;
 }
 
-bool is_zip(std::string_view bytes) {
-    // A local file header, or the end of an empty archive.
-    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
-           bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
-}
-
 std::string afbreken_html(std::string_view document, const opties& o, html_verslag& verslag) {
     return afbreken_html_tot(document, o, verslag, begroting{}.uiterlijk);
 }

@@ -299,4 +299,12 @@ void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
     sluit_reeks(plaats);
 }
 
+// Here and not with HTML, whose documents it tells from books: afbreek --text
+// refuses a book with it, in a build without HTML too.
+bool is_zip(std::string_view bytes) {
+    // A local file header, or the end of an empty archive.
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
+           bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
+}
+
 }  // namespace kwistelaar

@@ -1,19 +1,6 @@
-// What the window and afbreek show for a word.
+// The messages for a word live in the public kwistelaar/meldingen.h, which the
+// window includes too; this name stays for afbreek and the web package until
+// their include lines name that one.
 #pragma once
 
-#include <string_view>
-
-#include "kwistelaar/afloop.h"
-
-namespace kwistelaar {
-
-inline constexpr std::string_view voorvoegsel_afgebroken = "Afgebroken: ";
-inline constexpr std::string_view melding_onregelmatig = "Onregelmatig gespeld woord, niet afbreekbaar.";
-inline constexpr std::string_view melding_te_lang = "Woord te lang, niet afbreekbaar.";
-
-// The line for a word that has no division.
-constexpr std::string_view melding_van(afloop a) {
-    return a == afloop::te_lang ? melding_te_lang : melding_onregelmatig;
-}
-
-}  // namespace kwistelaar
+#include "kwistelaar/meldingen.h"

@@ -30,7 +30,7 @@ woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats
     }
     d.tekst = tekst.windows1252();
     d.regels = deel_tekst(d.tekst, r.regels, w);
-    d.soort = d.regels.soort;
+    d.soort = afloop_van(d.regels.soort);
     return d;
 }
 

@@ -60,6 +60,13 @@ struct woorddeling {
     std::string_view tekst;
 };
 
+// The engine's outcome as the library speaks of it: the same values, so
+// that it costs nothing.
+constexpr afloop afloop_van(uitslag u) { return static_cast<afloop>(u); }
+static_assert(afloop_van(uitslag::afgebroken) == afloop::afgebroken &&
+              afloop_van(uitslag::onregelmatig) == afloop::onregelmatig &&
+              afloop_van(uitslag::te_lang) == afloop::te_lang);
+
 // The seam where the rules are chosen: the engine's text of one word, as
 // codes, divided.
 [[gnu::always_inline]] inline deling deel_tekst(std::string_view windows1252, regelset regels, werkplaats& w) {
@@ -91,7 +98,7 @@ woorddeling deel_omgezet(std::string_view utf8, const woordregels& r, werkplaats
     d.karakters = utf8.size();
     d.tekst = utf8;
     d.regels = deel_tekst(utf8, r.regels, w);
-    d.soort = d.regels.soort;
+    d.soort = afloop_van(d.regels.soort);
     return d;
 }
 

@@ -60,7 +60,7 @@ inline std::string herhaal(const std::string& s, int keer) {
 }
 
 // Runs the whole engine as a request does; the state is left for inspection.
-inline bool deel(toestand& t, const codewoord& w) { return deel_woord_stapsgewijs(w, t).soort == afloop::afgebroken; }
+inline bool deel(toestand& t, const codewoord& w) { return deel_woord_stapsgewijs(w, t).soort == uitslag::afgebroken; }
 
 // The same with the exhaustive search in place of the remembering one.
 inline bool deel_zonder_geheugen(toestand& t, const codewoord& w) { return breek_af_zonder_geheugen(t, w); }
@@ -71,7 +71,7 @@ inline std::string afgebroken(const std::string& tekst) {
     const codewoord w = codeer_woord(tekst);
     toestand t;
     const deling d = deel_woord_stapsgewijs(w, t);
-    if (d.soort != afloop::afgebroken) return "";
+    if (d.soort != uitslag::afgebroken) return "";
     std::string uit;
     std::size_t j = 1;
     for (int k = 1; k <= w.lengte; ++k) {

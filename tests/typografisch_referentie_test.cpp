@@ -72,7 +72,7 @@ protected:
         } else if (snel.soort != plat.soort) {
             fout = "outcome " + std::to_string(static_cast<int>(snel.soort)) + " against " +
                    std::to_string(static_cast<int>(plat.soort));
-        } else if (snel.soort == afloop::afgebroken) {
+        } else if (snel.soort == uitslag::afgebroken) {
             ++v.gedeeld;
             const std::string a = getallen(snel.grepen.begin(), snel.grepen.end());
             const std::string b = getallen(plat.grepen.begin(), plat.grepen.end());

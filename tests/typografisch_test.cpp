@@ -27,8 +27,8 @@ std::string deel(std::string_view tekst) {
     static typografie_toestand t;
     static codewoord codes;
     const deling d = deel_typografisch(tekst, codes, t);
-    if (d.soort == afloop::te_lang) return "<te lang>";
-    if (d.soort != afloop::afgebroken) return "<onregelmatig>";
+    if (d.soort == uitslag::te_lang) return "<te lang>";
+    if (d.soort != uitslag::afgebroken) return "<onregelmatig>";
     std::string uit;
     std::size_t vanaf = 0;
     for (std::size_t k = 1; k + 1 < d.grepen.size(); ++k) {
@@ -86,7 +86,7 @@ TEST(Typografisch, SoortVanElkeGrens) {
         typografie_toestand t;
         codewoord codes;
         const deling d = deel_typografisch(g.woord, codes, t);
-        ASSERT_EQ(d.soort, afloop::afgebroken) << g.woord;
+        ASSERT_EQ(d.soort, uitslag::afgebroken) << g.woord;
         ASSERT_EQ(d.grepen.size(), g.verwacht.size() + 2) << g.woord;
         EXPECT_EQ(t.soorten[0], breeksoort::binnen_deel);
         for (std::size_t k = 0; k < g.verwacht.size(); ++k) {
@@ -358,7 +358,7 @@ TEST(Typografisch, ContractOpDeWoordenlijst) {
             }
             ASSERT_EQ(d.soort, gesproken.soort) << regel;
         }
-        if (d.soort != afloop::afgebroken) continue;
+        if (d.soort != uitslag::afgebroken) continue;
         ++gedeeld;
         ASSERT_GE(d.grepen.size(), 2u) << regel;
         ASSERT_EQ(d.grepen.front(), 1) << regel;

@@ -3,28 +3,49 @@
 Python's own copy of the table (html.entities.html5), sorted by name so that
 the library can search it. Run again only if that table ever changes:
     tools/entiteiten.py > html/entiteiten.h
+--controleer writes nothing and fails when html/entiteiten.h differs from
+what would be written, as the test entiteiten.gegenereerd runs it.
 """
 import html.entities
+import os
+import sys
 
-print("// The named character references of HTML and the text each stands for, in")
-print("// UTF-8, sorted by name. Written by tools/entiteiten.py from Python's")
-print("// html.entities.html5; names without ';' are the old ones that HTML still")
-print("// reads without it.")
-print("#pragma once")
-print()
-print("#include <string_view>")
-print()
-print("namespace kwistelaar {")
-print()
-print("struct entiteit {")
-print("    std::string_view naam;")
-print("    std::string_view tekst;")
-print("};")
-print()
-print("inline constexpr entiteit entiteiten[] = {")
-for naam in sorted(html.entities.html5):
-    tekst = "".join("\\x%02X" % b for b in html.entities.html5[naam].encode("utf-8"))
-    print('    {"%s", "%s"},' % (naam, tekst))
-print("};")
-print()
-print("}  // namespace kwistelaar")
+KOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "html", "entiteiten.h")
+
+
+def tabel():
+    regels = [
+        "// The named character references of HTML and the text each stands for, in",
+        "// UTF-8, sorted by name. Written by tools/entiteiten.py from Python's",
+        "// html.entities.html5; names without ';' are the old ones that HTML still",
+        "// reads without it.",
+        "#pragma once",
+        "",
+        "#include <string_view>",
+        "",
+        "namespace kwistelaar {",
+        "",
+        "struct entiteit {",
+        "    std::string_view naam;",
+        "    std::string_view tekst;",
+        "};",
+        "",
+        "inline constexpr entiteit entiteiten[] = {",
+    ]
+    for naam in sorted(html.entities.html5):
+        tekst = "".join("\\x%02X" % b for b in html.entities.html5[naam].encode("utf-8"))
+        regels.append('    {"%s", "%s"},' % (naam, tekst))
+    regels += ["};", "", "}  // namespace kwistelaar"]
+    return "".join(r + "\n" for r in regels)
+
+
+if sys.argv[1:] == ["--controleer"]:
+    with open(KOP, encoding="utf-8") as f:
+        if f.read() != tabel():
+            print("html/entiteiten.h is niet wat tools/entiteiten.py schrijft: "
+                  "tools/entiteiten.py > html/entiteiten.h", file=sys.stderr)
+            sys.exit(1)
+elif sys.argv[1:]:
+    sys.exit("gebruik: tools/entiteiten.py [--controleer]")
+else:
+    sys.stdout.write(tabel())

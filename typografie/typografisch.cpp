@@ -1234,7 +1234,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
 
     const deling gesproken = deel_woord(codes, t.snel);
     // One syllable has no boundary to move.
-    if (gesproken.soort != afloop::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
+    if (gesproken.soort != uitslag::afgebroken || gesproken.grepen.size() <= 2) return gesproken;
 
     // The engine takes no word of more than max_woord_codes codes; the test
     // keeps the copy below inside omringd whatever it may do.
@@ -1282,7 +1282,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
         t.soorten[k] = heeft(t.naden, p) ? t.naadsoort[static_cast<std::size_t>(p)] : breeksoort::binnen_deel;
     }
     t.soorten[m - 1] = breeksoort::binnen_deel;
-    return {afloop::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
+    return {uitslag::afgebroken, std::span<const std::uint8_t>(t.grepen.data(), m)};
 }
 
 }  // namespace kwistelaar

@@ -14,11 +14,11 @@ bool breek_af(toestand& t, const codewoord& woord) {
 }
 
 deling deel_woord_stapsgewijs(const codewoord& woord, toestand& t) {
-    if (woord.nodig > max_woord_codes) return {afloop::te_lang, {}};
+    if (woord.nodig > max_woord_codes) return {uitslag::te_lang, {}};
     t.pad_lengte = 0;
     t.aantal_grepen = 0;
-    if (!breek_af(t, woord)) return {afloop::onregelmatig, {}};
-    return {afloop::afgebroken, std::span<const std::uint8_t>(t.pad.data() + 1, t.aantal_grepen + 1u)};
+    if (!breek_af(t, woord)) return {uitslag::onregelmatig, {}};
+    return {uitslag::afgebroken, std::span<const std::uint8_t>(t.pad.data() + 1, t.aantal_grepen + 1u)};
 }
 
 }  // namespace kwistelaar

@@ -621,7 +621,7 @@ typografische_deling deel_typografisch(std::string_view tekst, codewoord& codes,
     uit.grepen.assign(gesproken.grepen.begin(), gesproken.grepen.end());
     // One syllable has no boundary to move; and the engine takes no word of
     // more than max_woord_codes codes.
-    if (gesproken.soort != afloop::afgebroken || uit.grepen.size() <= 2 || codes.lengte > max_woord_codes) return uit;
+    if (gesproken.soort != uitslag::afgebroken || uit.grepen.size() <= 2 || codes.lengte > max_woord_codes) return uit;
 
     const woord w{codes_t(codes.codes.begin() + 1, codes.codes.begin() + 1 + codes.lengte)};
     zoek_voorvoegsels(w, t, 1);

@@ -16,7 +16,7 @@
 namespace kwistelaar::referentie {
 
 struct typografische_deling {
-    afloop soort = afloop::onregelmatig;
+    uitslag soort = uitslag::onregelmatig;
     // The syllable starts and then the end, as deel_woord gives them.
     std::vector<std::uint8_t> grepen;
     // The kind of each entry of grepen, the start and the end binnen_deel;
