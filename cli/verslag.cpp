@@ -33,7 +33,7 @@ bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bo
         // A tab or line end cannot be in a word, which is letters only.
         tsv += r.woord;
         tsv += '\t';
-        tsv += naam_van(r.soort);
+        tsv += afloopnaam(r.soort);
         tsv += '\t';
         tsv += r.deling;
         tsv += '\t';

@@ -22,6 +22,6 @@ enum class afloop : unsigned char {
 // Each outcome's name, as the review report of afbreek, the Python package and
 // the web package write it: the enumerator's own.
 inline constexpr std::array<std::string_view, 3> afloopnamen = {"afgebroken", "onregelmatig", "te_lang"};
-constexpr std::string_view naam_van(afloop a) { return afloopnamen[static_cast<std::size_t>(a)]; }
+constexpr std::string_view afloopnaam(afloop a) { return afloopnamen[static_cast<std::size_t>(a)]; }
 
 }  // namespace kwistelaar
