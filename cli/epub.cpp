@@ -13,6 +13,14 @@
 
 namespace kwistelaar::cli {
 
+#ifdef KWISTELAAR_ZONDER_EPUB
+
+// lees_opties refuses --epub in such a build before either is reached.
+int breek_epub(const char*, std::FILE*, const std::string&, const opties&, const melder&) { return status_fout; }
+int herschrijf_boeken(const std::vector<const char*>&, bool, const opties&, melder&) { return status_fout; }
+
+#else
+
 namespace {
 
 bool lees_bestand(const char* pad, std::string& inhoud, const melder& m) {
@@ -107,5 +115,7 @@ int herschrijf_boeken(const std::vector<const char*>& boeken, bool forceren, con
     }
     return status;
 }
+
+#endif
 
 }  // namespace kwistelaar::cli

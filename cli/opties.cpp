@@ -111,6 +111,8 @@ std::string hulptekst(std::string_view programma) {
             hulp.remove_prefix(nl + 1);
             kolom = 0;
         }
+        if (!met_epub && o.lang == "epub")
+            h.append(hulpkolom, ' ') += "(niet in deze bouw, die zonder libzip is gemaakt)\n";
     }
     h += hulp_afsluitwaarde;
     return h;
@@ -257,6 +259,8 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
     if (tekst && html) return m.onjuist("--text en --html gaan niet samen");
     if (epub && (tekst || html)) return m.onjuist("--epub gaat niet samen met --text of --html");
     i.wijze = tekst ? modus::tekst : html ? modus::html : epub ? modus::epub : modus::woorden;
+    if (epub && !met_epub)
+        return m.onjuist("--epub is er niet in deze bouw, die zonder libzip is gemaakt; afbreek heeft het");
     const bool woorden = i.wijze == modus::woorden;
     if ((i.verslag_alles && i.verslag == nullptr) || (i.verslag != nullptr && woorden))
         return m.onjuist("--report gaat samen met --text, --html of --epub; --report-all met --report");

@@ -95,6 +95,14 @@ inline constexpr std::array<optie, 20> optietabel = {{
 }};
 // clang-format on
 
+// Whether this build has --epub: the wheel of the Python package, which
+// needs nothing beside it, is built without libzip.
+#ifdef KWISTELAAR_ZONDER_EPUB
+inline constexpr bool met_epub = false;
+#else
+inline constexpr bool met_epub = true;
+#endif
+
 // A document read whole, or a list of exceptions, larger than this is refused
 // unless --max-size says otherwise: reading it whole takes a multiple of it.
 inline constexpr std::size_t standaard_max_grootte = std::size_t{32} << 20;
