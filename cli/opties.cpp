@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "opdracht.h"
@@ -186,6 +187,10 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
     lange.push_back({nullptr, 0, nullptr, 0});
 
     bool tekst = false, html = false, epub = false;
+    // getopt keeps its place in libc's globals: one run reads its options at
+    // a time, as runs from several Python threads at once would not.
+    static std::mutex getopt_bezet;
+    const std::lock_guard<std::mutex> slot(getopt_bezet);
     opterr = 0;
     optind = 0;  // also resets getopt's own state, so voer_uit can run more than once
     for (;;) {

@@ -31,7 +31,10 @@ def main(argv=None, stdin=None, stdout=None, stderr=None, *, proces=False):
     # What Python holds of its own goes first, so that the order stays.
     for stroom in stromen[1:]:
         stroom.flush()
-    descriptors = [stroom.fileno() for stroom in stromen]
+    try:
+        descriptors = [stroom.fileno() for stroom in stromen]
+    except (AttributeError, OSError) as e:
+        raise TypeError("python -m kwistelaar runs on streams with a file descriptor") from e
     return _afbreek([os.fsencode(a) for a in argumenten], PROGRAMMA, *descriptors, proces)
 
 

@@ -211,3 +211,27 @@ def test_meldingen_ontsnapt(tmp_path, teken, getoond):
         assert status == 2 or "ongewijzigd" in tekst, (argumenten, tekst)
         assert verwacht.replace("{t}", getoond) in tekst, (argumenten, tekst)
         assert not any(t in tekst for t, _ in VIJANDIG), (argumenten, tekst)
+
+
+def test_draden(tmp_path):
+    """Runs from several threads at once each read their own options: the command lets
+    the GIL go, and getopt keeps its place in globals."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    from kwistelaar.__main__ import main
+
+    invoer = tmp_path / "in.txt"
+    invoer.write_text("Het systeem vereist een bestandsnaam.\n" * 200)
+
+    def run(k):
+        teken = "=|+~^%"[k % 6]
+        uit, fout = tmp_path / f"uit{k}", tmp_path / f"fout{k}"
+        with open(uit, "wb") as u, open(fout, "wb") as f, open(os.devnull, "rb") as i:
+            # Options enough that the runs read them at the same time.
+            status = main(["--text", f"--separator={teken}", *["--min-left=2"] * 200000, str(invoer)], i, u, f)
+        return status, uit.read_bytes(), fout.read_bytes(), teken
+
+    with ThreadPoolExecutor(8) as uitvoerder:
+        for status, uit, fout, teken in uitvoerder.map(run, range(48)):
+            assert (status, fout) == (0, b"")
+            assert uit == f"Het sys{teken}teem ver{teken}eist een be{teken}stands{teken}naam.\n".encode() * 200
