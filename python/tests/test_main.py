@@ -235,3 +235,24 @@ def test_draden(tmp_path):
         for status, uit, fout, teken in uitvoerder.map(run, range(48)):
             assert (status, fout) == (0, b"")
             assert uit == f"Het sys{teken}teem ver{teken}eist een be{teken}stands{teken}naam.\n".encode() * 200
+
+
+@pytest.mark.parametrize("programma", [None, "afbreek"])
+def test_onderbroken(afbreek, tmp_path, programma):
+    """Ctrl+C ends python -m kwistelaar as it ends afbreek: by the signal, the file named by
+    -o as it was and nothing left beside it, not with a traceback."""
+    import signal
+    import time
+
+    f = tmp_path / "f.txt"
+    f.write_bytes(b"oud\n")
+    opdracht = [afbreek] if programma else [sys.executable, "-m", "kwistelaar"]
+    p = subprocess.Popen(opdracht + ["--text", "-o", str(f)], stdin=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdin.write(b"ramen\n" * 100000)
+    p.stdin.flush()
+    time.sleep(0.5)
+    p.send_signal(signal.SIGINT)
+    _, fout = p.communicate(timeout=60)
+    assert (p.returncode, fout) == (-signal.SIGINT, b"")
+    assert f.read_bytes() == b"oud\n"
+    assert sorted(x.name for x in tmp_path.iterdir()) == ["f.txt"]
