@@ -1,13 +1,12 @@
-// afbreek --epub and --report: the parts of the command that work on whole
-// books and on the words of a whole run.
+// afbreek --epub: whole books, each read whole and written anew.
 #pragma once
 
 #include <cstdio>
-
 #include <string>
+#include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "uitvoer.h"
+#include "meldingen.h"
 
 namespace kwistelaar::cli {
 
@@ -15,12 +14,10 @@ namespace kwistelaar::cli {
 // caller puts in place (a vervanging, so that no half-written book is ever
 // left) only when the run's status allows. Gives the exit status; at 2 what
 // was written is no book.
-int breek_epub(const char* invoer, std::FILE* uit, const std::string& uitnaam, const opties& o, std::FILE* fout);
+int breek_epub(const char* invoer, std::FILE* uit, const std::string& uitnaam, const opties& o, const melder& m);
 
-// Writes the words of the run as TSV to `uit`, opened on `pad` before the
-// run began, all of them or only those left undivided, puts it in place,
-// and writes the run's summary line to `fout` when any word was left
-// undivided. False, with a message, when the report could not be written.
-bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bool alles, std::FILE* fout);
+// Each book rewritten in its own place; one that fails stays as it was and
+// the others are still done. Gives the status.
+int herschrijf_boeken(const std::vector<const char*>& boeken, bool forceren, const opties& o, melder& m);
 
 }  // namespace kwistelaar::cli

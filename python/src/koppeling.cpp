@@ -3,9 +3,11 @@
 // let go while a word or text is divided; the package around it (kwistelaar/)
 // adds what is plain Python, and the docstrings, which are in __init__.pyi.
 #include <pybind11/pybind11.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
@@ -23,7 +26,9 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "opdracht.h"
 #include "tekst/ontsnappen.h"
+#include "uitvoer.h"
 
 namespace py = pybind11;
 
@@ -766,6 +771,42 @@ PYBIND11_MODULE(_kwistelaar, m) {
     // A name or value from outside as a message shows it, escaped as afbreek
     // escapes it, so that python -m kwistelaar says the same.
     m.def("_ontsnapt", [](py::bytes tekst) { return py::str(kwistelaar::ontsnapt(std::string_view(tekst))); });
+    // python -m kwistelaar is the command afbreek itself, run on these
+    // descriptors under the name `programma`: its options, checks, safe
+    // rewriting and messages have one owner, cli/. As the process's own
+    // command (`proces`), a signal also removes a temporary file first, as
+    // afbreek's main does.
+    m.def("_afbreek",
+          [](const py::list& argumenten, const std::string& programma, int in, int uit, int fout, bool proces) {
+              std::vector<std::string> a{programma};
+              for (const py::handle x : argumenten) a.push_back(x.cast<std::string>());
+              std::vector<char*> argv;
+              for (std::string& x : a) argv.push_back(x.data());
+              argv.push_back(nullptr);
+              std::array<std::FILE*, 3> stromen{};
+              const std::array<int, 3> fds{in, uit, fout};
+              for (std::size_t k = 0; k < 3; ++k) {
+                  const int kopie = dup(fds[k]);
+                  stromen[k] = kopie < 0 ? nullptr : fdopen(kopie, k == 0 ? "rb" : "wb");
+                  if (stromen[k] == nullptr) {
+                      if (kopie >= 0) close(kopie);
+                      for (std::size_t j = 0; j < k; ++j) std::fclose(stromen[j]);
+                      throw std::system_error(errno, std::generic_category(), "descriptor " + std::to_string(fds[k]));
+                  }
+              }
+              // As main has them: output in large blocks, messages at once.
+              std::setvbuf(stromen[1], nullptr, _IOFBF, std::size_t{1} << 16);
+              std::setvbuf(stromen[2], nullptr, _IONBF, 0);
+              int status = kwistelaar::cli::status_fout;
+              {
+                  py::gil_scoped_release zonder_gil;
+                  if (proces) kwistelaar::cli::ruim_op_bij_signaal();
+                  status = kwistelaar::cli::voer_uit(static_cast<int>(a.size()), argv.data(), stromen[0], stromen[1],
+                                                     stromen[2], programma);
+                  for (std::FILE* f : stromen) std::fclose(f);
+              }
+              return status;
+          });
 
     py::class_<afbreker>(m, "_Afbreker")
         .def(py::init([](py::handle left, py::handle right, py::handle hoofdletters, py::handle uitzonderingen,

@@ -1,10 +1,21 @@
-"""python -m kwistelaar against afbreek: the same output and exit status in each mode."""
+"""python -m kwistelaar against afbreek: the same options, output, messages and exit status in each mode."""
 
 import os
+import re
 import subprocess
 import sys
+from pathlib import Path
 
 import pytest
+
+HANDLEIDING = Path(__file__).resolve().parents[2] / "cli" / "afbreek.1"
+
+
+def als_python(melding):
+    """afbreek's messages as python -m kwistelaar, which runs the same command, words them."""
+    return re.sub(rb"(?m)^afbreek: ", b"python -m kwistelaar: ", melding).replace(
+        b"'afbreek --help'", b"'python -m kwistelaar --help'"
+    )
 
 
 def draai(argumenten, invoer=b"", programma=None):
@@ -24,6 +35,7 @@ def bestanden(tmp_path_factory):
     (map_ / "f.epub").write_bytes(b"PK\x03\x04rest")
     (map_ / "eigen.txt").write_bytes("twee-de\nca-fé\n".encode())
     (map_ / "fout.txt").write_bytes("twee-de\ntwee--de\n".encode())
+    (map_ / "boek.epub").write_bytes(Path(__file__).resolve().parents[2].joinpath("tests/epub/proefboek.epub").read_bytes())
     return map_
 
 
@@ -45,17 +57,60 @@ def bestanden(tmp_path_factory):
         (["--html", "-s", "-"], "<p>lettergrepen <code>ramen</code></p>"),
         (["--text", "--html"], ""),
         (["--min-left=x"], ""),
+        # The options python -m kwistelaar lacked before it ran afbreek itself.
+        (["--rules=typografisch", "bestandsnaam"], ""),
+        (["--text", "--breaks=naad", "-s-"], "De bestuursvoorzitter over de vrijheid\n"),
+        (["--html", "--skip=b", "--parser=xml", "-s-"], "<p>ramen <b>lampje</b></p>"),
+        (["--text", "--report=/dev/stderr", "--report-all", "-s-"], "ramen café\n"),
+        (["--epub", "{map}/boek.epub", "-o", "/dev/stdout"], ""),
+        (["--epub", "{map}/boek.epub"], ""),
+        (["--text", "-o", "{map}/a.txt", "{map}/b.txt", "{map}/a.txt"], ""),  # an output that is an input
+        (["--html", "-i", "-"], ""),
+        (["--force", "--max-size=1M", "--caps", "-t"], "NAVO\n"),
+        (["--breaks=naden"], ""),
+        (["--he"], ""),
+        (["-V"], ""),
     ],
 )
 def test_zoals_afbreek(afbreek, bestanden, argumenten, invoer):
     argumenten = [a.replace("{map}", str(bestanden)) for a in argumenten]
     ons = draai(argumenten, invoer.encode())
     hun = draai(argumenten, invoer.encode(), afbreek)
-    assert ons[:2] == hun[:2]
+    if argumenten in (["-V"], ["--he"]):
+        # The usage lines and the version name the program.
+        assert ons[0] == hun[0]
+        assert ons[1] == re.sub(rb"(?m)^(Gebruik: |   of:   |)afbreek\b", rb"\1python -m kwistelaar", hun[1])
+    else:
+        assert ons[:2] == hun[:2]
     # The messages name the program; they say the same of the same things.
-    assert bool(ons[2]) == bool(hun[2])
+    assert ons[2] == als_python(hun[2])
     if "fout.txt" in " ".join(argumenten):
         assert b"fout.txt:2" in ons[2]
+
+
+def opties_in_hulp(hulp):
+    """The options of a --help, as its option lines begin: each with its letter, if it has one."""
+    return set(re.findall(r"(?m)^  (?:(-\w), |    )(--[\w-]+)", hulp))
+
+
+def test_opties_zoals_afbreek(afbreek):
+    """afbreek --help, its manual page and python -m kwistelaar --help list the same options."""
+    hun = opties_in_hulp(draai(["--help"], programma=afbreek)[1].decode())
+    ons = opties_in_hulp(draai(["--help"])[1].decode())
+    # The manual page's options, each a .TP item of OPTIONS: "\-o", "\-\-output=" ...
+    man = HANDLEIDING.read_text(encoding="utf-8")
+    deel = man.split(".SH OPTIONS", 1)[1].split("\n.SH ", 1)[0]
+    koppen = re.findall(r"\.TP\n(.*)\n", deel)
+    handleiding = set()
+    for kop in koppen:
+        kop = kop.replace("\\-", "-")
+        lang = re.search(r"--[\w-]+", kop)
+        if lang:
+            kort = re.match(r"\.B[IR]? \"?(-\w)\b", kop)
+            handleiding.add((kort.group(1) if kort else "", lang.group(0)))
+    assert len(hun) > 15
+    assert ons == hun
+    assert handleiding == hun
 
 
 def test_woordenlijst_zoals_afbreek(afbreek, woorden):
@@ -83,7 +138,8 @@ def test_invoer_is_uitvoer(afbreek, tmp_path, wijze, argumenten):
 
 
 def test_grootte(afbreek, tmp_path):
-    """afbreek's limit on what is read whole; python -m kwistelaar reads every input whole."""
+    """afbreek's limit on what is read whole: a document or a list of exceptions. Running
+    text and words are streamed, by python -m kwistelaar as by afbreek."""
     d = tmp_path / "d.html"
     d.write_bytes(b"<p>" + b"a" * 3000 + b"</p>")
     for argumenten in (["--html", "--max-size=2K", str(d)], ["--exceptions=/dev/zero", "--max-size=1M", "ramen"]):
@@ -92,29 +148,35 @@ def test_grootte(afbreek, tmp_path):
         assert b"groter dan" in ons[2] and b"--max-size" in ons[2]
     assert draai(["--html", "--max-size=3007", str(d)])[:2] == (0, d.read_bytes())
     for argumenten in (["--text", "--max-size=1K"], ["--max-size=1K"]):
-        code, uit, fout = draai(argumenten, b"ramen\n" * 300)
-        assert (code, uit) == (2, b"")
-        assert fout == b"python -m kwistelaar: standaardinvoer: groter dan 1 KiB" + (
-            b"; overgeslagen" if argumenten[0] == "--text" else b""
-        ) + b" (een grotere grens geeft --max-size)\n"
+        ons, hun = draai(argumenten, b"ramen\n" * 300), draai(argumenten, b"ramen\n" * 300, afbreek)
+        assert ons == hun
+        assert ons[0] == 0 and len(ons[1]) > 1024
     for fout in ("0", "1X", "-5", "", "99999999999G"):
         assert draai([f"--max-size={fout}"])[0] == 2
 
 
-def test_geheugen_vol():
-    """Memory that runs out is a message and status 2, not a traceback."""
-    import io
-
-    from kwistelaar.__main__ import main
-
-    class Vol(io.BytesIO):
-        def read(self, *argumenten):
-            raise MemoryError
-
-    for argumenten in (["--text"], []):
-        fout = io.StringIO()
-        assert main(argumenten, Vol(), io.BytesIO(), fout) == 2
-        assert fout.getvalue() == "python -m kwistelaar: geheugen vol: standaardinvoer\n"
+def test_geheugen_vol(tmp_path):
+    """Memory that runs out is the command's message and status 2, not a traceback."""
+    lijst = tmp_path / "lijst.txt"
+    # Different words, each an entry of its own, 8 MiB of them.
+    regels = []
+    for n in range(1, 1 << 20):
+        letters = ""
+        while n:
+            letters += chr(ord("a") + n % 26)
+            n //= 26
+        regels.append(f"ka-{letters}\n")
+    lijst.write_text("".join(regels))
+    programma = (
+        "import resource, sys\n"
+        "from kwistelaar.__main__ import main\n"
+        "nu = int(open('/proc/self/statm').read().split()[0]) * resource.getpagesize()\n"
+        "resource.setrlimit(resource.RLIMIT_AS, (nu + (32 << 20), nu + (32 << 20)))\n"
+        f"sys.exit(main(['--exceptions={lijst}', 'ramen']))\n"
+    )
+    p = subprocess.run([sys.executable, "-c", programma], capture_output=True, timeout=300)
+    assert (p.returncode, p.stdout) == (2, b"")
+    assert p.stderr == f"python -m kwistelaar: geheugen vol: {lijst}\n".encode()
 
 
 # What a terminal would act on, and how afbreek's messages show it.
@@ -130,8 +192,8 @@ def _plekken(map_, t):
     (map_ / "e.txt").write_bytes(f"twee-de\nab{t}cd\n".encode())
     return [
         (["--text", f"{map_}/g{t}.txt"], f"kan '{map_}/g{{t}}.txt' niet openen"),
-        ([f"--exceptions={map_}/g{t}.txt", "ramen"], f"kan '{map_}/g{{t}}.txt' niet openen"),
-        ([f"--exceptions={map_}/l{t}.txt", "ramen"], f"{map_}/l{{t}}.txt:1: not UTF-8"),
+        ([f"--exceptions={map_}/g{t}.txt", "ramen"], f"{map_}/g{{t}}.txt: kan niet worden gelezen"),
+        ([f"--exceptions={map_}/l{t}.txt", "ramen"], f"{map_}/l{{t}}.txt:1: geen geldige UTF-8"),
         ([f"--exceptions={map_}/e.txt", "ramen"], "'ab{t}cd'"),
         (["--html", f"{map_}/z{t}.epub"], f"{map_}/z{{t}}.epub: een zip-archief"),
         (["--html", f"{map_}/n{t}.html"], f"{map_}/n{{t}}.html: geen welgevormde XML"),
@@ -149,3 +211,48 @@ def test_meldingen_ontsnapt(tmp_path, teken, getoond):
         assert status == 2 or "ongewijzigd" in tekst, (argumenten, tekst)
         assert verwacht.replace("{t}", getoond) in tekst, (argumenten, tekst)
         assert not any(t in tekst for t, _ in VIJANDIG), (argumenten, tekst)
+
+
+def test_draden(tmp_path):
+    """Runs from several threads at once each read their own options: the command lets
+    the GIL go, and getopt keeps its place in globals."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    from kwistelaar.__main__ import main
+
+    invoer = tmp_path / "in.txt"
+    invoer.write_text("Het systeem vereist een bestandsnaam.\n" * 200)
+
+    def run(k):
+        teken = "=|+~^%"[k % 6]
+        uit, fout = tmp_path / f"uit{k}", tmp_path / f"fout{k}"
+        with open(uit, "wb") as u, open(fout, "wb") as f, open(os.devnull, "rb") as i:
+            # Options enough that the runs read them at the same time.
+            status = main(["--text", f"--separator={teken}", *["--min-left=2"] * 200000, str(invoer)], i, u, f)
+        return status, uit.read_bytes(), fout.read_bytes(), teken
+
+    with ThreadPoolExecutor(8) as uitvoerder:
+        for status, uit, fout, teken in uitvoerder.map(run, range(48)):
+            assert (status, fout) == (0, b"")
+            assert uit == f"Het sys{teken}teem ver{teken}eist een be{teken}stands{teken}naam.\n".encode() * 200
+
+
+@pytest.mark.parametrize("programma", [None, "afbreek"])
+def test_onderbroken(afbreek, tmp_path, programma):
+    """Ctrl+C ends python -m kwistelaar as it ends afbreek: by the signal, the file named by
+    -o as it was and nothing left beside it, not with a traceback."""
+    import signal
+    import time
+
+    f = tmp_path / "f.txt"
+    f.write_bytes(b"oud\n")
+    opdracht = [afbreek] if programma else [sys.executable, "-m", "kwistelaar"]
+    p = subprocess.Popen(opdracht + ["--text", "-o", str(f)], stdin=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdin.write(b"ramen\n" * 100000)
+    p.stdin.flush()
+    time.sleep(0.5)
+    p.send_signal(signal.SIGINT)
+    _, fout = p.communicate(timeout=60)
+    assert (p.returncode, fout) == (-signal.SIGINT, b"")
+    assert f.read_bytes() == b"oud\n"
+    assert sorted(x.name for x in tmp_path.iterdir()) == ["f.txt"]

@@ -463,6 +463,19 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n2\tramen\tafgebroken\tra-men\tra~men\n");
     std::fclose(f);
+
+    // The outcome as the Python and web packages name it too.
+    const std::string woord = [] {
+        std::string w;
+        for (int k = 0; k < 64; ++k) w += "ba";
+        return w;
+    }();
+    const uitvoer te_lang = voer({"--text", "--report=" + pad}, "ramen " + woord + "\n");
+    EXPECT_EQ(te_lang.status, status_alles_afgebroken);
+    f = std::fopen(pad.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n1\t" + woord + "\tte_lang\t\t\n");
+    std::fclose(f);
     std::remove(pad.c_str());
 }
 
