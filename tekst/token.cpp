@@ -13,9 +13,15 @@ namespace {
 
 bool is_streepje(std::string_view tussen) { return tussen == "-" || tussen == "\xE2\x80\x90"; }
 
-// A thread's words of the last token, so that a list of tokens allocates once.
+// A thread's words of the last token, so that a list of tokens allocates
+// once. WebAssembly's one thread never exits, and its libc has nothing to run
+// a thread's destructors with.
 std::vector<tekstwoord>& eigen_woorden() {
+#if defined(__wasi__)
+    static std::vector<tekstwoord> w;
+#else
     thread_local std::vector<tekstwoord> w;
+#endif
     return w;
 }
 
