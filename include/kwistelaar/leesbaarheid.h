@@ -3,7 +3,7 @@
 //
 //   const kwistelaar::leesbaarheid l = kwistelaar::meet_leesbaarheid("De kat zat op de mat. Het café ging dicht!");
 //   // l.woorden == 10, l.zinnen == 2, l.lettergrepen == 11, l.zonder_deling == {{"café", 1}}
-//   kwistelaar::flesch_douma(l.woorden, l.zinnen, l.lettergrepen);  // 117.5...
+//   kwistelaar::flesch_douma(l.woorden, l.zinnen, l.lettergrepen);  // 117.485
 #pragma once
 
 #include <cstddef>
