@@ -68,8 +68,6 @@ void tokenbreuken(std::string_view token, const opties& o, std::vector<std::size
 }
 
 void tel_lettergrepen(std::string_view token, const opties& o, grepen& g) {
-    std::vector<tekstwoord>& woorden = eigen_woorden();
-    tekstwoorden(token, woorden);
     opties een;
     een.min_links = 1;
     een.min_rechts = 1;
@@ -79,6 +77,19 @@ void tel_lettergrepen(std::string_view token, const opties& o, grepen& g) {
     g.aantal = 0;
     g.geschat = false;
     g.snedes.clear();
+    // Most tokens are one word of ASCII letters, which is its own word: only
+    // one the rules cannot divide is read again, for its vowels.
+    if (!token.empty() && std::all_of(token.begin(), token.end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); })) {
+        const breekpunten b = afbreekpunten(token, een);
+        if (b.soort == afloop::afgebroken) {
+            g.snedes.assign(b.begin(), b.end());
+            g.aantal = b.aantal + 1;
+            return;
+        }
+    }
+    std::vector<tekstwoord>& woorden = eigen_woorden();
+    tekstwoorden(token, woorden);
     bool telt = false;
     afloop eerste = afloop::afgebroken;
     for (std::size_t i = 0; i < woorden.size(); ++i) {

@@ -328,7 +328,7 @@ export class Kwistelaar {
   #grepen(woord, opties, naam) {
     this.#zet(opties);
     const n = this.#woord(woord, naam);
-    const r = this.#uit.kw_lettergrepen(n < 0 ? -n - 1 : n);
+    const r = this.#uit.kw_lettergrepen(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
     return { afloop: afloopnamen[r & 3], geschat: (r & 4) !== 0, aantal: r >>> 3 };
   }
 

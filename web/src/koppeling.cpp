@@ -101,13 +101,13 @@ KWISTELAAR_UIT(kw_breeksoorten) std::uint32_t kw_breeksoorten(std::uint32_t leng
 // them: its number of syllables times 8, plus 4 when the count rests on its
 // vowels, plus the afloop. Where the syllables after the first begin lie in
 // kw_getallen as UTF-16 offsets, one fewer than the syllables unless counted
-// by the vowels.
-KWISTELAAR_UIT(kw_lettergrepen) std::uint32_t kw_lettergrepen(std::uint32_t lengte) {
+// by the vowels. `ascii` as for kw_afbreekpunten.
+KWISTELAAR_UIT(kw_lettergrepen) std::uint32_t kw_lettergrepen(std::uint32_t lengte, std::int32_t ascii) {
     toestand& s = t();
     const std::string_view token = invoer(lengte);
     tel_lettergrepen(token, s.o, s.grepen);
     s.getallen.assign(s.grepen.snedes.begin(), s.grepen.snedes.end());
-    naar_utf16(token, s.getallen.data(), s.getallen.size());
+    if (ascii == 0) naar_utf16(token, s.getallen.data(), s.getallen.size());
     return static_cast<std::uint32_t>(s.grepen.aantal) * 8 + (s.grepen.geschat ? 4u : 0u) +
            static_cast<std::uint32_t>(s.grepen.soort);
 }
