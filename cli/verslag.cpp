@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwistelaar/namen.h"
 #include "opdracht.h"
 
 namespace kwistelaar::cli {
@@ -33,7 +34,7 @@ bool schrijf_verslag(const woordtelling& t, vervanging& uit, const char* pad, bo
         // A tab or line end cannot be in a word, which is letters only.
         tsv += r.woord;
         tsv += '\t';
-        tsv += afloopnaam(r.soort);
+        tsv += naam_van(r.soort);
         tsv += '\t';
         tsv += r.deling;
         tsv += '\t';

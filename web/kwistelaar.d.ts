@@ -69,12 +69,19 @@ export class Kwistelaar {
   breeksoorten(woord: string, opties?: Opties): Breeksoorten;
   /** One word as afbreek writes it: its first 255 characters. */
   schrijfDeling(woord: string, opties?: Opties): Deling;
+  /**
+   * What becomes of a word or token when its syllables are counted: that of its first word the rules cannot
+   * divide, words without vowels aside; 'afgebroken' for one without letters.
+   */
   afloop(woord: string, opties?: Opties): Afloop;
   /** The line afbreek prints for a word without division. */
   melding(afloop: 'onregelmatig' | 'te_lang'): string;
-  /** The syllables in the word's own spelling, or null when it has no division. The minimums and soorten do not apply. */
+  /**
+   * The syllables of a word or token in its own spelling, punctuation and all (auto's gives ['au', "to's"]); null
+   * when a word in it has no division, [] when it has no letters. The minimums and soorten do not apply.
+   */
   lettergrepen(woord: string, opties?: Opties): string[] | null;
-  /** The number of syllables, or null when the word has no division. */
+  /** The number of syllables of a word or token, or null when a word in it has no division. */
   aantalLettergrepen(woord: string, opties?: Opties): number | null;
   /** Running text with the separator at every break, as afbreek --text. */
   afbreken(tekst: string, opties?: Opties): string;
@@ -103,5 +110,5 @@ export const grootsteInvoer: number;
 
 /** The elements whose text is never divided. */
 export const overgeslagen: ReadonlySet<string>;
-/** Whether a lang value names Dutch (nl, nl-BE, ...). */
+/** Whether a lang value names Dutch, as afbreek reads it: nl, nld or dut in any case, alone or before a subtag (nl-BE, nl_NL). */
 export function isNederlands(lang: string): boolean;

@@ -6,10 +6,9 @@
 //   kw.schrijfDeling('lettergrepen').deling;  // 'let-ter-gre-pen'
 //   kw.afbreken('De assistent-leraar', { scheiding: '-' });  // 'De as-si-stent-le-raar'
 
-const afloopnamen = ['afgebroken', 'onregelmatig', 'te_lang'];
-const regelnamen = ['lettergrepen', 'typografisch'];
-// In the order of the library's breeksoort, whose numbers the module gives.
-const soortnamen = ['binnen_deel', 'naad', 'na_voorvoegsel', 'voor_achtervoegsel', 'onbekend', 'uitzondering'];
+// The library's own tables, written from its headers while the package is built.
+import { afloopnamen, nederlandseCodes, regelnamen, soortnamen, subtagtekens, taalblanco } from './tabellen.js';
+
 const zacht = '\u00ad';
 const html_ns = 'http://www.w3.org/1999/xhtml';
 
@@ -18,14 +17,17 @@ const html_ns = 'http://www.w3.org/1999/xhtml';
 export const overgeslagen = new Set(['script', 'style', 'pre', 'listing', 'xmp', 'plaintext', 'code', 'kbd',
   'samp', 'var', 'textarea', 'select', 'datalist', 'option', 'title', 'iframe', 'noembed', 'noframes']);
 
-// The language a lang or xml:lang value names: true for Dutch (nl, nl-BE,
-// nl_NL), false for any other or for an empty one, which means unknown.
+// The language a lang or xml:lang value names, as the library reads it
+// (kwistelaar/taal.h): true for Dutch (nl, nl-BE, NL, nld, dut, nl_NL),
+// false for any other or for an empty one, which means unknown.
 export function isNederlands(waarde) {
   let i = 0;
-  while (i < waarde.length && (waarde[i] === ' ' || waarde[i] === '\t' || waarde[i] === '\n')) i++;
-  if (waarde.length - i < 2 || (waarde[i] !== 'n' && waarde[i] !== 'N') || (waarde[i + 1] !== 'l' && waarde[i + 1] !== 'L')) return false;
-  const na = waarde[i + 2];
-  return na === undefined || na === '-' || na === '_' || na === ' ' || na === '\t' || na === '\n';
+  while (i < waarde.length && taalblanco.includes(waarde[i])) i++;
+  let n = i;
+  while (n < waarde.length && !subtagtekens.includes(waarde[n]) && !taalblanco.includes(waarde[n])) n++;
+  // Only ASCII letters fold, as in the library.
+  const code = waarde.slice(i, n).replace(/[A-Z]/g, (c) => c.toLowerCase());
+  return nederlandseCodes.includes(code);
 }
 
 async function compileer(bron, naam) {
@@ -320,9 +322,21 @@ export class Kwistelaar {
     return { afloop: afloopnamen[r & 3], deling: this.#lees(this.#uit.kw_uitvoer(), r >>> 2) };
   }
 
-  // 'afgebroken', 'onregelmatig' or 'te_lang'.
+  // The syllables of a word or token as the library counts them: its
+  // afloop, their number, whether that rests on its vowels, and where in the
+  // string they begin after the first.
+  #grepen(woord, opties, naam) {
+    this.#zet(opties);
+    const n = this.#woord(woord, naam);
+    const r = this.#uit.kw_lettergrepen(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
+    return { afloop: afloopnamen[r & 3], geschat: (r & 4) !== 0, aantal: r >>> 3 };
+  }
+
+  // What becomes of a word or token when its syllables are counted:
+  // 'afgebroken', 'onregelmatig' or 'te_lang', that of its first word the
+  // rules cannot divide, words without vowels aside.
   afloop(woord, opties) {
-    return this.afbreekpunten(woord, opties).afloop;
+    return this.#grepen(woord, opties, 'afloop').afloop;
   }
 
   // The line afbreek prints for a word without division.
@@ -333,26 +347,31 @@ export class Kwistelaar {
     return this.#lees(this.#uit.kw_uitvoer(), n);
   }
 
-  // The word cut at every break, in its own spelling; null when it has no
-  // division. The minimums and soorten do not apply: every syllable counts.
+  // The syllables of a word or token in its own spelling, punctuation and
+  // all ('(on', 'der', 'tus', 'sen),'); null when a word in it has no
+  // division, [] when it has no letters. The minimums and soorten do not
+  // apply: every syllable counts.
   lettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
-    const { afloop, plaatsen } = this.afbreekpunten(woord, o);
-    if (afloop !== 'afgebroken') return null;
+    const { geschat, aantal } = this.#grepen(woord, opties, 'lettergrepen');
+    if (geschat) return null;
+    if (aantal === 0) return [];
+    const p = this.#uit.kw_getallen() >>> 2;
+    const getallen = this.#getallen;
     const uit = [];
     let vorige = 0;
-    for (const p of plaatsen) {
-      uit.push(woord.slice(vorige, p));
-      vorige = p;
+    for (let i = 0; i < aantal - 1; i++) {
+      const plek = getallen[p + i];
+      uit.push(woord.slice(vorige, plek));
+      vorige = plek;
     }
     uit.push(woord.slice(vorige));
     return uit;
   }
 
+  // Their number; null when a word in it has no division.
   aantalLettergrepen(woord, opties) {
-    const o = { ...opties, minLinks: 1, minRechts: 1, soorten: undefined };
-    const { afloop, plaatsen } = this.afbreekpunten(woord, o);
-    return afloop === 'afgebroken' ? plaatsen.length + 1 : null;
+    const { geschat, aantal } = this.#grepen(woord, opties, 'aantalLettergrepen');
+    return geschat ? null : aantal;
   }
 
   // Running text with the separator (U+00AD unless set) at every break, as

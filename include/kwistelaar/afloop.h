@@ -2,10 +2,6 @@
 // programs all speak of.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <string_view>
-
 namespace kwistelaar {
 
 enum class afloop : unsigned char {
@@ -18,10 +14,5 @@ enum class afloop : unsigned char {
     // letter codes (a code is a letter or a unit such as ch, ij or oe).
     te_lang,
 };
-
-// Each outcome's name, as the review report of afbreek, the Python package and
-// the web package write it: the enumerator's own.
-inline constexpr std::array<std::string_view, 3> afloopnamen = {"afgebroken", "onregelmatig", "te_lang"};
-constexpr std::string_view afloopnaam(afloop a) { return afloopnamen[static_cast<std::size_t>(a)]; }
 
 }  // namespace kwistelaar

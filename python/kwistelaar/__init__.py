@@ -5,14 +5,13 @@
 import __future__
 import os
 import pkgutil
-import unicodedata
 from collections.abc import Iterable
 
 # An editable install (pip install -e) keeps this file in the source tree
 # and the built extension in site-packages/kwistelaar: look there too.
 __path__ = pkgutil.extend_path(__path__, __name__)
 
-from ._kwistelaar import _Afbreker, _ontsnapt, __version__  # noqa: E402
+from ._kwistelaar import _Afbreker, _flesch_douma, _ontsnapt, __version__  # noqa: E402
 
 __all__ = [
     "Afbreker",
@@ -99,9 +98,7 @@ def _herstel(left, right, tekst, bron, hoofdletters=False, regels=None, soorten=
 
 
 def flesch_douma(woorden, zinnen, lettergrepen):
-    if woorden == 0 or zinnen == 0:
-        return None
-    return 206.835 - 0.93 * (woorden / zinnen) - 77 * (lettergrepen / woorden)
+    return _flesch_douma(woorden, zinnen, lettergrepen)
 
 
 class Afbreker(_Afbreker):
@@ -167,12 +164,7 @@ class Afbreker(_Afbreker):
         return self._per_woord(methode, lijst, hyphen, bool(schatten))
 
     def leesbaarheid(self, text):
-        woorden, zinnen, grepen, geschat = self._leesbaarheid(text)
-        zonder = {}
-        for woord, aantal in geschat.items():
-            sleutel = unicodedata.normalize("NFC", woord).lower()
-            zonder[sleutel] = zonder.get(sleutel, 0) + aantal
-        return Leesbaarheid(woorden, zinnen, grepen, flesch_douma(woorden, zinnen, grepen), zonder)
+        return Leesbaarheid(*self._leesbaarheid(text))
 
 
 _standaard = Afbreker()

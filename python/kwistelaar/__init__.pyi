@@ -44,7 +44,8 @@ class Leesbaarheid(NamedTuple):
     - 0.93 x words per sentence - 77 x syllables per word, or None for a
     text without words. zonder_deling: the words the rules could not divide,
     counted by their vowels, in normal form C and small letters, with how
-    often each came.
+    often each came, in byte order. The counting is the library's, which the
+    web package's lettergrepen shares.
     """
 
     woorden: int

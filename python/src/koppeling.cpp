@@ -20,13 +20,15 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
 #include "opdracht.h"
+#include "kwistelaar/leesbaarheid.h"
+#include "kwistelaar/lettergrepen.h"
+#include "kwistelaar/namen.h"
+#include "kwistelaar/token.h"
 #include "tekst/ontsnappen.h"
 #include "uitvoer.h"
 
@@ -55,7 +57,9 @@ kwistelaar::opties opties_van(const afbreker& a) {
     o.min_rechts = a.rechts;
     o.hoofdletters = a.hoofdletters;
     o.uitzonderingen = a.lijst.get();
-    o.regels = a.regels.value_or(kwistelaar::regelset::typografisch);
+    // Unset, each call takes its own: the typographic rules to hyphenate,
+    // the syllable rules to count.
+    o.regels = a.regels;
     o.soorten = a.soorten.value_or(kwistelaar::alle_soorten);
     return o;
 }
@@ -69,9 +73,7 @@ std::optional<kwistelaar::regelset> regels_van(py::handle naam) {
     if (naam.is_none()) return std::nullopt;
     if (!PyUnicode_Check(naam.ptr()))
         gooi(PyExc_TypeError, std::string("regels must be a str or None, not ") + Py_TYPE(naam.ptr())->tp_name);
-    const std::string n = naam.cast<std::string>();
-    if (n == "lettergrepen") return kwistelaar::regelset::lettergrepen;
-    if (n == "typografisch") return kwistelaar::regelset::typografisch;
+    if (const auto r = kwistelaar::regelset_van(naam.cast<std::string>())) return r;
     gooi(PyExc_ValueError,
          "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
 }
@@ -124,7 +126,7 @@ py::object namen_van_soorten(const std::optional<kwistelaar::soortenset>& s) {
 
 py::object naam_van_regels(const std::optional<kwistelaar::regelset>& r) {
     if (!r) return py::none();
-    return py::str(*r == kwistelaar::regelset::lettergrepen ? "lettergrepen" : "typografisch");
+    return py::str(std::string(kwistelaar::naam_van(*r)));
 }
 
 void kijk_naar_signalen() {
@@ -214,118 +216,29 @@ void naar_tekens(std::string_view w, bool ascii, const std::vector<std::size_t>&
 }
 
 // ---------------------------------------------------------------------------
-// Tokens as Pyphen's users pass them: text between white space, with
-// punctuation, digits, apostrophes and hyphens around and inside the words.
+// Tokens as Pyphen's users pass them, divided and counted by the library.
 
 // What a call keeps between words, so that a list of them allocates once.
 struct werk {
     std::vector<std::size_t> breuken;
     std::vector<kwistelaar::breeksoort> soorten;  // when asked: the kind of each break
-    std::vector<kwistelaar::tekstwoord> woorden;
 };
 
-bool is_streepje(std::string_view tussen) { return tussen == "-" || tussen == "\xE2\x80\x90"; }
-
-// The breaks of a token for positions, inserted, iterate and wrap: those of
-// running text under the Afbreker's options, and the place after a hyphen
-// between two words, which Pyphen's users take for a break. That place keeps
-// the minimums as a break inside a word does, the hyphen counting as a
-// character of the part before; in an address it is no break. It joins
-// two words, so it is a naad, and kept only when the joints are. With
-// `soorten`, w.soorten gets the kind of each break.
 void token_breuken(std::string_view t, const afbreker& a, werk& w, bool soorten = false) {
-    const kwistelaar::opties o = opties_van(a);
     if (soorten) {
-        kwistelaar::tekstbreuken(t, o, w.breuken, w.soorten);
+        kwistelaar::tokenbreuken(t, opties_van(a), w.breuken, w.soorten);
     } else {
-        kwistelaar::tekstbreuken(t, o, w.breuken);
+        kwistelaar::tokenbreuken(t, opties_van(a), w.breuken);
     }
-    if (t.find('-') == std::string_view::npos && t.find("\xE2\x80\x90") == std::string_view::npos) return;
-    if ((o.soorten & kwistelaar::bit_van(kwistelaar::breeksoort::naad)) == 0) return;
-    kwistelaar::tekstwoorden(t, w.woorden);
-    const std::size_t voor = w.breuken.size();
-    for (std::size_t i = 1; i < w.woorden.size(); ++i) {
-        const kwistelaar::tekstwoord& links = w.woorden[i - 1];
-        const kwistelaar::tekstwoord& rechts = w.woorden[i];
-        if (links.in_adres || rechts.in_adres) continue;
-        if (!is_streepje(t.substr(links.eind, rechts.begin - links.eind))) continue;
-        if (links.tekens + 1 < a.links || rechts.tekens < a.rechts) continue;
-        w.breuken.push_back(rechts.begin);
-    }
-    if (w.breuken.size() == voor) return;
-    if (!soorten) {
-        std::inplace_merge(w.breuken.begin(), w.breuken.begin() + voor, w.breuken.end());
-        return;
-    }
-    // Merged with their kinds: no break falls both inside a word and after a hyphen.
-    std::vector<std::pair<std::size_t, kwistelaar::breeksoort>> paren;
-    for (std::size_t i = 0; i < w.breuken.size(); ++i)
-        paren.emplace_back(w.breuken[i], i < voor ? w.soorten[i] : kwistelaar::breeksoort::naad);
-    std::inplace_merge(paren.begin(), paren.begin() + static_cast<std::ptrdiff_t>(voor), paren.end());
-    w.soorten.resize(paren.size());
-    for (std::size_t i = 0; i < paren.size(); ++i) std::tie(w.breuken[i], w.soorten[i]) = paren[i];
 }
 
-// The syllables of a token: each of its words divided alone (no minimums,
-// capitals, addresses: syllables are there whatever typesetting leaves
-// whole), a word the rules cannot divide counted by its groups of vowels,
-// and a word with neither (the s of auto's, the x of x²) adding none.
-struct grepen {
-    kwistelaar::afloop soort = kwistelaar::afloop::afgebroken;
-    std::size_t aantal = 0;
-    bool geschat = false;  // a word counted by its vowels, or the token at one
-    // Where the token's syllables begin, after the first: the breaks inside
-    // its words and the start of each word that counts after the first.
-    std::vector<std::size_t> snedes;
-};
-
-void token_grepen(std::string_view t, const afbreker& a, werk& w, grepen& g) {
-    kwistelaar::tekstwoorden(t, w.woorden);
-    kwistelaar::opties o;
-    o.min_links = 1;
-    o.min_rechts = 1;
-    o.uitzonderingen = a.lijst.get();
-    o.regels = a.regels.value_or(kwistelaar::regelset::lettergrepen);
-    g.soort = kwistelaar::afloop::afgebroken;
-    g.aantal = 0;
-    g.geschat = false;
-    g.snedes.clear();
-    bool telt = false;
-    kwistelaar::afloop eerste = kwistelaar::afloop::afgebroken;
-    for (std::size_t i = 0; i < w.woorden.size(); ++i) {
-        const kwistelaar::tekstwoord& wd = w.woorden[i];
-        const kwistelaar::breekpunten b = kwistelaar::afbreekpunten(t.substr(wd.begin, wd.eind - wd.begin), o);
-        if (i == 0) eerste = b.soort;
-        if (b.soort == kwistelaar::afloop::afgebroken) {
-            if (telt) g.snedes.push_back(wd.begin);
-            telt = true;
-            for (const std::size_t p : b) g.snedes.push_back(wd.begin + p);
-            g.aantal += b.aantal + 1;
-        } else if (wd.klinkergroepen > 0) {
-            if (telt) g.snedes.push_back(wd.begin);
-            telt = true;
-            if (!g.geschat) g.soort = b.soort;
-            g.geschat = true;
-            g.aantal += wd.klinkergroepen;
-        }
-    }
-    if (!w.woorden.empty() && !telt) {
-        g.geschat = true;
-        g.soort = eerste;
-        g.aantal = 1;
-    }
+void token_grepen(std::string_view t, const afbreker& a, kwistelaar::grepen& g) {
+    kwistelaar::tel_lettergrepen(t, opties_van(a), g);
 }
 
 thread_local werk eigen_werk;
 
-const char* naam_van(kwistelaar::afloop a) {
-    switch (a) {
-        case kwistelaar::afloop::afgebroken: return "afgebroken";
-        case kwistelaar::afloop::onregelmatig: return "onregelmatig";
-        case kwistelaar::afloop::te_lang: return "te_lang";
-    }
-    return "onregelmatig";
-}
+py::str afloopnaam(kwistelaar::afloop a) { return py::str(std::string(kwistelaar::naam_van(a))); }
 
 // The word with hyphen at the breaks given as byte offsets.
 py::object ingevoegd(py::handle woord, std::string_view bytes, const std::vector<std::size_t>& breuken,
@@ -349,7 +262,7 @@ py::list als_lijst(const std::vector<Py_ssize_t>& tekens) {
     return uit;
 }
 
-py::object lettergrepen_van(py::handle woord, const grepen& g, const std::vector<Py_ssize_t>& snedes) {
+py::object lettergrepen_van(py::handle woord, const kwistelaar::grepen& g, const std::vector<Py_ssize_t>& snedes) {
     if (g.geschat) return py::none();
     const Py_ssize_t lengte = PyUnicode_GET_LENGTH(woord.ptr());
     if (g.aantal == 0) return py::list();
@@ -412,7 +325,7 @@ py::list per_woord(const afbreker& eigen, wat w, py::handle woorden, py::handle 
     // Per word: where its offsets begin in the flat lists, and its outcome.
     struct uitkomst {
         std::size_t van = 0, tot = 0;
-        grepen g;
+        kwistelaar::grepen g;
     };
     std::vector<uitkomst> uitkomsten;
     std::vector<std::size_t> bytes;
@@ -444,7 +357,7 @@ py::list per_woord(const afbreker& eigen, wat w, py::handle woorden, py::handle 
                     token_breuken(t, a, wk);
                     plaatsen = &wk.breuken;
                 } else {
-                    token_grepen(t, a, wk, u.g);
+                    token_grepen(t, a, u.g);
                     if (w == wat::lettergrepen && !u.g.geschat) plaatsen = &u.g.snedes;
                 }
                 u.van = bytes.size();
@@ -478,7 +391,7 @@ py::list per_woord(const afbreker& eigen, wat w, py::handle woorden, py::handle 
                 case wat::tel_lettergrepen:
                     waarde = u.g.geschat && !schatten ? py::object(py::none()) : py::object(py::int_(u.g.aantal));
                     break;
-                case wat::afloop: waarde = py::str(naam_van(u.g.soort)); break;
+                case wat::afloop: waarde = afloopnaam(u.g.soort); break;
             }
             uit[begin + i] = waarde;
         }
@@ -490,124 +403,29 @@ py::list per_woord(const afbreker& eigen, wat w, py::handle woorden, py::handle 
 // ---------------------------------------------------------------------------
 // Readability: words, sentences and syllables of a text.
 
-bool is_ascii_wit(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// An apostrophe between two letters joins them into one word: auto's, zo'n.
-bool is_apostrof(std::string_view tussen) { return tussen == "'" || tussen == "\xE2\x80\x99"; }
-
-// A sentence ends at a run of . ! ? or … before white space, a closing quote
-// or bracket, or the end of the text; and at an empty line.
-class zinseinden {
-public:
-    // The byte offsets in t after which a sentence has ended, ascending.
-    static void vind(std::string_view t, std::vector<std::size_t>& einden) {
-        einden.clear();
-        std::size_t i = 0;
-        while (i < t.size()) {
-            const std::size_t n = eindteken(t, i);
-            if (n != 0) {
-                std::size_t j = i + n;
-                for (std::size_t m; j < t.size() && (m = eindteken(t, j)) != 0;) j += m;
-                if (j == t.size() || is_ascii_wit(static_cast<unsigned char>(t[j])) || sluit(t, j)) einden.push_back(j);
-                i = j;
-                continue;
-            }
-            if (t[i] == '\n') {
-                std::size_t j = i + 1;
-                while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r')) ++j;
-                if (j < t.size() && t[j] == '\n') {
-                    einden.push_back(j);
-                    i = j;
-                    continue;
-                }
-            }
-            ++i;
-        }
-    }
-
-private:
-    static std::size_t eindteken(std::string_view t, std::size_t i) {
-        const char c = t[i];
-        if (c == '.' || c == '!' || c == '?') return 1;
-        if (t.substr(i, 3) == "\xE2\x80\xA6") return 3;  // …
-        return 0;
-    }
-    static bool sluit(std::string_view t, std::size_t i) {
-        const char c = t[i];
-        if (c == '"' || c == '\'' || c == ')' || c == ']') return true;
-        for (const std::string_view q : {"\xE2\x80\x99", "\xE2\x80\x9D", "\xC2\xBB"})  // ’ ” »
-            if (t.substr(i, q.size()) == q) return true;
-        return false;
-    }
-};
-
-struct leesbaarheid_telling {
-    std::size_t woorden = 0, zinnen = 0, lettergrepen = 0;
-    std::unordered_map<std::string, std::size_t> geschat;  // words counted by their vowels
-};
-
-// One piece of the text, which ends after white space, so that no word and
-// no sentence end is cut. `open` says a sentence has words not yet counted.
-void tel_stuk(std::string_view t, const afbreker& a, leesbaarheid_telling& telling, bool& open, werk& wk,
-              std::vector<std::size_t>& einden, grepen& g) {
-    zinseinden::vind(t, einden);
-    std::vector<kwistelaar::tekstwoord> woorden;
-    kwistelaar::tekstwoorden(t, woorden);
-    std::size_t e = 0;
-    std::size_t i = 0;
-    while (i < woorden.size()) {
-        std::size_t j = i + 1;
-        while (j < woorden.size() && is_apostrof(t.substr(woorden[j - 1].eind, woorden[j].begin - woorden[j - 1].eind)))
-            ++j;
-        const std::size_t begin = woorden[i].begin;
-        const std::size_t eind = woorden[j - 1].eind;
-        while (e < einden.size() && einden[e] <= begin) {
-            if (open) ++telling.zinnen;
-            open = false;
-            ++e;
-        }
-        open = true;
-        const std::string_view woord = t.substr(begin, eind - begin);
-        token_grepen(woord, a, wk, g);
-        ++telling.woorden;
-        telling.lettergrepen += g.aantal;
-        if (g.geschat) ++telling.geschat[std::string(woord)];
-        i = j;
-    }
-    if (e < einden.size() && open) {
-        ++telling.zinnen;
-        open = false;
-    }
-}
-
 py::tuple leesbaarheid(const afbreker& eigen, py::handle tekst) {
     // A copy, since other threads may set the minimums while the GIL is let go.
     const afbreker a = eigen;
     eis_str(tekst, "leesbaarheid()", "text");
     const utf8 t(tekst);
     const std::string_view bytes = t.bytes();
-    leesbaarheid_telling telling;
-    bool open = false;
-    std::vector<std::size_t> einden;
-    grepen g;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        // Cut after white space that comes before something else.
-        std::size_t eind = std::min(bytes.size(), begin + stukgrootte);
-        while (eind < bytes.size() && !(is_ascii_wit(static_cast<unsigned char>(bytes[eind - 1])) &&
-                                        !is_ascii_wit(static_cast<unsigned char>(bytes[eind]))))
-            ++eind;
+    const kwistelaar::opties o = opties_van(a);
+    kwistelaar::leesbaarheidsmeter meter(o);
+    kwistelaar::leesbaarheid l;
+    for (std::size_t begin = 0;; begin += stukgrootte) {
         {
             py::gil_scoped_release los;
-            tel_stuk(bytes.substr(begin, eind - begin), a, telling, open, eigen_werk, einden, g);
+            if (begin < bytes.size()) meter.voeg_toe(bytes.substr(begin, stukgrootte));
+            if (begin + stukgrootte >= bytes.size()) l = meter.sluit_af();
         }
         kijk_naar_signalen();
-        begin = eind;
+        if (begin + stukgrootte >= bytes.size()) break;
     }
-    if (open) ++telling.zinnen;
     py::dict geschat;
-    for (const auto& [woord, aantal] : telling.geschat) geschat[van_utf8(woord)] = aantal;
-    return py::make_tuple(telling.woorden, telling.zinnen, telling.lettergrepen, geschat);
+    for (const auto& [woord, aantal] : l.zonder_deling) geschat[van_utf8(woord)] = aantal;
+    const std::optional<double> score = kwistelaar::flesch_douma(l.woorden, l.zinnen, l.lettergrepen);
+    return py::make_tuple(l.woorden, l.zinnen, l.lettergrepen, score ? py::object(py::float_(*score)) : py::none(),
+                          geschat);
 }
 
 // ---------------------------------------------------------------------------
@@ -770,6 +588,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
     m.attr("_grootste_html_document") = kwistelaar::grootste_html_document;
     // A name or value from outside as a message shows it, escaped as afbreek
     // escapes it, so that python -m kwistelaar says the same.
+    m.def("_flesch_douma", [](double woorden, double zinnen, double lettergrepen) -> py::object {
+        const std::optional<double> score = kwistelaar::flesch_douma(woorden, zinnen, lettergrepen);
+        return score ? py::object(py::float_(*score)) : py::none();
+    });
     m.def("_ontsnapt", [](py::bytes tekst) { return py::str(kwistelaar::ontsnapt(std::string_view(tekst))); });
     // python -m kwistelaar is the command afbreek itself, run on these
     // descriptors under the name `programma`: its options, checks, safe
@@ -911,11 +733,11 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 const afbreker a = eigen;
                 eis_str(word, "Afbreker.lettergrepen()", "word");
                 const utf8 w(word);
-                grepen g;
+                kwistelaar::grepen g;
                 std::vector<Py_ssize_t> snedes;
                 {
                     py::gil_scoped_release los;
-                    token_grepen(w.bytes(), a, eigen_werk, g);
+                    token_grepen(w.bytes(), a, g);
                     naar_tekens(w.bytes(), w.ascii(), g.snedes, snedes);
                 }
                 return lettergrepen_van(word, g, snedes);
@@ -927,10 +749,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 const afbreker a = eigen;
                 eis_str(word, "Afbreker.tel_lettergrepen()", "word");
                 const utf8 w(word);
-                grepen g;
+                kwistelaar::grepen g;
                 {
                     py::gil_scoped_release los;
-                    token_grepen(w.bytes(), a, eigen_werk, g);
+                    token_grepen(w.bytes(), a, g);
                 }
                 if (g.geschat && !schatten) return py::none();
                 return py::int_(g.aantal);
@@ -942,12 +764,12 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 const afbreker a = eigen;
                 eis_str(word, "Afbreker.afloop()", "word");
                 const utf8 w(word);
-                grepen g;
+                kwistelaar::grepen g;
                 {
                     py::gil_scoped_release los;
-                    token_grepen(w.bytes(), a, eigen_werk, g);
+                    token_grepen(w.bytes(), a, g);
                 }
-                return py::str(naam_van(g.soort));
+                return afloopnaam(g.soort);
             },
             py::arg("word"))
         .def("_per_woord",
@@ -989,7 +811,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                      py::gil_scoped_release los;
                      soort = kwistelaar::schrijf_deling(w, uit, o);
                  }
-                 return py::make_tuple(py::str(naam_van(soort)), py::bytes(uit));
+                 return py::make_tuple(afloopnaam(soort), py::bytes(uit));
              })
         .def("_afbreken_html_bytes",
              [](const afbreker& eigen, py::bytes document, py::handle scheiding) {
@@ -1007,18 +829,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
                      py::gil_scoped_release los;
                      uit = kwistelaar::afbreken_html(d, o, verslag);
                  }
-                 const char* soort = "afgebroken";
-                 switch (verslag.soort) {
-                     case kwistelaar::html_afloop::afgebroken: break;
-                     case kwistelaar::html_afloop::onbekende_codering: soort = "onbekende_codering"; break;
-                     case kwistelaar::html_afloop::te_groot: soort = "te_groot"; break;
-                     case kwistelaar::html_afloop::te_zwaar: soort = "te_zwaar"; break;
-                     case kwistelaar::html_afloop::niet_welgevormd: soort = "niet_welgevormd"; break;
-                     case kwistelaar::html_afloop::zip_archief: soort = "zip_archief"; break;
-                     case kwistelaar::html_afloop::geen_geheugen: throw std::bad_alloc();
-                 }
-                 return py::make_tuple(py::bytes(uit), py::str(soort), py::bytes(verslag.codering),
-                                       py::str(verslag.melding), verslag.regel, verslag.kolom);
+                 if (verslag.soort == kwistelaar::html_afloop::geen_geheugen) throw std::bad_alloc();
+                 return py::make_tuple(py::bytes(uit), py::str(std::string(kwistelaar::naam_van(verslag.soort))),
+                                       py::bytes(verslag.codering), py::str(verslag.melding), verslag.regel,
+                                       verslag.kolom);
              })
         .def("afbreken", &afbreken, py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje)
         .def("afbreken_html", &afbreken_html, py::arg("document"), py::arg("hyphen") = py::none());

@@ -65,6 +65,45 @@ def _breuken_in(tekst, streep):
     return [sum(len(s) for s in stukken[: i + 1]) for i in range(len(stukken) - 1)]
 
 
+# The table the C++ library and the web package are held to as well.
+TABEL = Path(__file__).resolve().parents[2] / "tests" / "tokens.tsv"
+PUNT = "\u00b7"
+
+
+def _tabel():
+    for regel in TABEL.read_text(encoding="utf-8").splitlines():
+        if regel and not regel.startswith("#"):
+            yield regel.split("\t")
+
+
+def _zonder_streepbreuken(gemerkt):
+    return gemerkt.replace("-" + PUNT, "-").replace("\u2010" + PUNT, "\u2010")
+
+
+@pytest.mark.parametrize("token, breuken, grepen, aantal, afloop", list(_tabel()))
+def test_tabel(token, breuken, grepen, aantal, afloop):
+    a = Afbreker()
+    assert a.inserted(token, PUNT) == breuken
+    assert a.afbreken(token, PUNT) == _zonder_streepbreuken(breuken)
+    assert a.tel_lettergrepen(token) == int(aantal)
+    assert a.afloop(token) == afloop
+    if grepen == "geschat":
+        assert a.lettergrepen(token) is None
+        assert a.tel_lettergrepen(token, schatten=False) is None
+    else:
+        assert a.lettergrepen(token) == (grepen.split(PUNT) if int(aantal) else [])
+        assert a.tel_lettergrepen(token, schatten=False) == int(aantal)
+
+
+def test_tabel_door_afbreek(afbreek):
+    """afbreek --text puts in the same breaks, but for those after a hyphen."""
+    rijen = list(_tabel())
+    tekst = "\n".join(t for t, *_ in rijen) + "\n"
+    uit = subprocess.run([afbreek, "--text", f"--separator={PUNT}"], input=tekst.encode(),
+                         capture_output=True, check=True).stdout.decode()
+    assert uit.split("\n")[:-1] == [_zonder_streepbreuken(b) for _, b, *_ in rijen]
+
+
 @pytest.mark.parametrize(
     "token, left, right, hoofdletters, breuken",
     [

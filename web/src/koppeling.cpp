@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/lettergrepen.h"
 #include "tekst/meldingen.h"
 #include "tekst/stroom.h"
 #include "tekst/uitzonderingen.h"
@@ -94,6 +95,21 @@ KWISTELAAR_UIT(kw_breeksoorten) std::uint32_t kw_breeksoorten(std::uint32_t leng
     for (std::size_t i = 0; i < b.aantal; ++i) s.plaatsen[i] = static_cast<std::uint32_t>(b.plaats[i]);
     if (ascii == 0) naar_utf16(woord, s.plaatsen, b.aantal);
     return static_cast<std::uint32_t>(b.aantal) * 4 + static_cast<std::uint32_t>(b.soort);
+}
+
+// The syllables of the word or token in the input, as the library counts
+// them: its number of syllables times 8, plus 4 when the count rests on its
+// vowels, plus the afloop. Where the syllables after the first begin lie in
+// kw_getallen as UTF-16 offsets, one fewer than the syllables unless counted
+// by the vowels. `ascii` as for kw_afbreekpunten.
+KWISTELAAR_UIT(kw_lettergrepen) std::uint32_t kw_lettergrepen(std::uint32_t lengte, std::int32_t ascii) {
+    toestand& s = t();
+    const std::string_view token = invoer(lengte);
+    tel_lettergrepen(token, s.o, s.grepen);
+    s.getallen.assign(s.grepen.snedes.begin(), s.grepen.snedes.end());
+    if (ascii == 0) naar_utf16(token, s.getallen.data(), s.getallen.size());
+    return static_cast<std::uint32_t>(s.grepen.aantal) * 8 + (s.grepen.geschat ? 4u : 0u) +
+           static_cast<std::uint32_t>(s.grepen.soort);
 }
 
 // The division as afbreek writes it in the output, its length times 4 plus

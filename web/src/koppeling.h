@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/lettergrepen.h"
 
 #define KWISTELAAR_UIT(naam) extern "C" __attribute__((export_name(#naam), visibility("default")))
 
@@ -24,6 +25,7 @@ struct toestand {
     breeksoorten soorten;  // kw_breeksoorten: the kind of each of plaatsen
     std::vector<std::size_t> breuken;
     std::vector<std::uint32_t> getallen;  // kw_getallen
+    grepen grepen;                        // kw_lettergrepen
     std::vector<char16_t> utf16;          // kw_afbreken_js, which only grows
     bool breed = false;
 };

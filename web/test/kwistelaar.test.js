@@ -6,9 +6,13 @@ import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { grootsteAantalKnopen, grootsteInvoer, laad } from '../html.js';
-import { laad as laadKern } from '../kwistelaar.js';
+import { isNederlands, laad as laadKern } from '../kwistelaar.js';
 
 const kw = await laad();
+// The tables the C++ library and the Python package are held to as well.
+const tabellen = process.env.KWISTELAAR_TABELLEN ?? fileURLToPath(new URL('../../../tests', import.meta.url));
+const leesTabel = async (naam) => (await readFile(`${tabellen}/${naam}`, 'utf8')).split('\n')
+  .filter((regel) => regel !== '' && !regel.startsWith('#')).map((regel) => regel.split('\t'));
 
 describe('one word', () => {
   const gevallen = [
@@ -26,7 +30,6 @@ describe('one word', () => {
     test(JSON.stringify(woord.slice(0, 20)), () => {
       assert.deepEqual(kw.schrijfDeling(woord), { afloop, deling });
       assert.deepEqual(kw.afbreekpunten(woord), { afloop, plaatsen });
-      assert.equal(kw.afloop(woord), afloop);
     });
   }
 
@@ -74,12 +77,9 @@ describe('one word', () => {
 
 describe('kinds of break', () => {
   const tekens = { '-': 'binnen_deel', '|': 'naad', '<': 'na_voorvoegsel', '>': 'voor_achtervoegsel' };
-  const pad = process.env.KWISTELAAR_BREEKSOORTEN ?? fileURLToPath(new URL('../../../tests/breeksoorten.tsv', import.meta.url));
   const tabel = [];
   test('the table of tests/breeksoorten.tsv', async () => {
-    for (const regel of (await readFile(pad, 'utf8')).split('\n')) {
-      if (regel === '' || regel.startsWith('#')) continue;
-      const [woord, deling] = regel.split('\t');
+    for (const [woord, deling] of await leesTabel('breeksoorten.tsv')) {
       const plaatsen = [];
       const soorten = [];
       let n = 0;
@@ -130,6 +130,53 @@ describe('kinds of break', () => {
     assert.throws(() => kw.afbreken('ramen', { soorten: 3 }), TypeError);
     assert.throws(() => kw.afbreken('ramen', { soorten: [3] }), TypeError);
     assert.equal(kw.afbreken('ramen', { scheiding: '-' }), 'ra-men');
+  });
+});
+
+describe('tokens', () => {
+  const punt = '\u00b7';
+  // Every break but those right after a hyphen, which running text leaves out.
+  const lopend = (gemerkt) => gemerkt.replaceAll(`-${punt}`, '-').replaceAll(`\u2010${punt}`, '\u2010');
+  const plaatsen = (gemerkt) => {
+    const uit = [];
+    let n = 0;
+    for (const deel of gemerkt.split(punt).slice(0, -1)) uit.push(n += deel.length);
+    return uit;
+  };
+
+  test('the table of tests/tokens.tsv', async () => {
+    const rijen = await leesTabel('tokens.tsv');
+    assert.ok(rijen.length >= 20);
+    for (const [token, breuken, grepen, aantal, afloop] of rijen) {
+      assert.equal(kw.afbreken(token, { scheiding: punt }), lopend(breuken), token);
+      assert.deepEqual(kw.breuken(token), plaatsen(lopend(breuken)), token);
+      const geschat = grepen === 'geschat';
+      assert.deepEqual(kw.lettergrepen(token), geschat ? null : Number(aantal) ? grepen.split(punt) : [], token);
+      assert.equal(kw.aantalLettergrepen(token), geschat ? null : Number(aantal), token);
+      assert.equal(kw.afloop(token), afloop, token);
+    }
+  });
+
+  test('syllables take the exceptions and the rules, not the minimums', async () => {
+    const uitzonderingen = await kw.uitzonderingen('ca-fé\n');
+    assert.deepEqual(kw.lettergrepen('(Café),', { uitzonderingen }), ['(Ca', 'fé),']);
+    assert.deepEqual(kw.lettergrepen('Systeem', { regels: 'typografisch', minLinks: 5 }), ['Sys', 'teem']);
+    assert.equal(kw.afloop('café', { uitzonderingen }), 'afgebroken');
+  });
+});
+
+describe('language tags', () => {
+  const blanco = { '\\t': '\t', '\\n': '\n', '\\r': '\r', '\\f': '\f' };
+  test('the table of tests/talen.tsv', async () => {
+    const rijen = await leesTabel('talen.tsv');
+    assert.ok(rijen.length >= 10);
+    for (const [geschreven, nl] of rijen) {
+      const tag = geschreven.replace(/\\[tnrf]/g, (t) => blanco[t]);
+      assert.equal(isNederlands(tag), nl === 'ja', JSON.stringify(tag));
+      const p = `<p lang="${tag}">`;
+      assert.equal(kw.afbrekenHtml(`${p}ramen</p>`, { scheiding: '-' }), `${p}${nl === 'ja' ? 'ra-men' : 'ramen'}</p>`,
+        JSON.stringify(tag));
+    }
   });
 });
 

@@ -1,0 +1,48 @@
+// The names of the public enums' values, as every binding and message
+// writes them: the enumerator's own (te_lang, not "te lang").
+//
+//   kwistelaar::naam_van(kwistelaar::afloop::te_lang);  // "te_lang"
+//   kwistelaar::regelset_van("typografisch");           // regelset::typografisch
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "kwistelaar/afbreken.h"
+#include "kwistelaar/afloop.h"
+
+namespace kwistelaar {
+
+// In the order of the enumerators, whose numbers index them.
+inline constexpr std::array<std::string_view, 3> afloopnamen = {"afgebroken", "onregelmatig", "te_lang"};
+inline constexpr std::array<std::string_view, 2> regelsetnamen = {"lettergrepen", "typografisch"};
+inline constexpr std::array<std::string_view, 7> html_afloopnamen = {
+    "afgebroken", "onbekende_codering", "te_groot", "te_zwaar", "geen_geheugen", "niet_welgevormd", "zip_archief",
+};
+
+constexpr std::string_view naam_van(afloop a) { return afloopnamen[static_cast<std::size_t>(a)]; }
+constexpr std::string_view naam_van(regelset r) { return regelsetnamen[static_cast<std::size_t>(r)]; }
+constexpr std::string_view naam_van(html_afloop a) { return html_afloopnamen[static_cast<std::size_t>(a)]; }
+
+namespace detail {
+template <class E, std::size_t N>
+constexpr std::optional<E> waarde_van(const std::array<std::string_view, N>& namen, std::string_view naam) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (namen[i] == naam) return static_cast<E>(i);
+    return std::nullopt;
+}
+}  // namespace detail
+
+constexpr std::optional<afloop> afloop_van(std::string_view naam) {
+    return detail::waarde_van<afloop>(afloopnamen, naam);
+}
+constexpr std::optional<regelset> regelset_van(std::string_view naam) {
+    return detail::waarde_van<regelset>(regelsetnamen, naam);
+}
+
+static_assert(naam_van(afloop::te_lang) == "te_lang" && naam_van(regelset::typografisch) == "typografisch" &&
+              naam_van(html_afloop::zip_archief) == "zip_archief");
+
+}  // namespace kwistelaar

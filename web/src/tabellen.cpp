@@ -1,0 +1,76 @@
+// Writes tabellen.js, the library's own tables for the package's JavaScript:
+// which language tags are Dutch, and the names of the public enums' values,
+// in the order of their numbers, which the module gives. Built and run on
+// the host while the package is put together, so that no table is written a
+// second time by hand.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "kwistelaar/breeksoort.h"
+#include "kwistelaar/namen.h"
+#include "kwistelaar/taal.h"
+
+namespace {
+
+// A JavaScript string of ASCII, with what is no printable character escaped.
+void schrijf_tekst(std::FILE* f, std::string_view s) {
+    std::fputc('\'', f);
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F || c == '\'' || c == '\\') {
+            std::fprintf(f, "\\x%02x", b);
+        } else {
+            std::fputc(c, f);
+        }
+    }
+    std::fputc('\'', f);
+}
+
+template <class L>
+void schrijf_lijst(std::FILE* f, const char* naam, const L& lijst) {
+    std::fprintf(f, "export const %s = [", naam);
+    bool eerste = true;
+    for (const std::string_view s : lijst) {
+        if (!eerste) std::fputs(", ", f);
+        eerste = false;
+        schrijf_tekst(f, s);
+    }
+    std::fputs("];\n", f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "gebruik: %s tabellen.js\n", argv[0]);
+        return 2;
+    }
+    // Written beside it and renamed, so that a build stopped halfway leaves
+    // no half a table for the next one to take as made.
+    const std::string nieuw = std::string(argv[1]) + ".nieuw";
+    std::FILE* f = std::fopen(nieuw.c_str(), "w");
+    if (f == nullptr) {
+        std::perror(nieuw.c_str());
+        return 1;
+    }
+    std::fputs("// Written by web/src/tabellen.cpp from the library's public headers: do not edit.\n", f);
+    std::fputs("// The language tags that are Dutch (kwistelaar/taal.h): one of these codes, in any case,\n", f);
+    std::fputs("// after blanks and before a subtag or a blank.\n", f);
+    schrijf_lijst(f, "nederlandseCodes", kwistelaar::nederlandse_codes);
+    std::fputs("export const subtagtekens = ", f);
+    schrijf_tekst(f, kwistelaar::subtagtekens);
+    std::fputs(";\nexport const taalblanco = ", f);
+    schrijf_tekst(f, kwistelaar::taalblanco);
+    std::fputs(";\n// The names of the enums' values (kwistelaar/namen.h, kwistelaar/breeksoort.h).\n", f);
+    schrijf_lijst(f, "afloopnamen", kwistelaar::afloopnamen);
+    schrijf_lijst(f, "regelnamen", kwistelaar::regelsetnamen);
+    schrijf_lijst(f, "soortnamen", kwistelaar::breeksoortnamen);
+    const bool goed = std::ferror(f) == 0;
+    if (std::fclose(f) != 0 || !goed || std::rename(nieuw.c_str(), argv[1]) != 0) {
+        std::perror(argv[1]);
+        std::remove(nieuw.c_str());
+        return 1;
+    }
+    return 0;
+}
