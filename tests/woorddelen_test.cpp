@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "typografie/referentie/dekking.h"
+#include "typografie/typografisch.h"
 
 namespace kwistelaar::woorddelen {
 namespace {
@@ -115,6 +116,48 @@ TEST(Woorddelen, TabelIsDeLijst) {
     EXPECT_GT(regels, 0);
     EXPECT_EQ(soorten_van("zzzzq"), 0u);
 }
+
+#ifdef KWISTELAAR_MET_WOORDDELEN
+// The word divided by the typographic rules, with "-" at each break.
+std::string gedeeld(std::string_view woord) {
+    static typografie_toestand t;
+    static codewoord codes;
+    const deling d = deel_typografisch(woord, codes, t);
+    std::string uit;
+    std::size_t vanaf = 0;
+    for (std::size_t k = 1; k + 1 < d.grepen.size(); ++k) {
+        const std::size_t teken = codes.eerste_teken[d.grepen[k]];
+        uit.append(woord.substr(vanaf, teken - vanaf));
+        uit += '-';
+        vanaf = teken;
+    }
+    return uit.append(woord.substr(vanaf));
+}
+
+TEST(Woorddelen, DelingMetDeDelen) {
+    struct geval {
+        std::string_view woord, verwacht;
+    };
+    const geval gevallen[] = {
+        // Diminutives: -tje after a stem that ends in a vowel, written double
+        // or not, or in r; -je after one that ends in t, which keeps it.
+        {"abonneetje", "a-bon-nee-tje"},
+        {"cameraatje", "ca-me-raa-tje"},
+        {"zeetje", "zee-tje"},
+        {"aartje", "aar-tje"},
+        {"tuintje", "tuin-tje"},
+        {"kaartje", "kaart-je"},
+        {"gootje", "goot-je"},
+        {"beetje", "beet-je"},
+        // -etje, not ballet|je; where two stems begin at the same letter
+        // (plan and plant, koe and koet) the rules' diminutive stands.
+        {"balletje", "bal-le-tje"},
+        {"plantje", "plan-tje"},
+        {"koetje", "koe-tje"},
+    };
+    for (const geval& g : gevallen) EXPECT_EQ(gedeeld(g.woord), g.verwacht) << g.woord;
+}
+#endif
 
 void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
             const referentie::woorddelenlijst& lijst) {

@@ -1098,25 +1098,37 @@ bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) 
 // parts of compounds that stand after a vowel (waar-op, aard-gas-au-to), and
 // a cover that keeps a look-alike whole (aardappel, tandarts) would take
 // away its true joint too.
-void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+// The word's letters as the inventory spells its parts, small base letters
+// a-z, and per letter the code that begins there (0 where none does, the j
+// of ij) with a bit in `mag` for each; false for a word of other letters or
+// too long to cover.
+bool delen_letters(std::string_view tekst, const codewoord& codes, std::array<char, woorddelen::max_letters>& letters,
+                   std::array<std::uint8_t, woorddelen::max_letters + 1>& code_bij, std::uint64_t& mag) {
     const std::size_t n = tekst.size();
-    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
-    std::array<char, woorddelen::max_letters> letters;
+    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
         const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-        if (c < 'a' || c > 'z') return;
+        if (c < 'a' || c > 'z') return false;
         letters[i] = c;
     }
-    // Per letter the code that begins there, 0 where none does (the j of ij).
-    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij{};
-    std::uint64_t mag = 0;
+    code_bij = {};
+    mag = 0;
     for (int p = 1; p <= codes.lengte; ++p) {
         const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
-        if (i >= n) return;
+        if (i >= n) return false;
         code_bij[i] = static_cast<std::uint8_t>(p);
         mag |= std::uint64_t{1} << i;
     }
+    return true;
+}
+
+void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+    const std::size_t n = tekst.size();
+    std::array<char, woorddelen::max_letters> letters;
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij;
+    std::uint64_t mag;
+    if (!delen_letters(tekst, codes, letters, code_bij, mag)) return;
     std::uint64_t spreek = 0;
     for (std::size_t k = 1; k + 1 < gesproken.grepen.size(); ++k) {
         const std::size_t i = codes.eerste_teken[gesproken.grepen[k]];
@@ -1162,6 +1174,53 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (hoogste(t.naden, voor + 1, na) > 0) continue;
         zet_naad(t, p, naad_deel, nd.soort);
     }
+}
+
+// Diminutives by the inventory, as the convention keeps the stem's
+// consonants: -tje after a stem that ends in a vowel, whose last vowel the
+// diminutive may write double (abon-nee-tje, zee-tje, ca-me-raa-tje,
+// au-too-tje), or in l, n, r, w (aar-tje, tuin-tje); -je after one that ends
+// in t (goot-je, beet-je, kaart-je, plant-je, pak-ket-je). Letters alone
+// cannot tell aar|tje from kaart|je or zee|tje from beet|je: the longer stem
+// that the word ends in decides: the one that begins first (zee|tje, not
+// z|eet); where neither is known or both begin at the same letter (plan and
+// plant, bel and belt, koe and koet), the rules' diminutive stands.
+void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codewoord& codes, typografie_toestand& t) {
+    const int eind = w.lengte - static_cast<int>(w.code_op(w.lengte) == letter('s'));
+    const int x = eind - 2;
+    if (x < 3 || w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j') || w.code_op(x) != letter('t')) {
+        return;
+    }
+    const lettercode v = w.code_op(x - 1);
+    // After a short e the -etje of ring-etje, bal-letje is an ending that the
+    // consonant rule divides (bal-le-tje, not ballet|je).
+    if ((!klinker(v) && !is_een_van(v, masker_van("lnrw"))) || v == letter('e')) return;
+    std::array<char, woorddelen::max_letters> letters;
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij;
+    std::uint64_t mag;
+    if (!delen_letters(tekst, codes, letters, code_bij, mag)) return;
+    // Where the longest stem that ends after `eind` letters begins; past the
+    // word for none.
+    // A stem of three letters only at the word's start, as a cover would
+    // take it (zee|tje; not bestuur|s|ui|tje beside uit|je).
+    const auto begin_van_stam = [&](std::size_t eind) {
+        const int l = woorddelen::langste_stam_aan_eind(std::string_view(letters.data(), eind), mag);
+        return l > 3 || (l == 3 && eind == 3) ? static_cast<int>(eind) - l : woorddelen::max_letters;
+    };
+    const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(x)];
+    int zonder = begin_van_stam(i);
+    // ca-me-raa-tje of camera, au-too-tje of auto.
+    if (i >= 2 && letters[i - 1] == letters[i - 2] &&
+        std::string_view("aeou").find(letters[i - 1]) != std::string_view::npos) {
+        zonder = std::min(zonder, begin_van_stam(i - 1));
+    }
+    const int met = begin_van_stam(i + 1);
+    if (zonder == met) return;
+    const int naad = zonder < met ? x : x + 1;
+    const int geen = zonder < met ? x + 1 : x;
+    t.naden[woord_van(geen)] &= ~bit_van(geen);
+    t.samenstelling[woord_van(geen)] &= ~bit_van(geen);
+    zet_naad(t, naad, naad_grens, breeksoort::voor_achtervoegsel);
 }
 
 }  // namespace
@@ -1261,6 +1320,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // Not if constexpr: a function named only in a discarded branch is one
     // that clang warns was never needed.
     if (met_woorddelen && kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
+    if (met_woorddelen) verkleinwoord_met_delen(te_coderen, w, codes, t);
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];

@@ -144,6 +144,25 @@ unsigned soorten_van(std::string_view letters) {
     return t.knopen[k].soorten() >> 1u;
 }
 
+int langste_stam_aan_eind(std::string_view letters, std::uint64_t mag) {
+    const trie& t = de_trie();
+    const int n = static_cast<int>(letters.size());
+    if (n > max_letters) return 0;
+    for (int i = 0; i + 3 <= n; ++i) {
+        if (i > 0 && ((mag >> i) & 1u) == 0) continue;
+        std::uint32_t k = 0;
+        int j = i;
+        for (; j < n; ++j) {
+            const char c = letters[static_cast<std::size_t>(j)];
+            if (c < 'a' || c > 'z') return 0;
+            k = t.volgende(k, static_cast<unsigned>(c - 'a'));
+            if (k == 0) break;
+        }
+        if (j == n && (t.knopen[k].soorten() & bit(deelsoort::stam)) != 0) return n - i;
+    }
+    return 0;
+}
+
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {
     dekking uit;
     uit.aantal = -1;

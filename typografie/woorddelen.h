@@ -90,6 +90,12 @@ struct dekking {
 // decide between covers of the same cost.
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken);
 
+// The letters of the longest stem of the inventory, of three letters or
+// more, that `letters` ends with and that begins where `mag` has the letter
+// index's bit (where a code of the engine begins); 0 for none. For the
+// diminutives: aar|tje beside kaart|je.
+int langste_stam_aan_eind(std::string_view letters, std::uint64_t mag);
+
 // Whether the letters are one part of the inventory, and of which kinds (one
 // bit per deelsoort): for tests.
 unsigned soorten_van(std::string_view letters);

@@ -609,6 +609,63 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
     }
 }
 
+// Diminutives by the inventory, as the convention keeps the stem's
+// consonants: -tje after a stem that ends in a vowel, which the diminutive
+// may write double (abon-nee-tje, zee-tje, ca-me-raa-tje), or in l, n, r, w
+// (aar-tje); -je after one that ends in t (goot-je, kaart-je, pak-ket-je).
+// The longest stem the word ends in, with the t and without it, decides: the
+// one that begins first; none where neither is known or both begin at the
+// same letter (plan, plant). A stem of three letters counts only at the
+// word's start (zee-tje; not bestuur|s|ui|tje). After a short e the rules'
+// -etje stands (bal-le-tje).
+void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codewoord& codes,
+                             const woorddelenlijst& lijst, naden& t) {
+    const int eind = w.lengte() - (w.op(w.lengte()) == letter('s') ? 1 : 0);
+    const int x = eind - 2;
+    if (x < 3 || w.op(eind) != letter('e') || w.op(eind - 1) != letter('j') || w.op(x) != letter('t')) return;
+    const lettercode v = w.op(x - 1);
+    if (!(w.klinker(x - 1) || een_van(v, "lnrw")) || v == letter('e')) return;
+    if (tekst.size() > static_cast<std::size_t>(woorddelen::max_letters)) return;
+    std::string letters;
+    for (char c : tekst) {
+        char b = basisletter(c);
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (b < 'a' || b > 'z') return;
+        letters += b;
+    }
+    std::vector<bool> code_begint(letters.size() + 1);
+    for (int p = 1; p <= w.lengte(); ++p) {
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        if (i >= letters.size()) return;
+        code_begint[i] = true;
+    }
+    // Where the longest stem that ends after `tot` letters begins, or past
+    // the word.
+    const auto begin_van_stam = [&](std::size_t tot) {
+        for (std::size_t b = 0; b + 3 <= tot; ++b) {
+            if (b > 0 && !code_begint[b]) continue;
+            const auto deel = lijst.find(letters.substr(b, tot - b));
+            if (deel == lijst.end() || (deel->second & woorddelen::bit(woorddelen::deelsoort::stam)) == 0) continue;
+            if (tot - b == 3 && b > 0) break;
+            return static_cast<int>(b);
+        }
+        return woorddelen::max_letters;
+    };
+    const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(x)];
+    int zonder = begin_van_stam(i);
+    if (i >= 2 && letters[i - 1] == letters[i - 2] &&
+        std::string_view("aeou").find(letters[i - 1]) != std::string_view::npos) {
+        zonder = std::min(zonder, begin_van_stam(i - 1));
+    }
+    const int met = begin_van_stam(i + 1);
+    if (zonder == met) return;
+    const int naad = zonder < met ? x : x + 1;
+    const int geen = zonder < met ? x + 1 : x;
+    t.naad[static_cast<std::size_t>(geen)] = false;
+    t.deel[static_cast<std::size_t>(geen)] = false;
+    t.zet(naad, false, breeksoort::voor_achtervoegsel);
+}
+
 }  // namespace
 
 typografische_deling deel_typografisch(std::string_view tekst, codewoord& codes, const woorddelenlijst* lijst) {
@@ -631,6 +688,8 @@ typografische_deling deel_typografisch(std::string_view tekst, codewoord& codes,
     if (met_woorddelen && lijst != nullptr)
         dek_met_delen(tekst.substr(0, std::min<std::size_t>(tekst.size(), max_tekens)), w, codes, uit.grepen, *lijst,
                       t);
+    if (met_woorddelen && lijst != nullptr)
+        verkleinwoord_met_delen(tekst.substr(0, std::min<std::size_t>(tekst.size(), max_tekens)), w, codes, *lijst, t);
 
     // Each spoken boundary moved between the last vowel of the syllable
     // before it and the first of the one after it.
