@@ -55,6 +55,11 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
         {"duitsland", "duits|land"},
         {"weerstand", "weer|stand"},
         {"arbeidsplaatsen", "arbeids|plaatsen"},
+        // A linking s only after a stem the dictionary gives one: after any
+        // other the s begins the next part.
+        {"dienstregeling", "dienst|regeling"},
+        {"nachtsluiting", "nacht|sluiting"},
+        {"bestuursplan", "be|stuurs|plan"},
         // A joint before a vowel, after a part known to stand there.
         {"standaardinstallatie", "standaard|installatie"},
     };
@@ -98,7 +103,7 @@ TEST(Woorddelen, TabelIsDeLijst) {
     std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
     ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
     const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
-                           "heel", "rest"};
+                           "heel", "rest", "koppel_s"};
     std::string regel;
     int regels = 0;
     while (std::getline(in, regel)) {

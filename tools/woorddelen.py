@@ -55,7 +55,13 @@ NA_MEDEKLINKER = "na_medeklinker"
 # a word list could tell; the numbers stay, as woorddelen.h has them.
 HEEL = "heel"
 REST = "rest"
-SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
+# A stem that takes a linking s before another stem (raads-lid, stads-park,
+# ar-beids-plaats), where the dictionary says so; after any other the s
+# begins the next part (dienst-re-ge-ling, wel-stand, vrij-stel-ling).
+# Written as a second line of the stem.
+KOPPEL_S = "koppel_s"
+SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8,
+               KOPPEL_S: 9}
 
 # Prefixes that are no word of their own, or too short to be a stem; the
 # others (over, onder, door, voor, aan, uit) are stems.
@@ -274,6 +280,28 @@ def woordenboek():
     return delen, lemmas, los - set(delen)
 
 
+def koppel_s_van(uit_boek, lemmas, los):
+    """The stems that take a linking s, as the dictionary says: a form with
+    the s that a flagged suffix class makes (Ch: stad, stads-; Cd: the
+    plural s that also links), or a stem that stands before s and another
+    part in MIN_BOEK of its lemmas or more, where the s and what follows are
+    no part themselves (raad in raadslid, raadsheer, raadsman; not vrij in
+    vrijstelling, where stelling is a part)."""
+    uit = {w[:-1] for w, v in uit_boek.items()
+           if w.endswith("s") and w not in lemmas and w[:-1] in uit_boek and v & {BEGIN, MIDDEN}}
+    telling = collections.Counter()
+    alle = lemmas | los
+    for w in alle:
+        # The part after the s of four letters or more: rai|s|ing is no
+        # evidence.
+        for i in range(3, len(w) - 4):
+            a, b = w[:i], w[i:]
+            if b[0] == "s" and a in uit_boek and (b[1:] in uit_boek or b[1:] in alle) and b not in uit_boek \
+                    and b not in alle:
+                telling[a] += 1
+    return uit | {a for a, n in telling.items() if n >= MIN_BOEK}
+
+
 def maak():
     woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
     woorden = {w for w in woorden if len(w) >= 2}
@@ -288,7 +316,11 @@ def maak():
             a, b = w[:i], w[i:]
             if a in uit_boek and b in los and not tegen_klank(a, b):
                 naast[b] += 1
-            if b in uit_boek and a in los and not tegen_klank(a, b):
+            # Not where the s may begin the part after instead (bak|steen,
+            # not baks|teen; wel|stand, vrij|stelling).
+            if b in uit_boek and a in los and not tegen_klank(a, b) and \
+                    not (a.endswith("s") and (a[:-1] in uit_boek or a[:-1] in los) and
+                         ("s" + b in uit_boek or "s" + b in los)):
                 naast[a] += 1
             if a in uit_boek and b[0] == "s" and b[1:] in los and len(b) > 3 and not tegen_klank(a, b[1:]):
                 naast[b[1:]] += 1
@@ -296,6 +328,7 @@ def maak():
         if n >= MIN_BOEK and len(w) >= 3:
             uit_boek[w].add("naast")
             lemmas.add(w)
+    koppel_s = koppel_s_van(uit_boek, lemmas, los)
     vast = {}
     for d in VOORVOEGSELS:
         vast.setdefault(d, set()).add(VOORVOEGSEL)
@@ -368,6 +401,8 @@ def maak():
         # consonant at a joint (trek-ezel, aard-appel).
         if w[0] in KLINKERS and uit_boek[w] & {MIDDEN, EIND, ALLEEN_IN}:
             delen[w].add(NA_MEDEKLINKER)
+        if w in koppel_s:
+            delen[w].add(KOPPEL_S)
     # One that looks like two is kept before any other: without it the
     # two would cover it (tan+darts, not tandarts).
     stammen.sort(key=lambda w: (w not in noten, -gebruik[w], len(w), w))
@@ -375,9 +410,18 @@ def maak():
     for w in weg:
         # Only the stem goes: a suffix or an ending that is a stem too
         # (baar, ling) stays what the list above makes it.
-        delen[w] -= {STAM, NA_MEDEKLINKER}
+        delen[w] -= {STAM, NA_MEDEKLINKER, KOPPEL_S}
         if not delen[w]:
             del delen[w]
+    # A stem that takes a linking s and is no entry, as two entries join to
+    # it, passes the s on to its last part, which the cover reads in its
+    # place (bestuurs-plan as be+stuur+s; uit-gaans-avond as uit+gaan+s).
+    for w in sorted(koppel_s):
+        if STAM in delen.get(w, ()):
+            continue
+        for a, t, b in list(ontledingen(w, delen)):
+            if t == "" and STAM in delen.get(b, ()):
+                delen[b].add(KOPPEL_S)
     regels = []
     for d in sorted(delen):
         for s in sorted(delen[d], key=SOORTNUMMER.get):

@@ -33,11 +33,11 @@ struct knoop {
     std::uint32_t kinderen = 0;  // one bit per letter that follows
     std::uint32_t rest = 0;      // the first child (the others follow it), and above it the kinds that end here
 
-    std::uint32_t eerste() const { return rest & 0xFFFFFFu; }
+    std::uint32_t eerste() const { return rest & 0xFFFFFu; }
     // One bit per deelsoort, bit 0 unused, as the table gives them.
-    unsigned soorten() const { return (rest >> 24u) << 1u; }
+    unsigned soorten() const { return (rest >> 20u) << 1u; }
 };
-static_assert(max_knopen < (1u << 24) && static_cast<unsigned>(deelsoort::rest) <= 8);
+static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::koppel_s) <= 12);
 
 // The nodes in breadth-first order, so that the few nodes near the root,
 // which every walk passes, lie together.
@@ -86,7 +86,7 @@ struct trie {
             auto [van, tot, diepte] = bereiken[k];
             knoop& kn = knopen[k];
             while (van < tot && delen[van].lengte == diepte) {
-                kn.rest |= static_cast<std::uint32_t>(delen[van++].soorten >> 1u) << 24u;
+                kn.rest |= static_cast<std::uint32_t>(delen[van++].soorten >> 1u) << 20u;
             }
             kn.rest |= static_cast<std::uint32_t>(gebruikt);
             while (van < tot) {
@@ -128,8 +128,9 @@ struct stap {
     std::uint8_t lengte;   // the letters of the last stem, with a linking element after it
     std::uint8_t stammen;  // the stems so far
     bool rest;             // the last part is a rest
+    bool koppel_s;         // the last part is a stem that takes a linking s
 };
-constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false};
+constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false, false};
 
 }  // namespace
 
@@ -234,12 +235,19 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             naar = na_uitgang;
                             break;
                         case deelsoort::tussenklank:
+                            // A linking s only after a stem that takes one, or
+                            // after a suffix or an ending (-heids, -ings).
+                            if (lengte == 1 && c == 's' && hier.soort == static_cast<std::uint8_t>(deelsoort::stam) &&
+                                !hier.koppel_s) {
+                                continue;
+                            }
                             kosten += kosten_tussenklank;
                             naar = na_tussenklank;
                             break;
                         case deelsoort::na_medeklinker:
                         case deelsoort::heel:
-                        case deelsoort::rest: break;
+                        case deelsoort::rest:
+                        case deelsoort::koppel_s: break;
                     }
                     // The break before this part, if it has one: an ending
                     // and a linking element have none of their own.
@@ -272,6 +280,7 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             static_cast<std::uint8_t>(soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
                         daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
                         daar.rest = soort == deelsoort::stam && rest;
+                        daar.koppel_s = soort == deelsoort::stam && (hier_soorten & bit(deelsoort::koppel_s)) != 0;
                     }
                 }
             }

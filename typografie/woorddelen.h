@@ -24,7 +24,11 @@ enum class deelsoort : std::uint8_t {
     tussenklank,
     na_medeklinker,
     heel,
-    rest  // a stem the word list held only inside compounds
+    rest,  // a stem the word list held only inside compounds
+    // A stem that takes a linking s before another stem, as the dictionary
+    // says (raads-lid, stads-park); after any other stem an s begins the
+    // next part (dienst-re-ge-ling, wel-stand). Never a part alone.
+    koppel_s
 };
 
 // The score of a cover, lowest best, in half points. Fewer parts first: a

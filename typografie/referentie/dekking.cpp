@@ -18,6 +18,7 @@ woorddelenlijst lees_woorddelen(const std::string& pad) {
         {"na_medeklinker", deelsoort::na_medeklinker},
         {"heel", deelsoort::heel},
         {"rest", deelsoort::rest},
+        {"koppel_s", deelsoort::koppel_s},
     };
     woorddelenlijst lijst;
     std::ifstream in(pad);
@@ -45,6 +46,7 @@ struct stap {
     int lengte = 0;  // the last stem, with the linking element after it
     int stammen = 0;
     bool rest = false;
+    bool koppel_s = false;  // a stem that takes a linking s
 };
 
 }  // namespace
@@ -97,6 +99,11 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                         kosten += kosten_uitgang;
                         naar = na_uitgang;
                     } else {
+                        // A linking s after a stem only where the stem takes one.
+                        if (lengte == 1 && letters[static_cast<std::size_t>(i)] == 's' &&
+                            hier.soort == deelsoort::stam && !hier.koppel_s) {
+                            continue;
+                        }
                         kosten += kosten_tussenklank;
                         naar = na_tussenklank;
                     }
@@ -127,7 +134,8 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                                 soort,
                                 soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte,
                                 hier.stammen + (soort == deelsoort::stam),
-                                soort == deelsoort::stam && rest};
+                                soort == deelsoort::stam && rest,
+                                soort == deelsoort::stam && (soorten & bit(deelsoort::koppel_s)) != 0};
                     }
                 }
             }
