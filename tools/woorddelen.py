@@ -380,8 +380,11 @@ def maak():
             # kept when every way is a joint before a vowel (aard+appel) or
             # takes a part of three letters, which fits inside too many
             # words (tandarts, not tan+darts).
+            # A linking s counts only after a stem that takes one, as in the
+            # cover.
             if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4 and len(b) >= 4
-                   and not tegen_klank(a + t, b) for a, t, b in ontledingen(w, delen)):
+                   and not tegen_klank(a + t, b) and (t != "s" or a in koppel_s)
+                   for a, t, b in ontledingen(w, delen)):
                 continue
             if any((a in VOORVOEGSELS and STAM in delen.get(b, ())) or ACHTERVOEGSEL in delen.get(b, ())
                    for a, t, b in ontledingen(w, delen)):
