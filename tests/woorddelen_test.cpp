@@ -46,7 +46,7 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
         {"verpakte", "ver|pakte"},
         {"verschoven", "ver|schoven"},
         {"schijfruimte", "schijf|ruimte"},
-        {"fietssnelweg", "fiets|snelweg"},
+        {"fietssnelweg", "fiets|snel|weg"},
         {"vriendschap", "vriend|schap"},
         // Parts that half a word list held only inside compounds, so that
         // they looked like left-overs (sta+d, par+k), and a linking s.
@@ -59,6 +59,10 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
         // other the s begins the next part.
         {"dienstregeling", "dienst|regeling"},
         {"nachtsluiting", "nacht|sluiting"},
+        // A stem of three letters after another only where it is known to
+        // end compounds, after one of four letters or more.
+        {"raadslid", "raads|lid"},
+        {"centrum", "centrum"},
         {"bestuursplan", "be|stuurs|plan"},
         // A joint before a vowel, after a part known to stand there.
         {"standaardinstallatie", "standaard|installatie"},
@@ -103,7 +107,7 @@ TEST(Woorddelen, TabelIsDeLijst) {
     std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
     ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
     const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
-                           "heel", "rest", "koppel_s"};
+                           "heel", "rest", "koppel_s",    "kort_eind"};
     std::string regel;
     int regels = 0;
     while (std::getline(in, regel)) {

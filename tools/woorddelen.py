@@ -60,8 +60,15 @@ REST = "rest"
 # begins the next part (dienst-re-ge-ling, wel-stand, vrij-stel-ling).
 # Written as a second line of the stem.
 KOPPEL_S = "koppel_s"
+# A stem of three letters that may end a compound after a stem of four
+# letters or more (raads-lid, zee-vis, hoofd-weg): a noun of the dictionary
+# that ends MIN_KORT of its lemmas or more after such a stem. Any other
+# stem of three letters never follows another, as short stems fit inside too
+# many words (cent+rum, gesp+rek). Written as a second line of the stem.
+KORT_EIND = "kort_eind"
+MIN_KORT = 20
 SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8,
-               KOPPEL_S: 9}
+               KOPPEL_S: 9, KORT_EIND: 10}
 
 # Prefixes that are no word of their own, or too short to be a stem; the
 # others (over, onder, door, voor, aan, uit) are stems.
@@ -302,6 +309,27 @@ def koppel_s_van(uit_boek, lemmas, los):
     return uit | {a for a, n in telling.items() if n >= MIN_BOEK}
 
 
+def korte_eindes(uit_boek, lemmas, los):
+    """The stems of three letters that may end a compound: nouns of the
+    dictionary (a diminutive flag, Ya to Ye) that end MIN_KORT of its
+    lemmas or more after a part of four letters or more, with or without a
+    linking s."""
+    namen = set()
+    with open(WOORDENBOEK, encoding="utf-8") as f:
+        next(f)
+        for regel in f:
+            woord, _, vlaggen = regel.split("\t")[0].rstrip("\n").partition("/")
+            w = spel(woord)
+            if w is not None and len(w) == 3 and re.search(r"Y[a-e]", vlaggen):
+                namen.add(w)
+    telling = collections.Counter()
+    for w in lemmas | los:
+        a, b = w[:-3], w[-3:]
+        if b in namen and (len(a) >= 4 and a in uit_boek or len(a) >= 5 and a[-1] == "s" and a[:-1] in uit_boek):
+            telling[b] += 1
+    return {b for b, n in telling.items() if n >= MIN_KORT}
+
+
 def maak():
     woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
     woorden = {w for w in woorden if len(w) >= 2}
@@ -329,6 +357,7 @@ def maak():
             uit_boek[w].add("naast")
             lemmas.add(w)
     koppel_s = koppel_s_van(uit_boek, lemmas, los)
+    kort_eind = korte_eindes(uit_boek, lemmas, los)
     vast = {}
     for d in VOORVOEGSELS:
         vast.setdefault(d, set()).add(VOORVOEGSEL)
@@ -382,8 +411,8 @@ def maak():
             # words (tandarts, not tan+darts).
             # A linking s counts only after a stem that takes one, as in the
             # cover.
-            if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4 and len(b) >= 4
-                   and not tegen_klank(a + t, b) and (t != "s" or a in koppel_s)
+            if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4
+                   and (len(b) >= 4 or b in kort_eind) and not tegen_klank(a + t, b) and (t != "s" or a in koppel_s)
                    for a, t, b in ontledingen(w, delen)):
                 continue
             if any((a in VOORVOEGSELS and STAM in delen.get(b, ())) or ACHTERVOEGSEL in delen.get(b, ())
@@ -406,6 +435,8 @@ def maak():
             delen[w].add(NA_MEDEKLINKER)
         if w in koppel_s:
             delen[w].add(KOPPEL_S)
+        if w in kort_eind:
+            delen[w].add(KORT_EIND)
     # One that looks like two is kept before any other: without it the
     # two would cover it (tan+darts, not tandarts).
     stammen.sort(key=lambda w: (w not in noten, -gebruik[w], len(w), w))
@@ -413,7 +444,7 @@ def maak():
     for w in weg:
         # Only the stem goes: a suffix or an ending that is a stem too
         # (baar, ling) stays what the list above makes it.
-        delen[w] -= {STAM, NA_MEDEKLINKER, KOPPEL_S}
+        delen[w] -= {STAM, NA_MEDEKLINKER, KOPPEL_S, KORT_EIND}
         if not delen[w]:
             del delen[w]
     # A stem that takes a linking s and is no entry, as two entries join to

@@ -37,7 +37,7 @@ struct knoop {
     // One bit per deelsoort, bit 0 unused, as the table gives them.
     unsigned soorten() const { return (rest >> 20u) << 1u; }
 };
-static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::koppel_s) <= 12);
+static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::kort_eind) <= 12);
 
 // The nodes in breadth-first order, so that the few nodes near the root,
 // which every walk passes, lie together.
@@ -220,8 +220,13 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                     switch (soort) {
                         case deelsoort::stam:
                             // A stem of three letters fits inside too many
-                            // words to follow another (cent+rum, gesp+rek).
-                            if (lengte <= 3 && hier.stammen > 0) continue;
+                            // words to follow another (cent+rum, gesp+rek),
+                            // but for those known to end a compound after
+                            // one of four letters (raads+lid).
+                            if (lengte <= 3 && hier.stammen > 0 &&
+                                !((hier_soorten & bit(deelsoort::kort_eind)) != 0 && hier.lengte >= 4)) {
+                                continue;
+                            }
                             kosten += kosten_stam + (lengte <= 3 ? kosten_kort : 0);
                             if (heel) naar = na_heel;
                             break;
@@ -247,7 +252,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         case deelsoort::na_medeklinker:
                         case deelsoort::heel:
                         case deelsoort::rest:
-                        case deelsoort::koppel_s: break;
+                        case deelsoort::koppel_s:
+                        case deelsoort::kort_eind: break;
                     }
                     // The break before this part, if it has one: an ending
                     // and a linking element have none of their own.

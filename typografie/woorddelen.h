@@ -28,7 +28,11 @@ enum class deelsoort : std::uint8_t {
     // A stem that takes a linking s before another stem, as the dictionary
     // says (raads-lid, stads-park); after any other stem an s begins the
     // next part (dienst-re-ge-ling, wel-stand). Never a part alone.
-    koppel_s
+    koppel_s,
+    // A stem of three letters that may end a compound after a stem of four
+    // letters or more (raads-lid, zee-vis); any other of three follows no
+    // stem (cent+rum, gesp+rek). Never a part alone.
+    kort_eind
 };
 
 // The score of a cover, lowest best, in half points. Fewer parts first: a

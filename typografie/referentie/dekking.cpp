@@ -19,6 +19,7 @@ woorddelenlijst lees_woorddelen(const std::string& pad) {
         {"heel", deelsoort::heel},
         {"rest", deelsoort::rest},
         {"koppel_s", deelsoort::koppel_s},
+        {"kort_eind", deelsoort::kort_eind},
     };
     woorddelenlijst lijst;
     std::ifstream in(pad);
@@ -86,8 +87,12 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                     if (soort == deelsoort::stam) {
                         // A stem of no compound only where no stem came before.
                         if (heel && (s == na_tussenklank || hier.stammen > 0)) continue;
-                        // A stem of three letters never after another.
-                        if (lengte <= 3 && hier.stammen > 0) continue;
+                        // A stem of three letters never after another, but
+                        // for one known to end a compound after a stem of
+                        // four letters.
+                        if (lengte <= 3 && hier.stammen > 0 &&
+                            !((soorten & bit(deelsoort::kort_eind)) && hier.lengte >= 4))
+                            continue;
                         kosten += kosten_stam + (lengte <= 3 ? kosten_kort : 0);
                         if (heel) naar = na_heel;
                     } else if (soort == deelsoort::voorvoegsel) {
