@@ -106,8 +106,9 @@ TEST(Woorddelen, TabelIsDeLijst) {
     // prefix of a part is no part by that alone.
     std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
     ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
-    const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
-                           "heel", "rest", "koppel_s",    "kort_eind"};
+    const char* namen[] = {"",        "stam",        "voorvoegsel",    "achtervoegsel",
+                           "uitgang", "tussenklank", "na_medeklinker", "heel",
+                           "rest",    "koppel_s",    "kort_eind",      "samengesteld"};
     std::string regel;
     int regels = 0;
     while (std::getline(in, regel)) {
@@ -163,6 +164,15 @@ TEST(Woorddelen, DelingMetDeDelen) {
         {"balletje", "bal-le-tje"},
         {"plantje", "plan-tje"},
         {"koetje", "koe-tje"},
+        // A second part of the rules (oven, ijzer, op) inside a part of the
+        // cover is none, but inside a stem that may be two parts it stays
+        // (aard-ap-pel), as do the rules' prefixes and linking elements.
+        {"geloven", "ge-lo-ven"},
+        {"onderwijzeres", "on-der-wij-ze-res"},
+        {"bisschopwijn", "bis-schop-wijn"},
+        {"aardappel", "aard-ap-pel"},
+        {"vooraf", "voor-af"},
+        {"vijfentwintig", "vijf-en-twin-tig"},
     };
     for (const geval& g : gevallen) EXPECT_EQ(gedeeld(g.woord), g.verwacht) << g.woord;
 }
@@ -178,6 +188,7 @@ void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
         const naad& b = plat.naden[static_cast<std::size_t>(k)];
         ASSERT_TRUE(a.plek == b.plek && a.soort == b.soort && a.zeker == b.zeker) << woord << " naad " << k;
     }
+    ASSERT_EQ(snel.onzeker, plat.onzeker) << woord;
 }
 
 // The trie and its walk against the parts looked up one by one: on the

@@ -1135,7 +1135,7 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
-    if (d.aantal <= 0) return;
+    if (d.aantal < 0) return;
     // The joints of the cover, as code positions.
     bits128 delen{};
     for (int k = 0; k < d.aantal; ++k) {
@@ -1151,6 +1151,26 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (heeft(t.samenstelling, p) && !heeft(delen, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) &&
             !klinker(codes.codes[static_cast<std::size_t>(p - 1)]) &&
             hoogste(delen, hoogste(t.klinkers, 1, p - 1) + 1, p) > 0) {
+            t.naden[woord_van(p)] &= ~bit_van(p);
+            t.samenstelling[woord_van(p)] &= ~bit_van(p);
+        }
+    }
+    // Nor does a second part of a compound stand inside a part of the
+    // cover, which spells the word without it (ge|loven is one stem, not
+    // gel|oven; on|der|wijzeres, not onderw|ijzeres), but inside a stem kept
+    // whole that may be two parts (aard|appel in aardappel), of which the
+    // cover says nothing. Nor the joints after the rules' linking elements,
+    // an s (op-lei-dings-ei-sen) or the en before the tens
+    // (vijf-en-twin-tig), which the cover may hold in one part.
+    std::uint64_t geen_naad = ~d.onzeker;
+    for (int k = 0; k < d.aantal; ++k) geen_naad &= ~(std::uint64_t{1} << d.naden[static_cast<std::size_t>(k)].plek);
+    for (int p = 2; p <= codes.lengte; ++p) {
+        const lettercode voor = codes.codes[static_cast<std::size_t>(p - 1)];
+        const bool koppeling =
+            voor == letter('s') || (p < codes.lengte && codes.codes[static_cast<std::size_t>(p)] == letter('e') &&
+                                    codes.codes[static_cast<std::size_t>(p + 1)] == letter('n'));
+        if (heeft(t.samenstelling, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) && !klinker(voor) &&
+            !koppeling && ((geen_naad >> codes.eerste_teken[static_cast<std::size_t>(p)]) & 1u) != 0) {
             t.naden[woord_van(p)] &= ~bit_van(p);
             t.samenstelling[woord_van(p)] &= ~bit_van(p);
         }

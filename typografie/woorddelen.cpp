@@ -37,7 +37,7 @@ struct knoop {
     // One bit per deelsoort, bit 0 unused, as the table gives them.
     unsigned soorten() const { return (rest >> 20u) << 1u; }
 };
-static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::kort_eind) <= 12);
+static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::samengesteld) <= 12);
 
 // The nodes in breadth-first order, so that the few nodes near the root,
 // which every walk passes, lie together.
@@ -71,9 +71,15 @@ struct trie {
                 const std::uint32_t begin = eind;
                 for (unsigned k = 0; k < gedeeld; ++k) tekens[eind++] = tekens[vorig + k];
                 while (static_cast<unsigned char>(stuk[i]) < 0x80) tekens[eind++] = stuk[i++];
-                unsigned soorten = (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 1;
+                unsigned bits = static_cast<unsigned char>(stuk[i++]) & 0x7Fu;
                 if (i < stuk.size() && static_cast<unsigned char>(stuk[i]) >= 0x80) {
-                    soorten |= (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 8;
+                    bits |= (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 7;
+                }
+                // The table's bits in the order of soort_van_bit, one bit per
+                // deelsoort here.
+                unsigned soorten = 0;
+                for (std::size_t b = 0; b < std::size(soort_van_bit); ++b) {
+                    if ((bits >> b) & 1u) soorten |= 1u << soort_van_bit[b];
                 }
                 delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
                 vorig = begin;
@@ -129,8 +135,9 @@ struct stap {
     std::uint8_t stammen;  // the stems so far
     bool rest;             // the last part is a rest
     bool koppel_s;         // the last part is a stem that takes a linking s
+    bool samengesteld;     // the last part is a stem kept whole that may be two
 };
-constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false, false};
+constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false, false, false};
 
 }  // namespace
 
@@ -253,7 +260,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         case deelsoort::heel:
                         case deelsoort::rest:
                         case deelsoort::koppel_s:
-                        case deelsoort::kort_eind: break;
+                        case deelsoort::kort_eind:
+                        case deelsoort::samengesteld: break;
                     }
                     // The break before this part, if it has one: an ending
                     // and a linking element have none of their own.
@@ -287,6 +295,8 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                         daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
                         daar.rest = soort == deelsoort::stam && rest;
                         daar.koppel_s = soort == deelsoort::stam && (hier_soorten & bit(deelsoort::koppel_s)) != 0;
+                        daar.samengesteld =
+                            soort == deelsoort::stam && (hier_soorten & bit(deelsoort::samengesteld)) != 0;
                     }
                 }
             }
@@ -310,6 +320,9 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
     while (p > 0) {
         const stap& st = beste[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
         const auto soort = static_cast<deelsoort>(st.soort);
+        if (st.samengesteld) {
+            for (int k = st.van + 1; k < p; ++k) uit.onzeker |= std::uint64_t{1} << k;
+        }
         if (st.van > 0 && soort != deelsoort::uitgang && soort != deelsoort::tussenklank) {
             const stap& ervoor = beste[st.van][st.vorig];
             breeksoort b = breeksoort::naad;

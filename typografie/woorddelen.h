@@ -32,7 +32,11 @@ enum class deelsoort : std::uint8_t {
     // A stem of three letters that may end a compound after a stem of four
     // letters or more (raads-lid, zee-vis); any other of three follows no
     // stem (cent+rum, gesp+rek). Never a part alone.
-    kort_eind
+    kort_eind,
+    // A stem kept whole though it may be two parts joined (aardappel,
+    // tandarts): a cover by it says nothing of the joints inside it, where a
+    // cover by any other says there are none (ge-lo-ven, not gel-oven).
+    samengesteld
 };
 
 // The score of a cover, lowest best, in half points. Fewer parts first: a
@@ -89,6 +93,9 @@ struct naad {
 struct dekking {
     int aantal = 0;                       // joints, or -1 when no cover explains the word
     std::array<naad, max_letters> naden;  // the first `aantal`
+    // A bit per letter index inside a samengesteld stem of the cover, after
+    // its first letter: where the cover cannot say that no joint lies.
+    std::uint64_t onzeker = 0;
 };
 
 // The best cover of the word's letters (a-z only, at most max_letters of

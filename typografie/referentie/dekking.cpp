@@ -20,6 +20,7 @@ woorddelenlijst lees_woorddelen(const std::string& pad) {
         {"rest", deelsoort::rest},
         {"koppel_s", deelsoort::koppel_s},
         {"kort_eind", deelsoort::kort_eind},
+        {"samengesteld", deelsoort::samengesteld},
     };
     woorddelenlijst lijst;
     std::ifstream in(pad);
@@ -47,7 +48,8 @@ struct stap {
     int lengte = 0;  // the last stem, with the linking element after it
     int stammen = 0;
     bool rest = false;
-    bool koppel_s = false;  // a stem that takes a linking s
+    bool koppel_s = false;      // a stem that takes a linking s
+    bool samengesteld = false;  // a stem kept whole that may be two parts
 };
 
 }  // namespace
@@ -140,7 +142,8 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                                 soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte,
                                 hier.stammen + (soort == deelsoort::stam),
                                 soort == deelsoort::stam && rest,
-                                soort == deelsoort::stam && (soorten & bit(deelsoort::koppel_s)) != 0};
+                                soort == deelsoort::stam && (soorten & bit(deelsoort::koppel_s)) != 0,
+                                soort == deelsoort::stam && (soorten & bit(deelsoort::samengesteld)) != 0};
                     }
                 }
             }
@@ -156,6 +159,7 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
     std::vector<naad> naden;
     for (int p = n; p > 0;) {
         const stap& st = beste[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
+        for (int k = st.van + 1; st.samengesteld && k < p; ++k) uit.onzeker |= std::uint64_t{1} << k;
         if (st.van > 0 && st.soort != deelsoort::uitgang && st.soort != deelsoort::tussenklank) {
             const stap& ervoor = beste[static_cast<std::size_t>(st.van)][static_cast<std::size_t>(st.vorig)];
             breeksoort b = breeksoort::naad;

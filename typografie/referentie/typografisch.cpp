@@ -568,7 +568,7 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = dek(letters, mag, spreek, lijst);
-    if (d.aantal <= 0) return;
+    if (d.aantal < 0) return;
     std::vector<bool> delen(max_codes + 2);
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
@@ -588,6 +588,22 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
         for (int q = std::max(laatste_klinker_voor(p) + 1, 1); q < p; ++q)
             ander = ander || delen[static_cast<std::size_t>(q)];
         if (ander) {
+            t.naad[static_cast<std::size_t>(p)] = false;
+            t.deel[static_cast<std::size_t>(p)] = false;
+        }
+    }
+    // Nor a second part of a compound inside a part of the cover (ge|loven,
+    // not gel|oven), but inside a stem kept whole that may be two parts
+    // (aardappel).
+    for (int p = 2; p <= lengte; ++p) {
+        if (!t.heeft_deel(p) || !w.klinker(p) || w.klinker(p - 1)) continue;
+        // Not after the rules' linking elements: an s, or the en before the
+        // tens (vijf-en-twin-tig).
+        if (w.op(p - 1) == letter('s') || (w.op(p) == letter('e') && w.op(p + 1) == letter('n'))) continue;
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        bool naad = (d.onzeker >> i) & 1u;
+        for (int k = 0; k < d.aantal; ++k) naad = naad || d.naden[static_cast<std::size_t>(k)].plek == i;
+        if (!naad) {
             t.naad[static_cast<std::size_t>(p)] = false;
             t.deel[static_cast<std::size_t>(p)] = false;
         }
