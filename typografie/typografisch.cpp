@@ -1219,22 +1219,26 @@ void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codew
     std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij;
     std::uint64_t mag;
     if (!delen_letters(tekst, codes, letters, code_bij, mag)) return;
-    // Where the longest stem that ends after `eind` letters begins; past the
-    // word for none.
-    // A stem of three letters only at the word's start, as a cover would
-    // take it (zee|tje; not bestuur|s|ui|tje beside uit|je).
-    const auto begin_van_stam = [&](std::size_t eind) {
-        const int l = woorddelen::langste_stam_aan_eind(std::string_view(letters.data(), eind), mag);
-        return l > 3 || (l == 3 && eind == 3) ? static_cast<int>(eind) - l : woorddelen::max_letters;
-    };
-    const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(x)];
-    int zonder = begin_van_stam(i);
-    // ca-me-raa-tje of camera, au-too-tje of auto.
-    if (i >= 2 && letters[i - 1] == letters[i - 2] &&
-        std::string_view("aeou").find(letters[i - 1]) != std::string_view::npos) {
-        zonder = std::min(zonder, begin_van_stam(i - 1));
+    // Where the longest stem begins that ends before the t, before a vowel
+    // written double there (ca-me-raa-tje of camera, au-too-tje of auto),
+    // and after the t; past the word for none. A stem of three letters
+    // counts only at the word's start, as a cover would take it (zee|tje;
+    // not bestuur|s|ui|tje beside uit|je).
+    const int i = codes.eerste_teken[static_cast<std::size_t>(x)];
+    const bool dubbel =
+        i >= 2 && letters[static_cast<std::size_t>(i - 1)] == letters[static_cast<std::size_t>(i - 2)] &&
+        std::string_view("aeou").find(letters[static_cast<std::size_t>(i - 1)]) != std::string_view::npos;
+    const std::array<int, 3> einden = {i, dubbel ? i - 1 : -1, i + 1};
+    std::array<int, 3> begin;
+    woorddelen::begin_van_stammen(std::string_view(letters.data(), static_cast<std::size_t>(i + 1)), mag, einden,
+                                  begin);
+    for (std::size_t m = 0; m < 3; ++m) {
+        if (begin[m] != woorddelen::max_letters && einden[m] - begin[m] == 3 && begin[m] > 0) {
+            begin[m] = woorddelen::max_letters;
+        }
     }
-    const int met = begin_van_stam(i + 1);
+    const int zonder = std::min(begin[0], begin[1]);
+    const int met = begin[2];
     if (zonder == met) return;
     const int naad = zonder < met ? x : x + 1;
     const int geen = zonder < met ? x + 1 : x;

@@ -152,23 +152,31 @@ unsigned soorten_van(std::string_view letters) {
     return t.knopen[k].soorten() >> 1u;
 }
 
-int langste_stam_aan_eind(std::string_view letters, std::uint64_t mag) {
+void begin_van_stammen(std::string_view letters, std::uint64_t mag, std::span<const int> einden, std::span<int> begin) {
     const trie& t = de_trie();
     const int n = static_cast<int>(letters.size());
-    if (n > max_letters) return 0;
-    for (int i = 0; i + 3 <= n; ++i) {
-        if (i > 0 && ((mag >> i) & 1u) == 0) continue;
+    std::fill(begin.begin(), begin.end(), max_letters);
+    if (n > max_letters) return;
+    // From the first letter on, so that the first stem found to end at an
+    // end is the longest.
+    std::size_t open = einden.size();
+    for (int b = 0; b + 3 <= n && open > 0; ++b) {
+        if (b > 0 && ((mag >> b) & 1u) == 0) continue;
         std::uint32_t k = 0;
-        int j = i;
-        for (; j < n; ++j) {
+        for (int j = b; j < n; ++j) {
             const char c = letters[static_cast<std::size_t>(j)];
-            if (c < 'a' || c > 'z') return 0;
+            if (c < 'a' || c > 'z') break;
             k = t.volgende(k, static_cast<unsigned>(c - 'a'));
             if (k == 0) break;
+            if (j + 1 - b < 3 || (t.knopen[k].soorten() & bit(deelsoort::stam)) == 0) continue;
+            for (std::size_t m = 0; m < einden.size(); ++m) {
+                if (einden[m] == j + 1 && begin[m] == max_letters) {
+                    begin[m] = b;
+                    --open;
+                }
+            }
         }
-        if (j == n && (t.knopen[k].soorten() & bit(deelsoort::stam)) != 0) return n - i;
     }
-    return 0;
 }
 
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "typografie/typografisch.h"
@@ -105,11 +106,12 @@ struct dekking {
 // decide between covers of the same cost.
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken);
 
-// The letters of the longest stem of the inventory, of three letters or
-// more, that `letters` ends with and that begins where `mag` has the letter
-// index's bit (where a code of the engine begins); 0 for none. For the
-// diminutives: aar|tje beside kaart|je.
-int langste_stam_aan_eind(std::string_view letters, std::uint64_t mag);
+// For each end in `einden` (a letter index, at most letters.size()), where
+// the longest stem of the inventory of three letters or more that ends there
+// begins: at 0 or where `mag` has the letter index's bit (where a code of the
+// engine begins); max_letters for none. One walk from each letter serves all
+// ends. For the diminutives: aar|tje beside kaart|je.
+void begin_van_stammen(std::string_view letters, std::uint64_t mag, std::span<const int> einden, std::span<int> begin);
 
 // Whether the letters are one part of the inventory, and of which kinds (one
 // bit per deelsoort): for tests.
