@@ -342,7 +342,7 @@ def main():
             kanten = {VERSCHILSOORTEN.get(s, "rest") for s in soorten}
             per_kant["rest" if "rest" in kanten else "c" if "c" in kanten else "a"] += 1
         n = len(lijst)
-        print(f"\n== verschillen met de patronen in de woordenlijst naar soort (een woord kan er meer hebben)")
+        print("\n== verschillen met de patronen in de woordenlijst naar soort (een woord kan er meer hebben)")
         for s, k in per_soort.most_common():
             print(f"{k:7} {100.0 * k / n:5.2f} %  {s} [{VERSCHILSOORTEN.get(s, 'rest')}]")
         print(f"woorden: {100.0 * per_kant['a'] / n:.2f} % (a) de conventies geven ons gelijk, "
