@@ -79,8 +79,13 @@ TEST(Typografisch, SoortVanElkeGrens) {
         {"kasten", {breeksoort::binnen_deel}},
         {"veranderen", {breeksoort::na_voorvoegsel, breeksoort::binnen_deel, breeksoort::binnen_deel}},
         {"menslijk", {breeksoort::voor_achtervoegsel}},
+#ifdef KWISTELAAR_MET_WOORDDELEN
+        // aard|gas a joint of the cover, as gas may end a compound
+        {"aardgasauto", {breeksoort::naad, breeksoort::naad, breeksoort::binnen_deel}},
+#else
         {"aardgasauto",
          {breeksoort::binnen_deel, breeksoort::naad, breeksoort::binnen_deel}},  // aard-gas by the consonants
+#endif
     };
     for (const soortgeval& g : gevallen) {
         typografie_toestand t;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "typografie/referentie/dekking.h"
+#include "typografie/typografisch.h"
 
 namespace kwistelaar::woorddelen {
 namespace {
@@ -45,7 +46,7 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
         {"verpakte", "ver|pakte"},
         {"verschoven", "ver|schoven"},
         {"schijfruimte", "schijf|ruimte"},
-        {"fietssnelweg", "fiets|snelweg"},
+        {"fietssnelweg", "fiets|snel|weg"},
         {"vriendschap", "vriend|schap"},
         // Parts that half a word list held only inside compounds, so that
         // they looked like left-overs (sta+d, par+k), and a linking s.
@@ -54,6 +55,15 @@ TEST(Woorddelen, NadenVanSamenstellingen) {
         {"duitsland", "duits|land"},
         {"weerstand", "weer|stand"},
         {"arbeidsplaatsen", "arbeids|plaatsen"},
+        // A linking s only after a stem the dictionary gives one: after any
+        // other the s begins the next part.
+        {"dienstregeling", "dienst|regeling"},
+        {"nachtsluiting", "nacht|sluiting"},
+        // A stem of three letters after another only where it is known to
+        // end compounds, after one of four letters or more.
+        {"raadslid", "raads|lid"},
+        {"centrum", "centrum"},
+        {"bestuursplan", "be|stuurs|plan"},
         // A joint before a vowel, after a part known to stand there.
         {"standaardinstallatie", "standaard|installatie"},
     };
@@ -96,8 +106,9 @@ TEST(Woorddelen, TabelIsDeLijst) {
     // prefix of a part is no part by that alone.
     std::ifstream in(KWISTELAAR_WOORDDELEN_LIJST);
     ASSERT_TRUE(in) << KWISTELAAR_WOORDDELEN_LIJST;
-    const char* namen[] = {"",     "stam", "voorvoegsel", "achtervoegsel", "uitgang", "tussenklank", "na_medeklinker",
-                           "heel", "rest"};
+    const char* namen[] = {"",        "stam",        "voorvoegsel",    "achtervoegsel",
+                           "uitgang", "tussenklank", "na_medeklinker", "heel",
+                           "rest",    "koppel_s",    "kort_eind",      "samengesteld"};
     std::string regel;
     int regels = 0;
     while (std::getline(in, regel)) {
@@ -116,6 +127,57 @@ TEST(Woorddelen, TabelIsDeLijst) {
     EXPECT_EQ(soorten_van("zzzzq"), 0u);
 }
 
+#ifdef KWISTELAAR_MET_WOORDDELEN
+// The word divided by the typographic rules, with "-" at each break.
+std::string gedeeld(std::string_view woord) {
+    static typografie_toestand t;
+    static codewoord codes;
+    const deling d = deel_typografisch(woord, codes, t);
+    std::string uit;
+    std::size_t vanaf = 0;
+    for (std::size_t k = 1; k + 1 < d.grepen.size(); ++k) {
+        const std::size_t teken = codes.eerste_teken[d.grepen[k]];
+        uit.append(woord.substr(vanaf, teken - vanaf));
+        uit += '-';
+        vanaf = teken;
+    }
+    return uit.append(woord.substr(vanaf));
+}
+
+TEST(Woorddelen, DelingMetDeDelen) {
+    struct geval {
+        std::string_view woord, verwacht;
+    };
+    const geval gevallen[] = {
+        // Diminutives: -tje after a stem that ends in a vowel, written double
+        // or not, or in r; -je after one that ends in t, which keeps it.
+        {"abonneetje", "a-bon-nee-tje"},
+        {"cameraatje", "ca-me-raa-tje"},
+        {"zeetje", "zee-tje"},
+        {"aartje", "aar-tje"},
+        {"tuintje", "tuin-tje"},
+        {"kaartje", "kaart-je"},
+        {"gootje", "goot-je"},
+        {"beetje", "beet-je"},
+        // -etje, not ballet|je; where two stems begin at the same letter
+        // (plan and plant, koe and koet) the rules' diminutive stands.
+        {"balletje", "bal-le-tje"},
+        {"plantje", "plan-tje"},
+        {"koetje", "koe-tje"},
+        // A second part of the rules (oven, ijzer, op) inside a part of the
+        // cover is none, but inside a stem that may be two parts it stays
+        // (aard-ap-pel), as do the rules' prefixes and linking elements.
+        {"geloven", "ge-lo-ven"},
+        {"onderwijzeres", "on-der-wij-ze-res"},
+        {"bisschopwijn", "bis-schop-wijn"},
+        {"aardappel", "aard-ap-pel"},
+        {"vooraf", "voor-af"},
+        {"vijfentwintig", "vijf-en-twin-tig"},
+    };
+    for (const geval& g : gevallen) EXPECT_EQ(gedeeld(g.woord), g.verwacht) << g.woord;
+}
+#endif
+
 void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
             const referentie::woorddelenlijst& lijst) {
     const dekking snel = dek(woord, mag, gesproken);
@@ -126,6 +188,7 @@ void zelfde(std::string_view woord, std::uint64_t mag, std::uint64_t gesproken,
         const naad& b = plat.naden[static_cast<std::size_t>(k)];
         ASSERT_TRUE(a.plek == b.plek && a.soort == b.soort && a.zeker == b.zeker) << woord << " naad " << k;
     }
+    ASSERT_EQ(snel.onzeker, plat.onzeker) << woord;
 }
 
 // The trie and its walk against the parts looked up one by one: on the

@@ -161,6 +161,86 @@ class Telling:
                 f"{pct(self.gemist, self.patroon):5.2f} % van de patronen gemist")
 
 
+KLINKERS = set("aeiouy")
+# The groups of consonants after an s that begin a syllable: where the
+# patterns take the s along (in-du-strie), the conventions leave it behind
+# (in-dus-trie, re-gis-tra-tie, kis-ten).
+NA_S = re.compile(r"s(tr|pr|kr|ch|t|p|k|l|n|m|w|f)")
+# The kinds of difference with the patterns, and on whose side the
+# conventions of ../shared/afbreken-nl.md are: "a" with the rules, "c" in
+# doubt; what none explains is "rest", where the rules are wrong or the
+# case is in doubt (docs/typografisch.md gives a sample judged by hand).
+VERSCHILSOORTEN = {
+    "Romeins cijfer (geen woord)": "a",
+    "patronen: lettergreep zonder klinker (4)": "a",
+    "s blijft voor medeklinkers staan (4)": "a",
+    "naad voor een klinker houdt het deel heel (1, 3)": "a",
+    "verkleinwoord: t-je bij een stam op t (6)": "a",
+    "verkleinwoord: -tje na een klinker (6)": "a",
+    "ion, tio blijven heel (5)": "a",
+    "eenheid van een leenwoord (5)": "a",
+    "twee klinkers gescheiden": "c",
+    "alleen breuken meer dan de patronen": "c",
+}
+
+
+def verschilsoorten(l, eigen, patronen, stammen):
+    """Why a word's division (l: its letters) differs from the patterns':
+    the kinds of VERSCHILSOORTEN it shows, and "rest" where a difference is
+    left that none explains; "niet gedeeld" where the rules give no break."""
+    if re.fullmatch(r"[ivxlcdm]+", l):
+        return {"Romeins cijfer (geen woord)"}
+    if not eigen:
+        return {"niet gedeeld"}
+    uit = set()
+    ons, hun = set(eigen - patronen), set(patronen - eigen)
+    grenzen = [0] + sorted(patronen) + [len(l)]
+    for a, b in zip(grenzen, grenzen[1:]):
+        # A syllable of the patterns without a vowel (kus-t-rou-te), against
+        # one break of ours within it.
+        binnen = [j for j in eigen if a <= j <= b]
+        if not set(l[a:b]) & KLINKERS and len(binnen) == 1:
+            uit.add("patronen: lettergreep zonder klinker (4)")
+            ons -= set(binnen)
+            hun -= {a, b}
+    for j in sorted(ons):
+        if j - 1 in hun and NA_S.match(l[j - 1:]) and j >= 2 and l[j - 2] in KLINKERS:
+            uit.add("s blijft voor medeklinkers staan (4)")
+        elif j - 1 in hun and l[j - 1] == "t" and l[j:].rstrip("s") == "je":
+            uit.add("verkleinwoord: t-je bij een stam op t (6)")
+        elif j + 1 in hun and l[j:].rstrip("s") == "tje" and l[j - 1] in KLINKERS:
+            uit.add("verkleinwoord: -tje na een klinker (6)")
+            hun.discard(j + 1)
+        elif l[j:].rstrip("s") == "tje" and l[j - 1] in KLINKERS and not any(k > j for k in patronen):
+            uit.add("verkleinwoord: -tje na een klinker (6)")
+        elif j - 1 in hun and l[j] in KLINKERS and l[j - 1] not in KLINKERS and (
+                any(l[:j].endswith(v) for v in woorddelen.VOORVOEGSELS if len(v) >= 2)
+                or (any(l[k:j] in stammen for k in range(0, j - 2))
+                    and any(l[j:k] in stammen for k in range(j + 3, len(l) + 1)))):
+            uit.add("naad voor een klinker houdt het deel heel (1, 3)")
+        else:
+            continue
+        ons.discard(j)
+        hun.discard(j - 1)
+    for k in sorted(hun):
+        if l[k - 1:k + 1] == "io" and k >= 2 and l[k - 2] in "ts":
+            uit.add("ion, tio blijven heel (5)")
+        elif l[k - 1:k + 1] in ("oi", "ea", "oa", "ay", "ey") or "eau" in (l[k - 2:k + 1], l[k - 1:k + 2]):
+            uit.add("eenheid van een leenwoord (5)")
+        else:
+            continue
+        hun.discard(k)
+    for j in sorted(ons):
+        if l[j - 1] in KLINKERS and l[j] in KLINKERS:
+            uit.add("twee klinkers gescheiden")
+            ons.discard(j)
+    if ons and not hun:
+        uit.add("alleen breuken meer dan de patronen")
+    elif ons or hun:
+        uit.add("rest")
+    return uit
+
+
 def schrijf(woord, plaatsen):
     w = letters(woord)
     return "".join(("-" if i in plaatsen else "") + c for i, c in enumerate(w))
@@ -241,6 +321,33 @@ def main():
               f"lettergrepen noch patronen maken; de {args.aantal} vaakste")
         for s, k in verzonnen.most_common(args.aantal):
             print(f"{k:6}  {s:12} {voorbeelden[s]}")
+    if args.alleen != "proza":
+        # The disagreements of the word list by kind, and on whose side the
+        # conventions are: the ceiling is what a rule set that holds them
+        # all can reach of "the same as the patterns".
+        stammen = set()
+        with open(woorddelen.LIJST, encoding="utf-8") as f:
+            for regel in f:
+                d, soort = regel.rstrip("\n").split("\t")[:2]
+                if soort == "stam":
+                    stammen.add(d)
+        per_soort = collections.Counter()
+        per_kant = collections.Counter()
+        for w in lijst:
+            e, p = eigen[w], patronen[w]
+            if e == p:
+                continue
+            soorten = verschilsoorten(letters(w), e, p, stammen)
+            per_soort.update(soorten)
+            kanten = {VERSCHILSOORTEN.get(s, "rest") for s in soorten}
+            per_kant["rest" if "rest" in kanten else "c" if "c" in kanten else "a"] += 1
+        n = len(lijst)
+        print("\n== verschillen met de patronen in de woordenlijst naar soort (een woord kan er meer hebben)")
+        for s, k in per_soort.most_common():
+            print(f"{k:7} {100.0 * k / n:5.2f} %  {s} [{VERSCHILSOORTEN.get(s, 'rest')}]")
+        print(f"woorden: {100.0 * per_kant['a'] / n:.2f} % (a) de conventies geven ons gelijk, "
+              f"{100.0 * per_kant['c'] / n:.2f} % (c) twijfel, {100.0 * per_kant['rest'] / n:.2f} % rest; "
+              f"plafond van 'gelijk' met de conventies: {100.0 - 100.0 * per_kant['a'] / n:.2f} %")
     if args.alleen != "lijst":
         print(f"\n== de {args.aantal} vaakste verschillen in het proza (typografisch / patronen / lettergrepen)")
         verschil = [(n, w) for w, n in tokens.items() if eigen[w] != patronen[w]]

@@ -38,7 +38,7 @@ AFFIXEN = "/usr/share/hunspell/nl.aff"
 HIER = os.path.dirname(os.path.abspath(__file__))
 LIJST = os.path.join(HIER, "..", "typografie", "woorddelen.txt")
 KOP = os.path.join(HIER, "..", "typografie", "woorddelen_tabel.h")
-MAX_DELEN = 16300
+MAX_DELEN = 15000
 MIN_BOEK = 3
 KLINKERS = set("aeiouy")
 
@@ -55,7 +55,29 @@ NA_MEDEKLINKER = "na_medeklinker"
 # a word list could tell; the numbers stay, as woorddelen.h has them.
 HEEL = "heel"
 REST = "rest"
-SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8}
+# A stem that takes a linking s before another stem (raads-lid, stads-park,
+# ar-beids-plaats), where the dictionary says so; after any other the s
+# begins the next part (dienst-re-ge-ling, wel-stand, vrij-stel-ling).
+# Written as a second line of the stem.
+KOPPEL_S = "koppel_s"
+# A stem of three letters that may end a compound after a stem of four
+# letters or more (raads-lid, zee-vis, hoofd-weg): a noun of the dictionary
+# that ends MIN_KORT of its lemmas or more after such a stem. Any other
+# stem of three letters never follows another, as short stems fit inside too
+# many words (cent+rum, gesp+rek). Written as a second line of the stem.
+KORT_EIND = "kort_eind"
+MIN_KORT = 20
+# A stem kept whole though it may be two parts joined, as its note says
+# (aardappel, tandarts): a cover by it says nothing of the joints inside it,
+# where a cover by any other stem says there are none (ge-lo-ven, not
+# gel-oven). Written as a second line of the stem.
+SAMENGESTELD = "samengesteld"
+SOORTNUMMER = {STAM: 1, VOORVOEGSEL: 2, ACHTERVOEGSEL: 3, UITGANG: 4, TUSSENKLANK: 5, NA_MEDEKLINKER: 6, HEEL: 7, REST: 8,
+               KOPPEL_S: 9, KORT_EIND: 10, SAMENGESTELD: 11}
+# The kinds in the order of their bits in the table: those of many parts
+# in the first seven, which one byte holds.
+TABELVOLGORDE = [STAM, VOORVOEGSEL, ACHTERVOEGSEL, UITGANG, NA_MEDEKLINKER, KOPPEL_S, SAMENGESTELD, TUSSENKLANK,
+                 KORT_EIND, HEEL, REST]
 
 # Prefixes that are no word of their own, or too short to be a stem; the
 # others (over, onder, door, voor, aan, uit) are stems.
@@ -274,6 +296,64 @@ def woordenboek():
     return delen, lemmas, los - set(delen)
 
 
+def koppel_s_van(uit_boek, lemmas, los):
+    """The stems that take a linking s, as the dictionary says: a form with
+    the s that a flagged suffix class makes (Ch: stad, stads-; Cd: the
+    plural s that also links), or a stem that stands before s and another
+    part in MIN_BOEK of its lemmas or more, where the s and what follows are
+    no part themselves (raad in raadslid, raadsheer, raadsman; not vrij in
+    vrijstelling, where stelling is a part)."""
+    uit = {w[:-1] for w, v in uit_boek.items()
+           if w.endswith("s") and w not in lemmas and w[:-1] in uit_boek and v & {BEGIN, MIDDEN}}
+    telling = collections.Counter()
+    alle = lemmas | los
+    for w in alle:
+        # The part after the s of four letters or more: rai|s|ing is no
+        # evidence.
+        for i in range(3, len(w) - 4):
+            a, b = w[:i], w[i:]
+            if b[0] == "s" and a in uit_boek and (b[1:] in uit_boek or b[1:] in alle) and b not in uit_boek \
+                    and b not in alle:
+                telling[a] += 1
+    return uit | {a for a, n in telling.items() if n >= MIN_BOEK}
+
+
+def lijkt_samengesteld(w, delen):
+    """Whether w may be a stem or prefix and, after it, a part that begins
+    with a vowel after a consonant: the joints the rules find by their lists
+    (voor|af, week|einde)."""
+    def deel(d):
+        return bool(delen.get(d, set()) & {STAM, VOORVOEGSEL})
+    for i in range(2, len(w) - 1):
+        a, b = w[:i], w[i:]
+        if not tegen_klank(a, b) or not deel(a):
+            continue
+        if any(deel(b[:j]) for j in range(2, len(b) + 1)):
+            return True
+    return False
+
+
+def korte_eindes(uit_boek, lemmas, los):
+    """The stems of three letters that may end a compound: nouns of the
+    dictionary (a diminutive flag, Ya to Ye) that end MIN_KORT of its
+    lemmas or more after a part of four letters or more, with or without a
+    linking s."""
+    namen = set()
+    with open(WOORDENBOEK, encoding="utf-8") as f:
+        next(f)
+        for regel in f:
+            woord, _, vlaggen = regel.split("\t")[0].rstrip("\n").partition("/")
+            w = spel(woord)
+            if w is not None and len(w) == 3 and re.search(r"Y[a-e]", vlaggen):
+                namen.add(w)
+    telling = collections.Counter()
+    for w in lemmas | los:
+        a, b = w[:-3], w[-3:]
+        if b in namen and (len(a) >= 4 and a in uit_boek or len(a) >= 5 and a[-1] == "s" and a[:-1] in uit_boek):
+            telling[b] += 1
+    return {b for b, n in telling.items() if n >= MIN_KORT}
+
+
 def maak():
     woorden = {vouw(w) for w in lijstwoorden() if helft(w) == "bouw"}
     woorden = {w for w in woorden if len(w) >= 2}
@@ -288,7 +368,11 @@ def maak():
             a, b = w[:i], w[i:]
             if a in uit_boek and b in los and not tegen_klank(a, b):
                 naast[b] += 1
-            if b in uit_boek and a in los and not tegen_klank(a, b):
+            # Not where the s may begin the part after instead (bak|steen,
+            # not baks|teen; wel|stand, vrij|stelling).
+            if b in uit_boek and a in los and not tegen_klank(a, b) and \
+                    not (a.endswith("s") and (a[:-1] in uit_boek or a[:-1] in los) and
+                         ("s" + b in uit_boek or "s" + b in los)):
                 naast[a] += 1
             if a in uit_boek and b[0] == "s" and b[1:] in los and len(b) > 3 and not tegen_klank(a, b[1:]):
                 naast[b[1:]] += 1
@@ -296,6 +380,8 @@ def maak():
         if n >= MIN_BOEK and len(w) >= 3:
             uit_boek[w].add("naast")
             lemmas.add(w)
+    koppel_s = koppel_s_van(uit_boek, lemmas, los)
+    kort_eind = korte_eindes(uit_boek, lemmas, los)
     vast = {}
     for d in VOORVOEGSELS:
         vast.setdefault(d, set()).add(VOORVOEGSEL)
@@ -347,8 +433,11 @@ def maak():
             # kept when every way is a joint before a vowel (aard+appel) or
             # takes a part of three letters, which fits inside too many
             # words (tandarts, not tan+darts).
-            if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4 and len(b) >= 4
-                   and not tegen_klank(a + t, b) for a, t, b in ontledingen(w, delen)):
+            # A linking s counts only after a stem that takes one, as in the
+            # cover.
+            if any(STAM in delen.get(b, ()) and a not in VOORVOEGSELS and len(a) >= 4
+                   and (len(b) >= 4 or b in kort_eind) and not tegen_klank(a + t, b) and (t != "s" or a in koppel_s)
+                   for a, t, b in ontledingen(w, delen)):
                 continue
             if any((a in VOORVOEGSELS and STAM in delen.get(b, ())) or ACHTERVOEGSEL in delen.get(b, ())
                    for a, t, b in ontledingen(w, delen)):
@@ -364,10 +453,15 @@ def maak():
                             "letters, which the cover does not trust")
         delen.setdefault(w, set()).add(STAM)
         stammen.append(w)
+
         # A part that begins with a vowel and may end a compound follows a
         # consonant at a joint (trek-ezel, aard-appel).
         if w[0] in KLINKERS and uit_boek[w] & {MIDDEN, EIND, ALLEEN_IN}:
             delen[w].add(NA_MEDEKLINKER)
+        if w in koppel_s:
+            delen[w].add(KOPPEL_S)
+        if w in kort_eind:
+            delen[w].add(KORT_EIND)
     # One that looks like two is kept before any other: without it the
     # two would cover it (tan+darts, not tandarts).
     stammen.sort(key=lambda w: (w not in noten, -gebruik[w], len(w), w))
@@ -375,9 +469,29 @@ def maak():
     for w in weg:
         # Only the stem goes: a suffix or an ending that is a stem too
         # (baar, ling) stays what the list above makes it.
-        delen[w] -= {STAM, NA_MEDEKLINKER}
+        delen[w] -= {STAM, NA_MEDEKLINKER, KOPPEL_S, KORT_EIND, SAMENGESTELD}
         if not delen[w]:
             del delen[w]
+    # A stem that may be two parts joined where a consonant meets a vowel,
+    # as the rules join them (voor|af, achter|uit, week|einde, aard|appel),
+    # says nothing of the joints inside it; any other says there are none
+    # (ge-lo-ven, not gel-oven). Only such a joint is one the cover may take
+    # away, so that a stem kept whole with a note whose parts meet between
+    # two consonants (raadsheer) needs no mark.
+    for w in stammen:
+        if w in weg or w in SCHIJNBAAR or VOORVOEGSEL in delen[w]:
+            continue
+        if lijkt_samengesteld(w, delen):
+            delen[w].add(SAMENGESTELD)
+    # A stem that takes a linking s and is no entry, as two entries join to
+    # it, passes the s on to its last part, which the cover reads in its
+    # place (bestuurs-plan as be+stuur+s; uit-gaans-avond as uit+gaan+s).
+    for w in sorted(koppel_s):
+        if STAM in delen.get(w, ()):
+            continue
+        for a, t, b in list(ontledingen(w, delen)):
+            if t == "" and STAM in delen.get(b, ()):
+                delen[b].add(KOPPEL_S)
     regels = []
     for d in sorted(delen):
         for s in sorted(delen[d], key=SOORTNUMMER.get):
@@ -396,10 +510,11 @@ KOPTEKST = """\
 // Generated by tools/woorddelen.py from typografie/woorddelen.txt; do not edit.
 // The word parts of the typographic rules, sorted and front-coded: per part a
 // byte with the number of letters it shares with the part before, the
-// letters after those, and its kinds, a bit for each deelsoort (bit 0 for 1,
-// stam), seven bits a byte with the top bit set, as one byte or two. The
-// stems come from OpenTaal's Dutch word list (wdutch), under BSD or CC BY 3.0
-// by choice; see LICENSE.
+// letters after those, and its kinds, a bit for each deelsoort in the order
+// of soort_van_bit (the frequent kinds first, so that most parts need one
+// byte), seven bits a byte with the top bit set, as one byte or two. The
+// stems come from OpenTaal's Dutch spelling dictionary (hunspell-nl), under
+// BSD or CC BY 3.0 by choice; see LICENSE.
 #pragma once
 
 #include <cstddef>
@@ -414,6 +529,8 @@ inline constexpr std::size_t letters = {letters};
 inline constexpr int langste_achtervoegsel = {achter};
 inline constexpr int langste_uitgang = {uitgang};
 inline constexpr int langste_tussenklank = {tussen};
+// The deelsoort of each bit of a part's kinds in the table.
+inline constexpr unsigned char soort_van_bit[] = {{volgorde}};
 """
 
 
@@ -421,7 +538,7 @@ def tabel_bytes(regels):
     """The table as the program holds it, and the letters of all its parts."""
     soorten = {}
     for d, s, _ in regels:
-        soorten[d] = soorten.get(d, 0) | (1 << (SOORTNUMMER[s] - 1))
+        soorten[d] = soorten.get(d, 0) | (1 << TABELVOLGORDE.index(s))
     uit = bytearray()
     vorig = ""
     for d in sorted(soorten):
@@ -443,7 +560,8 @@ def kop(regels):
 
     uit = [KOPTEKST.replace("{aantal}", str(n)).replace("{letters}", str(lengte))
            .replace("{achter}", str(langste(ACHTERVOEGSEL))).replace("{uitgang}", str(langste(UITGANG)))
-           .replace("{tussen}", str(langste(TUSSENKLANK)))]
+           .replace("{tussen}", str(langste(TUSSENKLANK)))
+           .replace("{volgorde}", ", ".join(str(SOORTNUMMER[s]) for s in TABELVOLGORDE))]
     # Pieces of whole parts, each a literal well below the 65,536 characters
     # a compiler must take.
     uit.append("using namespace std::string_view_literals;  // a part's count may be 0: the literals keep their length\n")

@@ -1098,32 +1098,44 @@ bool kan_delen_helpen(const woord& w, const typografie_toestand& t, int lengte) 
 // parts of compounds that stand after a vowel (waar-op, aard-gas-au-to), and
 // a cover that keeps a look-alike whole (aardappel, tandarts) would take
 // away its true joint too.
-void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+// The word's letters as the inventory spells its parts, small base letters
+// a-z, and per letter the code that begins there (0 where none does, the j
+// of ij) with a bit in `mag` for each; false for a word of other letters or
+// too long to cover.
+bool delen_letters(std::string_view tekst, const codewoord& codes, std::array<char, woorddelen::max_letters>& letters,
+                   std::array<std::uint8_t, woorddelen::max_letters + 1>& code_bij, std::uint64_t& mag) {
     const std::size_t n = tekst.size();
-    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
-    std::array<char, woorddelen::max_letters> letters;
+    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
         const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-        if (c < 'a' || c > 'z') return;
+        if (c < 'a' || c > 'z') return false;
         letters[i] = c;
     }
-    // Per letter the code that begins there, 0 where none does (the j of ij).
-    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij{};
-    std::uint64_t mag = 0;
+    code_bij = {};
+    mag = 0;
     for (int p = 1; p <= codes.lengte; ++p) {
         const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
-        if (i >= n) return;
+        if (i >= n) return false;
         code_bij[i] = static_cast<std::uint8_t>(p);
         mag |= std::uint64_t{1} << i;
     }
+    return true;
+}
+
+void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling& gesproken, typografie_toestand& t) {
+    const std::size_t n = tekst.size();
+    std::array<char, woorddelen::max_letters> letters;
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij;
+    std::uint64_t mag;
+    if (!delen_letters(tekst, codes, letters, code_bij, mag)) return;
     std::uint64_t spreek = 0;
     for (std::size_t k = 1; k + 1 < gesproken.grepen.size(); ++k) {
         const std::size_t i = codes.eerste_teken[gesproken.grepen[k]];
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = woorddelen::dek(std::string_view(letters.data(), n), mag, spreek);
-    if (d.aantal <= 0) return;
+    if (d.aantal < 0) return;
     // The joints of the cover, as code positions.
     bits128 delen{};
     for (int k = 0; k < d.aantal; ++k) {
@@ -1139,6 +1151,26 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (heeft(t.samenstelling, p) && !heeft(delen, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) &&
             !klinker(codes.codes[static_cast<std::size_t>(p - 1)]) &&
             hoogste(delen, hoogste(t.klinkers, 1, p - 1) + 1, p) > 0) {
+            t.naden[woord_van(p)] &= ~bit_van(p);
+            t.samenstelling[woord_van(p)] &= ~bit_van(p);
+        }
+    }
+    // Nor does a second part of a compound stand inside a part of the
+    // cover, which spells the word without it (ge|loven is one stem, not
+    // gel|oven; on|der|wijzeres, not onderw|ijzeres), but inside a stem kept
+    // whole that may be two parts (aard|appel in aardappel), of which the
+    // cover says nothing. Nor the joints after the rules' linking elements,
+    // an s (op-lei-dings-ei-sen) or the en before the tens
+    // (vijf-en-twin-tig), which the cover may hold in one part.
+    std::uint64_t geen_naad = ~d.onzeker;
+    for (int k = 0; k < d.aantal; ++k) geen_naad &= ~(std::uint64_t{1} << d.naden[static_cast<std::size_t>(k)].plek);
+    for (int p = 2; p <= codes.lengte; ++p) {
+        const lettercode voor = codes.codes[static_cast<std::size_t>(p - 1)];
+        const bool koppeling =
+            voor == letter('s') || (p < codes.lengte && codes.codes[static_cast<std::size_t>(p)] == letter('e') &&
+                                    codes.codes[static_cast<std::size_t>(p + 1)] == letter('n'));
+        if (heeft(t.samenstelling, p) && klinker(codes.codes[static_cast<std::size_t>(p)]) && !klinker(voor) &&
+            !koppeling && ((geen_naad >> codes.eerste_teken[static_cast<std::size_t>(p)]) & 1u) != 0) {
             t.naden[woord_van(p)] &= ~bit_van(p);
             t.samenstelling[woord_van(p)] &= ~bit_van(p);
         }
@@ -1162,6 +1194,57 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
         if (hoogste(t.naden, voor + 1, na) > 0) continue;
         zet_naad(t, p, naad_deel, nd.soort);
     }
+}
+
+// Diminutives by the inventory, as the convention keeps the stem's
+// consonants: -tje after a stem that ends in a vowel, whose last vowel the
+// diminutive may write double (abon-nee-tje, zee-tje, ca-me-raa-tje,
+// au-too-tje), or in l, n, r, w (aar-tje, tuin-tje); -je after one that ends
+// in t (goot-je, beet-je, kaart-je, plant-je, pak-ket-je). Letters alone
+// cannot tell aar|tje from kaart|je or zee|tje from beet|je: the longer stem
+// that the word ends in decides: the one that begins first (zee|tje, not
+// z|eet); where neither is known or both begin at the same letter (plan and
+// plant, bel and belt, koe and koet), the rules' diminutive stands.
+void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codewoord& codes, typografie_toestand& t) {
+    const int eind = w.lengte - static_cast<int>(w.code_op(w.lengte) == letter('s'));
+    const int x = eind - 2;
+    if (x < 3 || w.code_op(eind) != letter('e') || w.code_op(eind - 1) != letter('j') || w.code_op(x) != letter('t')) {
+        return;
+    }
+    const lettercode v = w.code_op(x - 1);
+    // After a short e the -etje of ring-etje, bal-letje is an ending that the
+    // consonant rule divides (bal-le-tje, not ballet|je).
+    if ((!klinker(v) && !is_een_van(v, masker_van("lnrw"))) || v == letter('e')) return;
+    std::array<char, woorddelen::max_letters> letters;
+    std::array<std::uint8_t, woorddelen::max_letters + 1> code_bij;
+    std::uint64_t mag;
+    if (!delen_letters(tekst, codes, letters, code_bij, mag)) return;
+    // Where the longest stem begins that ends before the t, before a vowel
+    // written double there (ca-me-raa-tje of camera, au-too-tje of auto),
+    // and after the t; past the word for none. A stem of three letters
+    // counts only at the word's start, as a cover would take it (zee|tje;
+    // not bestuur|s|ui|tje beside uit|je).
+    const int i = codes.eerste_teken[static_cast<std::size_t>(x)];
+    const bool dubbel =
+        i >= 2 && letters[static_cast<std::size_t>(i - 1)] == letters[static_cast<std::size_t>(i - 2)] &&
+        std::string_view("aeou").find(letters[static_cast<std::size_t>(i - 1)]) != std::string_view::npos;
+    const std::array<int, 3> einden = {i, dubbel ? i - 1 : -1, i + 1};
+    std::array<int, 3> begin;
+    woorddelen::begin_van_stammen(std::string_view(letters.data(), static_cast<std::size_t>(i + 1)), mag, einden,
+                                  begin);
+    for (std::size_t m = 0; m < 3; ++m) {
+        if (begin[m] != woorddelen::max_letters && einden[m] - begin[m] == 3 && begin[m] > 0) {
+            begin[m] = woorddelen::max_letters;
+        }
+    }
+    const int zonder = std::min(begin[0], begin[1]);
+    const int met = begin[2];
+    if (zonder == met) return;
+    const int naad = zonder < met ? x : x + 1;
+    const int geen = zonder < met ? x + 1 : x;
+    t.naden[woord_van(geen)] &= ~bit_van(geen);
+    t.samenstelling[woord_van(geen)] &= ~bit_van(geen);
+    zet_naad(t, naad, naad_grens, breeksoort::voor_achtervoegsel);
 }
 
 }  // namespace
@@ -1261,6 +1344,7 @@ deling deel_typografisch(std::string_view tekst, codewoord& codes, typografie_to
     // Not if constexpr: a function named only in a discarded branch is one
     // that clang warns was never needed.
     if (met_woorddelen && kan_delen_helpen(w, t, codes.lengte)) dek_met_delen(te_coderen, codes, gesproken, t);
+    if (met_woorddelen) verkleinwoord_met_delen(te_coderen, w, codes, t);
 
     const auto& g = gesproken.grepen;
     t.grepen[0] = g[0];

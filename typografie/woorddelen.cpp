@@ -33,11 +33,11 @@ struct knoop {
     std::uint32_t kinderen = 0;  // one bit per letter that follows
     std::uint32_t rest = 0;      // the first child (the others follow it), and above it the kinds that end here
 
-    std::uint32_t eerste() const { return rest & 0xFFFFFFu; }
+    std::uint32_t eerste() const { return rest & 0xFFFFFu; }
     // One bit per deelsoort, bit 0 unused, as the table gives them.
-    unsigned soorten() const { return (rest >> 24u) << 1u; }
+    unsigned soorten() const { return (rest >> 20u) << 1u; }
 };
-static_assert(max_knopen < (1u << 24) && static_cast<unsigned>(deelsoort::rest) <= 8);
+static_assert(max_knopen < (1u << 20) && static_cast<unsigned>(deelsoort::samengesteld) <= 12);
 
 // The nodes in breadth-first order, so that the few nodes near the root,
 // which every walk passes, lie together.
@@ -71,9 +71,15 @@ struct trie {
                 const std::uint32_t begin = eind;
                 for (unsigned k = 0; k < gedeeld; ++k) tekens[eind++] = tekens[vorig + k];
                 while (static_cast<unsigned char>(stuk[i]) < 0x80) tekens[eind++] = stuk[i++];
-                unsigned soorten = (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 1;
+                unsigned bits = static_cast<unsigned char>(stuk[i++]) & 0x7Fu;
                 if (i < stuk.size() && static_cast<unsigned char>(stuk[i]) >= 0x80) {
-                    soorten |= (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 8;
+                    bits |= (static_cast<unsigned char>(stuk[i++]) & 0x7Fu) << 7;
+                }
+                // The table's bits in the order of soort_van_bit, one bit per
+                // deelsoort here.
+                unsigned soorten = 0;
+                for (std::size_t b = 0; b < std::size(soort_van_bit); ++b) {
+                    if ((bits >> b) & 1u) soorten |= 1u << soort_van_bit[b];
                 }
                 delen[n++] = {begin, static_cast<std::uint8_t>(eind - begin), static_cast<std::uint16_t>(soorten)};
                 vorig = begin;
@@ -86,7 +92,7 @@ struct trie {
             auto [van, tot, diepte] = bereiken[k];
             knoop& kn = knopen[k];
             while (van < tot && delen[van].lengte == diepte) {
-                kn.rest |= static_cast<std::uint32_t>(delen[van++].soorten >> 1u) << 24u;
+                kn.rest |= static_cast<std::uint32_t>(delen[van++].soorten >> 1u) << 20u;
             }
             kn.rest |= static_cast<std::uint32_t>(gebruikt);
             while (van < tot) {
@@ -128,8 +134,10 @@ struct stap {
     std::uint8_t lengte;   // the letters of the last stem, with a linking element after it
     std::uint8_t stammen;  // the stems so far
     bool rest;             // the last part is a rest
+    bool koppel_s;         // the last part is a stem that takes a linking s
+    bool samengesteld;     // the last part is a stem kept whole that may be two
 };
-constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false};
+constexpr stap geen_stap{oneindig, 0, 0, 0, 0, 0, false, false, false};
 
 }  // namespace
 
@@ -142,6 +150,33 @@ unsigned soorten_van(std::string_view letters) {
         if (k == 0) return 0;
     }
     return t.knopen[k].soorten() >> 1u;
+}
+
+void begin_van_stammen(std::string_view letters, std::uint64_t mag, std::span<const int> einden, std::span<int> begin) {
+    const trie& t = de_trie();
+    const int n = static_cast<int>(letters.size());
+    std::fill(begin.begin(), begin.end(), max_letters);
+    if (n > max_letters) return;
+    // From the first letter on, so that the first stem found to end at an
+    // end is the longest.
+    std::size_t open = einden.size();
+    for (int b = 0; b + 3 <= n && open > 0; ++b) {
+        if (b > 0 && ((mag >> b) & 1u) == 0) continue;
+        std::uint32_t k = 0;
+        for (int j = b; j < n; ++j) {
+            const char c = letters[static_cast<std::size_t>(j)];
+            if (c < 'a' || c > 'z') break;
+            k = t.volgende(k, static_cast<unsigned>(c - 'a'));
+            if (k == 0) break;
+            if (j + 1 - b < 3 || (t.knopen[k].soorten() & bit(deelsoort::stam)) == 0) continue;
+            for (std::size_t m = 0; m < einden.size(); ++m) {
+                if (einden[m] == j + 1 && begin[m] == max_letters) {
+                    begin[m] = b;
+                    --open;
+                }
+            }
+        }
+    }
 }
 
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken) {
@@ -200,8 +235,13 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                     switch (soort) {
                         case deelsoort::stam:
                             // A stem of three letters fits inside too many
-                            // words to follow another (cent+rum, gesp+rek).
-                            if (lengte <= 3 && hier.stammen > 0) continue;
+                            // words to follow another (cent+rum, gesp+rek),
+                            // but for those known to end a compound after
+                            // one of four letters (raads+lid).
+                            if (lengte <= 3 && hier.stammen > 0 &&
+                                !((hier_soorten & bit(deelsoort::kort_eind)) != 0 && hier.lengte >= 4)) {
+                                continue;
+                            }
                             kosten += kosten_stam + (lengte <= 3 ? kosten_kort : 0);
                             if (heel) naar = na_heel;
                             break;
@@ -215,12 +255,21 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             naar = na_uitgang;
                             break;
                         case deelsoort::tussenklank:
+                            // A linking s only after a stem that takes one, or
+                            // after a suffix or an ending (-heids, -ings).
+                            if (lengte == 1 && c == 's' && hier.soort == static_cast<std::uint8_t>(deelsoort::stam) &&
+                                !hier.koppel_s) {
+                                continue;
+                            }
                             kosten += kosten_tussenklank;
                             naar = na_tussenklank;
                             break;
                         case deelsoort::na_medeklinker:
                         case deelsoort::heel:
-                        case deelsoort::rest: break;
+                        case deelsoort::rest:
+                        case deelsoort::koppel_s:
+                        case deelsoort::kort_eind:
+                        case deelsoort::samengesteld: break;
                     }
                     // The break before this part, if it has one: an ending
                     // and a linking element have none of their own.
@@ -253,6 +302,9 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
                             static_cast<std::uint8_t>(soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte);
                         daar.stammen = static_cast<std::uint8_t>(hier.stammen + (soort == deelsoort::stam));
                         daar.rest = soort == deelsoort::stam && rest;
+                        daar.koppel_s = soort == deelsoort::stam && (hier_soorten & bit(deelsoort::koppel_s)) != 0;
+                        daar.samengesteld =
+                            soort == deelsoort::stam && (hier_soorten & bit(deelsoort::samengesteld)) != 0;
                     }
                 }
             }
@@ -276,6 +328,9 @@ dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken
     while (p > 0) {
         const stap& st = beste[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
         const auto soort = static_cast<deelsoort>(st.soort);
+        if (st.samengesteld) {
+            for (int k = st.van + 1; k < p; ++k) uit.onzeker |= std::uint64_t{1} << k;
+        }
         if (st.van > 0 && soort != deelsoort::uitgang && soort != deelsoort::tussenklank) {
             const stap& ervoor = beste[st.van][st.vorig];
             breeksoort b = breeksoort::naad;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "typografie/typografisch.h"
@@ -24,7 +25,19 @@ enum class deelsoort : std::uint8_t {
     tussenklank,
     na_medeklinker,
     heel,
-    rest  // a stem the word list held only inside compounds
+    rest,  // a stem the word list held only inside compounds
+    // A stem that takes a linking s before another stem, as the dictionary
+    // says (raads-lid, stads-park); after any other stem an s begins the
+    // next part (dienst-re-ge-ling, wel-stand). Never a part alone.
+    koppel_s,
+    // A stem of three letters that may end a compound after a stem of four
+    // letters or more (raads-lid, zee-vis); any other of three follows no
+    // stem (cent+rum, gesp+rek). Never a part alone.
+    kort_eind,
+    // A stem kept whole though it may be two parts joined (aardappel,
+    // tandarts): a cover by it says nothing of the joints inside it, where a
+    // cover by any other says there are none (ge-lo-ven, not gel-oven).
+    samengesteld
 };
 
 // The score of a cover, lowest best, in half points. Fewer parts first: a
@@ -81,6 +94,9 @@ struct naad {
 struct dekking {
     int aantal = 0;                       // joints, or -1 when no cover explains the word
     std::array<naad, max_letters> naden;  // the first `aantal`
+    // A bit per letter index inside a samengesteld stem of the cover, after
+    // its first letter: where the cover cannot say that no joint lies.
+    std::uint64_t onzeker = 0;
 };
 
 // The best cover of the word's letters (a-z only, at most max_letters of
@@ -89,6 +105,13 @@ struct dekking {
 // `gesproken` marks the letter indexes where a spoken syllable begins, which
 // decide between covers of the same cost.
 dekking dek(std::string_view letters, std::uint64_t mag, std::uint64_t gesproken);
+
+// For each end in `einden` (a letter index, at most letters.size()), where
+// the longest stem of the inventory of three letters or more that ends there
+// begins: at 0 or where `mag` has the letter index's bit (where a code of the
+// engine begins); max_letters for none. One walk from each letter serves all
+// ends. For the diminutives: aar|tje beside kaart|je.
+void begin_van_stammen(std::string_view letters, std::uint64_t mag, std::span<const int> einden, std::span<int> begin);
 
 // Whether the letters are one part of the inventory, and of which kinds (one
 // bit per deelsoort): for tests.

@@ -18,6 +18,9 @@ woorddelenlijst lees_woorddelen(const std::string& pad) {
         {"na_medeklinker", deelsoort::na_medeklinker},
         {"heel", deelsoort::heel},
         {"rest", deelsoort::rest},
+        {"koppel_s", deelsoort::koppel_s},
+        {"kort_eind", deelsoort::kort_eind},
+        {"samengesteld", deelsoort::samengesteld},
     };
     woorddelenlijst lijst;
     std::ifstream in(pad);
@@ -45,6 +48,8 @@ struct stap {
     int lengte = 0;  // the last stem, with the linking element after it
     int stammen = 0;
     bool rest = false;
+    bool koppel_s = false;      // a stem that takes a linking s
+    bool samengesteld = false;  // a stem kept whole that may be two parts
 };
 
 }  // namespace
@@ -84,8 +89,12 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                     if (soort == deelsoort::stam) {
                         // A stem of no compound only where no stem came before.
                         if (heel && (s == na_tussenklank || hier.stammen > 0)) continue;
-                        // A stem of three letters never after another.
-                        if (lengte <= 3 && hier.stammen > 0) continue;
+                        // A stem of three letters never after another, but
+                        // for one known to end a compound after a stem of
+                        // four letters.
+                        if (lengte <= 3 && hier.stammen > 0 &&
+                            !((soorten & bit(deelsoort::kort_eind)) && hier.lengte >= 4))
+                            continue;
                         kosten += kosten_stam + (lengte <= 3 ? kosten_kort : 0);
                         if (heel) naar = na_heel;
                     } else if (soort == deelsoort::voorvoegsel) {
@@ -97,6 +106,11 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                         kosten += kosten_uitgang;
                         naar = na_uitgang;
                     } else {
+                        // A linking s after a stem only where the stem takes one.
+                        if (lengte == 1 && letters[static_cast<std::size_t>(i)] == 's' &&
+                            hier.soort == deelsoort::stam && !hier.koppel_s) {
+                            continue;
+                        }
                         kosten += kosten_tussenklank;
                         naar = na_tussenklank;
                     }
@@ -127,7 +141,9 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
                                 soort,
                                 soort == deelsoort::tussenklank ? hier.lengte + lengte : lengte,
                                 hier.stammen + (soort == deelsoort::stam),
-                                soort == deelsoort::stam && rest};
+                                soort == deelsoort::stam && rest,
+                                soort == deelsoort::stam && (soorten & bit(deelsoort::koppel_s)) != 0,
+                                soort == deelsoort::stam && (soorten & bit(deelsoort::samengesteld)) != 0};
                     }
                 }
             }
@@ -143,6 +159,7 @@ woorddelen::dekking dek(std::string_view letters, std::uint64_t mag, std::uint64
     std::vector<naad> naden;
     for (int p = n; p > 0;) {
         const stap& st = beste[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
+        for (int k = st.van + 1; st.samengesteld && k < p; ++k) uit.onzeker |= std::uint64_t{1} << k;
         if (st.van > 0 && st.soort != deelsoort::uitgang && st.soort != deelsoort::tussenklank) {
             const stap& ervoor = beste[static_cast<std::size_t>(st.van)][static_cast<std::size_t>(st.vorig)];
             breeksoort b = breeksoort::naad;

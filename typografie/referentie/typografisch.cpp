@@ -568,7 +568,7 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
         if (i < n) spreek |= std::uint64_t{1} << i;
     }
     const woorddelen::dekking d = dek(letters, mag, spreek, lijst);
-    if (d.aantal <= 0) return;
+    if (d.aantal < 0) return;
     std::vector<bool> delen(max_codes + 2);
     for (int k = 0; k < d.aantal; ++k) {
         const woorddelen::naad& nd = d.naden[static_cast<std::size_t>(k)];
@@ -592,6 +592,22 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
             t.deel[static_cast<std::size_t>(p)] = false;
         }
     }
+    // Nor a second part of a compound inside a part of the cover (ge|loven,
+    // not gel|oven), but inside a stem kept whole that may be two parts
+    // (aardappel).
+    for (int p = 2; p <= lengte; ++p) {
+        if (!t.heeft_deel(p) || !w.klinker(p) || w.klinker(p - 1)) continue;
+        // Not after the rules' linking elements: an s, or the en before the
+        // tens (vijf-en-twin-tig).
+        if (w.op(p - 1) == letter('s') || (w.op(p) == letter('e') && w.op(p + 1) == letter('n'))) continue;
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        bool naad = (d.onzeker >> i) & 1u;
+        for (int k = 0; k < d.aantal; ++k) naad = naad || d.naden[static_cast<std::size_t>(k)].plek == i;
+        if (!naad) {
+            t.naad[static_cast<std::size_t>(p)] = false;
+            t.deel[static_cast<std::size_t>(p)] = false;
+        }
+    }
     // A joint of the cover before a consonant, where the rules found none
     // between the two vowels around it (schijf|ruimte, stads|park); or
     // before a vowel after a consonant, where they found none since the
@@ -607,6 +623,63 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
         for (int q = voor + 1; q <= na; ++q) naad = naad || t.heeft(q);
         if (!naad) t.zet(p, true, nd.soort);
     }
+}
+
+// Diminutives by the inventory, as the convention keeps the stem's
+// consonants: -tje after a stem that ends in a vowel, which the diminutive
+// may write double (abon-nee-tje, zee-tje, ca-me-raa-tje), or in l, n, r, w
+// (aar-tje); -je after one that ends in t (goot-je, kaart-je, pak-ket-je).
+// The longest stem the word ends in, with the t and without it, decides: the
+// one that begins first; none where neither is known or both begin at the
+// same letter (plan, plant). A stem of three letters counts only at the
+// word's start (zee-tje; not bestuur|s|ui|tje). After a short e the rules'
+// -etje stands (bal-le-tje).
+void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codewoord& codes,
+                             const woorddelenlijst& lijst, naden& t) {
+    const int eind = w.lengte() - (w.op(w.lengte()) == letter('s') ? 1 : 0);
+    const int x = eind - 2;
+    if (x < 3 || w.op(eind) != letter('e') || w.op(eind - 1) != letter('j') || w.op(x) != letter('t')) return;
+    const lettercode v = w.op(x - 1);
+    if (!(w.klinker(x - 1) || een_van(v, "lnrw")) || v == letter('e')) return;
+    if (tekst.size() > static_cast<std::size_t>(woorddelen::max_letters)) return;
+    std::string letters;
+    for (char c : tekst) {
+        char b = basisletter(c);
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (b < 'a' || b > 'z') return;
+        letters += b;
+    }
+    std::vector<bool> code_begint(letters.size() + 1);
+    for (int p = 1; p <= w.lengte(); ++p) {
+        const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
+        if (i >= letters.size()) return;
+        code_begint[i] = true;
+    }
+    // Where the longest stem that ends after `tot` letters begins, or past
+    // the word.
+    const auto begin_van_stam = [&](std::size_t tot) {
+        for (std::size_t b = 0; b + 3 <= tot; ++b) {
+            if (b > 0 && !code_begint[b]) continue;
+            const auto deel = lijst.find(letters.substr(b, tot - b));
+            if (deel == lijst.end() || (deel->second & woorddelen::bit(woorddelen::deelsoort::stam)) == 0) continue;
+            if (tot - b == 3 && b > 0) break;
+            return static_cast<int>(b);
+        }
+        return woorddelen::max_letters;
+    };
+    const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(x)];
+    int zonder = begin_van_stam(i);
+    if (i >= 2 && letters[i - 1] == letters[i - 2] &&
+        std::string_view("aeou").find(letters[i - 1]) != std::string_view::npos) {
+        zonder = std::min(zonder, begin_van_stam(i - 1));
+    }
+    const int met = begin_van_stam(i + 1);
+    if (zonder == met) return;
+    const int naad = zonder < met ? x : x + 1;
+    const int geen = zonder < met ? x + 1 : x;
+    t.naad[static_cast<std::size_t>(geen)] = false;
+    t.deel[static_cast<std::size_t>(geen)] = false;
+    t.zet(naad, false, breeksoort::voor_achtervoegsel);
 }
 
 }  // namespace
@@ -631,6 +704,8 @@ typografische_deling deel_typografisch(std::string_view tekst, codewoord& codes,
     if (met_woorddelen && lijst != nullptr)
         dek_met_delen(tekst.substr(0, std::min<std::size_t>(tekst.size(), max_tekens)), w, codes, uit.grepen, *lijst,
                       t);
+    if (met_woorddelen && lijst != nullptr)
+        verkleinwoord_met_delen(tekst.substr(0, std::min<std::size_t>(tekst.size(), max_tekens)), w, codes, *lijst, t);
 
     // Each spoken boundary moved between the last vowel of the syllable
     // before it and the first of the one after it.
