@@ -4,7 +4,7 @@
 //   import { laad } from 'kwistelaar';
 //   const kw = await laad();
 //   kw.schrijfDeling('lettergrepen').deling;  // 'let-ter-gre-pen'
-//   kw.afbreken('De assistent-leraar', { scheiding: '-' });  // 'De as-si-stent-le-raar'
+//   kw.afbreken('De assistent-leraar', { scheiding: '-' });  // 'De as-sis-tent-le-raar'
 
 // The library's own tables, written from its headers while the package is built.
 import { afloopnamen, nederlandseCodes, regelnamen, soortnamen, subtagtekens, taalblanco } from './tabellen.js';

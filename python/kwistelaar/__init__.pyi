@@ -117,7 +117,7 @@ class Afbreker:
         """The offsets in word, in characters of the str, where it may be broken, ascending.
 
         word is a word or a token: 'Ramen.' gives [2], "programma's" [3, 7],
-        'Debian-systeem' [2, 4, 7, 9] (after the hyphen too, as Pyphen has
+        'Debian-systeem' [2, 4, 7, 10] (after the hyphen too, as Pyphen has
         it). Empty when nothing in it may be broken.
         """
     def breeksoorten(self, word: str) -> list[tuple[int, _Breeksoort]]:
@@ -138,7 +138,7 @@ class Afbreker:
         """The word with hyphen at every break: 'lettergrepen' gives 'let-ter-gre-pen'.
 
         After a hyphen in the word another is put, as Pyphen does:
-        'Debian-systeem' gives 'De-bi-an--sy-steem'.
+        'Debian-systeem' gives 'De-bi-an--sys-teem'.
         """
     def iterate(self, word: str) -> Iterator[tuple[str, str]]:
         """The pairs (first part, rest) of word at each break, from the last break to the first.
