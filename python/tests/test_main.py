@@ -155,6 +155,8 @@ def test_grootte(afbreek, tmp_path):
         assert draai([f"--max-size={fout}"])[0] == 2
 
 
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="AddressSanitizer reserves more address space than any limit this test sets")
 def test_geheugen_vol(tmp_path):
     """Memory that runs out is the command's message and status 2, not a traceback."""
     lijst = tmp_path / "lijst.txt"
