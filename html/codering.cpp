@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "html/brede_codering.h"
+#include "kwistelaar/brede_codering.h"
 
 namespace kwistelaar {
 

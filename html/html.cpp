@@ -273,7 +273,8 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     }
     verslag.codering = naam_van(c);
 
-    const std::string_view scheiding = o.scheiding.value_or(c == codering::utf8 ? "\xC2\xAD" : "&#173;");
+    const std::string_view scheiding =
+        o.scheiding.value_or(c == codering::utf8 ? standaard_tekst.scheiding : standaard_scheiding_8bit);
     breukenkaart kaart(gelezen.size());
     markeer_breuken(boom->document, gelezen, o, kaart);
     p.geef_vrij();

@@ -1,5 +1,6 @@
 #include "html/overslaan.h"
 #include "html/blanco.h"
+#include "kwistelaar/geen_proza.h"
 
 namespace kwistelaar {
 
@@ -24,11 +25,7 @@ bool gelijk_klein(std::string_view naam, std::string_view klein_geschreven) {
 }  // namespace
 
 bool is_geen_proza(std::string_view naam) {
-    static constexpr std::string_view namen[] = {
-        "script",   "style",  "pre",      "listing", "xmp",   "plaintext", "code",    "kbd",      "samp",     "var",
-        "textarea", "select", "datalist", "option",  "title", "iframe",    "noembed", "noframes", "template",
-    };
-    for (const std::string_view n : namen)
+    for (const std::string_view n : geen_proza)
         if (gelijk_klein(naam, n)) return true;
     return false;
 }

@@ -430,7 +430,7 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     XML_ParserFree(l.p);
     l.sluit();
 
-    const std::string_view scheiding = o.scheiding.value_or("\xC2\xAD");
+    const std::string_view scheiding = o.scheiding.value_or(standaard_tekst.scheiding);
     std::string uit;
     uit.reserve(document.size() + l.plaatsen.size() * scheiding.size());
     std::size_t vorige = 0;

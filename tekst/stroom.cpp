@@ -228,9 +228,9 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
 woordregels regels_van_lopende_tekst(const opties& o) {
     woordregels r;
     r.lijst = o.uitzonderingen;
-    r.min_links = o.min_links.value_or(2);
-    r.min_rechts = o.min_rechts.value_or(2);
-    r.regels = o.regels.value_or(regelset::typografisch);
+    r.min_links = o.min_links.value_or(standaard_tekst.min_links);
+    r.min_rechts = o.min_rechts.value_or(standaard_tekst.min_rechts);
+    r.regels = o.regels.value_or(standaard_tekst.regels);
     r.soorten = o.soorten;
     return r;
 }

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "opdracht.h"
 #include "kwistelaar/leesbaarheid.h"
 #include "kwistelaar/lettergrepen.h"
 #include "kwistelaar/namen.h"
+#include "kwistelaar/ontsnappen.h"
 #include "kwistelaar/token.h"
-#include "tekst/ontsnappen.h"
+#include "opdracht.h"
 #include "uitvoer.h"
 
 namespace py = pybind11;
@@ -297,8 +297,6 @@ std::size_t minimum(py::handle waarde, const char* naam) {
     }
     return n;
 }
-
-constexpr const char* zacht_afbreekstreepje = "\u00ad";
 
 // Long calls go in pieces of about this many bytes or words, and look for
 // signals (Ctrl+C) between them with the GIL held again.
@@ -726,7 +724,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 }
                 return ingevoegd(word, w.bytes(), breuken, streep.bytes());
             },
-            py::arg("word"), py::arg("hyphen") = "-")
+            py::arg("word"), py::arg("hyphen") = std::string(kwistelaar::standaard_woord.scheiding))
         .def(
             "lettergrepen",
             [](const afbreker& eigen, py::handle word) -> py::object {
@@ -834,6 +832,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                                        py::bytes(verslag.codering), py::str(verslag.melding), verslag.regel,
                                        verslag.kolom);
              })
-        .def("afbreken", &afbreken, py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje)
+        .def("afbreken", &afbreken, py::arg("text"),
+             py::arg("hyphen") = std::string(kwistelaar::standaard_tekst.scheiding))
         .def("afbreken_html", &afbreken_html, py::arg("document"), py::arg("hyphen") = py::none());
 }
