@@ -584,6 +584,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
     opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
     m.attr("_grootste_html_document") = kwistelaar::grootste_html_document;
+    // The separators where none is given, the library's: for one word and
+    // for running text.
+    m.attr("_scheiding_woord") = std::string(kwistelaar::standaard_woord.scheiding);
+    m.attr("_scheiding_tekst") = std::string(kwistelaar::standaard_tekst.scheiding);
     // A name or value from outside as a message shows it, escaped as afbreek
     // escapes it, so that python -m kwistelaar says the same.
     m.def("_flesch_douma", [](double woorden, double zinnen, double lettergrepen) -> py::object {
