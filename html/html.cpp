@@ -20,6 +20,7 @@
 #include "kwistelaar/afbreken.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
+#include "typografie/ascii.h"
 
 namespace kwistelaar {
 
@@ -74,8 +75,6 @@ bool slaat_over(const GumboElement& e) {
     return e.tag_namespace != GUMBO_NAMESPACE_HTML || is_geen_proza(gumbo_normalized_tagname(e.tag));
 }
 
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
 // The language an element sets for its content: xml:lang, which an XML
 // reader of XHTML goes by, before lang.
 taal taal_van(const GumboElement& e) {
@@ -125,7 +124,7 @@ meta_codering zoek_meta(const GumboNode* document) {
                 constexpr std::string_view content_type = "content-type";
                 bool is_content_type = s.size() == content_type.size();
                 for (std::size_t i = 0; is_content_type && i < s.size(); ++i)
-                    is_content_type = klein(s[i]) == content_type[i];
+                    is_content_type = ascii_klein(s[i]) == content_type[i];
                 const std::string_view naam = charset_uit_content(inhoud->value);
                 if (is_content_type && !naam.empty()) {
                     gevonden = {true, naam};

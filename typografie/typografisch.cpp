@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "typografie/ascii.h"
 #include "typografie/regels.h"
 #include "typografie/woorddelen.h"
 
@@ -1104,7 +1105,7 @@ void dek_met_delen(std::string_view tekst, const codewoord& codes, const deling&
     std::array<char, woorddelen::max_letters> letters;
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
-        const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        const char c = ascii_klein(static_cast<char>(b));
         if (c < 'a' || c > 'z') return;
         letters[i] = c;
     }
