@@ -168,19 +168,6 @@ std::size_t utf8_stap(std::string_view tekst, bool& geldig) {
     return n;
 }
 
-bool is_utf8(std::string_view tekst) {
-    for (std::size_t p = 0; p < tekst.size();) {
-        if (static_cast<unsigned char>(tekst[p]) < 0x80) {
-            ++p;
-            continue;
-        }
-        bool geldig = false;
-        p += utf8_stap(tekst.substr(p), geldig);
-        if (!geldig) return false;
-    }
-    return true;
-}
-
 std::size_t schrijf_utf8(std::uint32_t c, char* uit) {
     if (c < 0x80) {
         uit[0] = static_cast<char>(c);

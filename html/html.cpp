@@ -18,6 +18,7 @@
 #include "html/taal.h"
 #include "html/xml.h"
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/ontsnappen.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
 #include "typografie/ascii.h"
@@ -261,7 +262,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
             }
         } else {
             // Undeclared: UTF-8 if it is, otherwise what browsers take.
-            c = is_utf8(bron) ? codering::utf8 : codering::windows1252;
+            c = is_geldige_utf8(bron) ? codering::utf8 : codering::windows1252;
         }
         if (c != codering::utf8) {
             gelezen = tekst_voor_gumbo();

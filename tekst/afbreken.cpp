@@ -266,7 +266,7 @@ void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
             return;
         }
         const tekensoort s = code_point == geen_code_point ? tekensoort::overig : soort_van(code_point);
-        if (in_woord && (s != tekensoort::overig || code_point == zacht_afbreekstreepje)) {
+        if (in_woord && gaat_door_in_woord(s, code_point)) {
             tekstwoord& w = woorden.back();
             w.eind = plaats;
             if (s == tekensoort::letter) {

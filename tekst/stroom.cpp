@@ -523,7 +523,7 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         voeg_aan_woord_toe({bytes, n}, a);
         return;
     }
-    if (in_woord_ && (s != tekensoort::overig || zacht)) {
+    if (in_woord_ && gaat_door_in_woord(s, code_point)) {
         if (zacht) zacht_ = true;
         neem_na_stuur();
     } else {
