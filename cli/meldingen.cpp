@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "kwistelaar/ontsnappen.h"
 #include "opdracht.h"
-#include "tekst/ontsnappen.h"
 
 namespace kwistelaar::cli {
 

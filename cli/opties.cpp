@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "kwistelaar/ontsnappen.h"
 #include "opdracht.h"
-#include "tekst/ontsnappen.h"
 
 #ifndef KWISTELAAR_VERSIE
 #define KWISTELAAR_VERSIE "onbekend"

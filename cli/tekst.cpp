@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "html/brede_codering.h"
+#include "kwistelaar/brede_codering.h"
 
 namespace kwistelaar::cli {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tekst/ontsnappen.h"
+#include "kwistelaar/ontsnappen.h"
 
 namespace kwistelaar::cli {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tekst/meldingen.h"
+#include "kwistelaar/meldingen.h"
 #include "uitkomst.h"
 
 namespace kwistelaar::cli {

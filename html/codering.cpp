@@ -4,18 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "html/brede_codering.h"
+#include "kwistelaar/brede_codering.h"
+#include "typografie/ascii.h"
 
 namespace kwistelaar {
 
 namespace {
-
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-bool gelijk_zonder_hoofdletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
-}
 
 std::string_view zonder_blanks(std::string_view s) {
     while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
@@ -38,7 +32,7 @@ constexpr std::string_view namen_iso8859_15[] = {"csisolatin9", "iso-8859-15", "
 template <std::size_t n>
 bool komt_voor(const std::string_view (&namen)[n], std::string_view naam) {
     return std::any_of(std::begin(namen), std::end(namen),
-                       [naam](std::string_view x) { return gelijk_zonder_hoofdletters(x, naam); });
+                       [naam](std::string_view x) { return gelijk_ascii_klein(naam, x); });
 }
 
 // Windows-1252 from 0x80 to 0x9F; the five bytes it leaves open stay the
@@ -122,7 +116,7 @@ std::string_view charset_uit_content(std::string_view content) {
     // As browsers read it: "charset" in any case, then blanks, '=', blanks,
     // and the name, quoted or up to a blank or ';'.
     for (std::size_t p = 0; p + 7 <= content.size(); ++p) {
-        if (!gelijk_zonder_hoofdletters(content.substr(p, 7), "charset")) continue;
+        if (!gelijk_ascii_klein(content.substr(p, 7), "charset")) continue;
         std::size_t q = p + 7;
         while (q < content.size() && is_blank(content[q])) ++q;
         if (q >= content.size() || content[q] != '=') continue;
@@ -172,19 +166,6 @@ std::size_t utf8_stap(std::string_view tekst, bool& geldig) {
     }
     geldig = n == nodig + 1;
     return n;
-}
-
-bool is_utf8(std::string_view tekst) {
-    for (std::size_t p = 0; p < tekst.size();) {
-        if (static_cast<unsigned char>(tekst[p]) < 0x80) {
-            ++p;
-            continue;
-        }
-        bool geldig = false;
-        p += utf8_stap(tekst.substr(p), geldig);
-        if (!geldig) return false;
-    }
-    return true;
 }
 
 std::size_t schrijf_utf8(std::uint32_t c, char* uit) {

@@ -35,8 +35,6 @@ begin_verklaring lees_begin(std::string_view document);
 // "text/html; charset=windows-1252"; empty when it names none.
 std::string_view charset_uit_content(std::string_view content);
 
-bool is_utf8(std::string_view tekst);
-
 // The bytes of an 8-bit encoding as UTF-8, and how many bytes of UTF-8 each
 // byte becomes.
 void naar_utf8(std::string_view bron, codering c, std::string& uit);
@@ -48,6 +46,9 @@ std::size_t schrijf_utf8(std::uint32_t code_point, char* uit);
 // How many bytes from the start of `tekst` form one code point of valid
 // UTF-8, or, when they do not, the longest start of one that they hold
 // (at least 1), which a browser reads as one U+FFFD; `geldig` tells which.
+// Which UTF-8 is valid is lees_utf8_teken's (kwistelaar/ontsnappen.h), the
+// one decoder; this one also measures what is not, and a test holds the two
+// to the same answers.
 std::size_t utf8_stap(std::string_view tekst, bool& geldig);
 
 }  // namespace kwistelaar

@@ -18,8 +18,10 @@
 #include "html/taal.h"
 #include "html/xml.h"
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/ontsnappen.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
+#include "typografie/ascii.h"
 
 namespace kwistelaar {
 
@@ -74,8 +76,6 @@ bool slaat_over(const GumboElement& e) {
     return e.tag_namespace != GUMBO_NAMESPACE_HTML || is_geen_proza(gumbo_normalized_tagname(e.tag));
 }
 
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
 // The language an element sets for its content: xml:lang, which an XML
 // reader of XHTML goes by, before lang.
 taal taal_van(const GumboElement& e) {
@@ -125,7 +125,7 @@ meta_codering zoek_meta(const GumboNode* document) {
                 constexpr std::string_view content_type = "content-type";
                 bool is_content_type = s.size() == content_type.size();
                 for (std::size_t i = 0; is_content_type && i < s.size(); ++i)
-                    is_content_type = klein(s[i]) == content_type[i];
+                    is_content_type = ascii_klein(s[i]) == content_type[i];
                 const std::string_view naam = charset_uit_content(inhoud->value);
                 if (is_content_type && !naam.empty()) {
                     gevonden = {true, naam};
@@ -262,7 +262,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
             }
         } else {
             // Undeclared: UTF-8 if it is, otherwise what browsers take.
-            c = is_utf8(bron) ? codering::utf8 : codering::windows1252;
+            c = is_geldige_utf8(bron) ? codering::utf8 : codering::windows1252;
         }
         if (c != codering::utf8) {
             gelezen = tekst_voor_gumbo();
@@ -273,7 +273,8 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     }
     verslag.codering = naam_van(c);
 
-    const std::string_view scheiding = o.scheiding.value_or(c == codering::utf8 ? "\xC2\xAD" : "&#173;");
+    const std::string_view scheiding =
+        o.scheiding.value_or(c == codering::utf8 ? standaard_tekst.scheiding : standaard_scheiding_8bit);
     breukenkaart kaart(gelezen.size());
     markeer_breuken(boom->document, gelezen, o, kaart);
     p.geef_vrij();

@@ -1,5 +1,7 @@
 #include "html/overslaan.h"
 #include "html/blanco.h"
+#include "kwistelaar/geen_proza.h"
+#include "typografie/ascii.h"
 
 namespace kwistelaar {
 
@@ -11,25 +13,11 @@ std::string_view zonder_blanks(std::string_view s) {
     return s;
 }
 
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-// A name in any case against one in lower case.
-bool gelijk_klein(std::string_view naam, std::string_view klein_geschreven) {
-    if (naam.size() != klein_geschreven.size()) return false;
-    for (std::size_t i = 0; i < naam.size(); ++i)
-        if (klein(naam[i]) != klein_geschreven[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 bool is_geen_proza(std::string_view naam) {
-    static constexpr std::string_view namen[] = {
-        "script",   "style",  "pre",      "listing", "xmp",   "plaintext", "code",    "kbd",      "samp",     "var",
-        "textarea", "select", "datalist", "option",  "title", "iframe",    "noembed", "noframes", "template",
-    };
-    for (const std::string_view n : namen)
-        if (gelijk_klein(naam, n)) return true;
+    for (const std::string_view n : geen_proza)
+        if (gelijk_ascii_klein(naam, n)) return true;
     return false;
 }
 
@@ -45,7 +33,7 @@ overslaglijst::overslaglijst(std::string_view selectors) {
             ids_.emplace_back(s.substr(1));
         } else {
             std::string naam;
-            for (const char c : s) naam += klein(c);
+            for (const char c : s) naam += ascii_klein(c);
             namen_.push_back(std::move(naam));
         }
     }
@@ -53,7 +41,7 @@ overslaglijst::overslaglijst(std::string_view selectors) {
 
 bool overslaglijst::past(std::string_view naam, std::string_view klassen, std::string_view id) const {
     for (const std::string& n : namen_)
-        if (gelijk_klein(naam, n)) return true;
+        if (gelijk_ascii_klein(naam, n)) return true;
     if (!id.empty()) {
         for (const std::string& i : ids_)
             if (i == id) return true;

@@ -9,9 +9,8 @@
 
 namespace kwistelaar {
 
-// The elements whose text is no prose to divide: program text, code and
-// preformatted text, text for scripts, form values, the title, and raw text
-// that is never shown. Names count in any case.
+// An element of kwistelaar/geen_proza.h's list, whose text is no prose to
+// divide. Names count in any case.
 bool is_geen_proza(std::string_view naam);
 
 class overslaglijst {

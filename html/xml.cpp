@@ -28,6 +28,7 @@
 #include "html/taal.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
+#include "typografie/ascii.h"
 
 namespace kwistelaar {
 
@@ -36,15 +37,6 @@ namespace {
 constexpr char scheider = '\x01';  // between a namespace and a local name, as expat gives them
 constexpr std::string_view xhtml = "http://www.w3.org/1999/xhtml";
 constexpr std::string_view xml_lang = "http://www.w3.org/XML/1998/namespace\x01lang";
-
-bool gelijk_klein(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + ('a' - 'A')) : a[i];
-        if (c != b[i]) return false;
-    }
-    return true;
-}
 
 // One piece of the text being gathered: where it lies in the text and in
 // the source. A piece whose source is its text takes breaks anywhere; one
@@ -338,7 +330,7 @@ bool is_xml(std::string_view document) {
             p = tot_na(document, p + 4, "-->");
         } else if (rest.substr(0, 2) == "<?") {
             p = tot_na(document, p + 2, "?>");
-        } else if (rest.size() >= 9 && gelijk_klein(rest.substr(0, 9), "<!doctype")) {
+        } else if (rest.size() >= 9 && gelijk_ascii_klein(rest.substr(0, 9), "<!doctype")) {
             // An internal subset may hold '>' within its brackets.
             const std::size_t haak = document.find_first_of("[>", p);
             p = haak == std::string_view::npos || document[haak] == '>' ? haak : document.find(']', haak);
@@ -381,8 +373,9 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     const begin_verklaring begin = lees_begin(document);
     // Only UTF-8 is read here: a separator must go in as the document's own
     // bytes, and an EPUB's documents are in UTF-8.
-    if (begin.soort != codering::utf8 || (begin.gevonden && !begin.naam.empty() && !gelijk_klein(begin.naam, "utf-8") &&
-                                          !gelijk_klein(begin.naam, "utf8"))) {
+    if (begin.soort != codering::utf8 ||
+        (begin.gevonden && !begin.naam.empty() && !gelijk_ascii_klein(begin.naam, "utf-8") &&
+         !gelijk_ascii_klein(begin.naam, "utf8"))) {
         verslag.codering = begin.naam;
         return onveranderd(document, verslag, html_afloop::onbekende_codering);
     }
@@ -430,7 +423,7 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     XML_ParserFree(l.p);
     l.sluit();
 
-    const std::string_view scheiding = o.scheiding.value_or("\xC2\xAD");
+    const std::string_view scheiding = o.scheiding.value_or(standaard_tekst.scheiding);
     std::string uit;
     uit.reserve(document.size() + l.plaatsen.size() * scheiding.size());
     std::size_t vorige = 0;

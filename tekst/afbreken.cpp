@@ -21,10 +21,10 @@ namespace {
 woordregels regels_van(const opties& o, bool afkappen) {
     woordregels r;
     r.lijst = o.uitzonderingen;
-    r.min_links = o.min_links.value_or(1);
-    r.min_rechts = o.min_rechts.value_or(1);
+    r.min_links = o.min_links.value_or(standaard_woord.min_links);
+    r.min_rechts = o.min_rechts.value_or(standaard_woord.min_rechts);
     r.afkappen = afkappen;
-    r.regels = o.regels.value_or(regelset::lettergrepen);
+    r.regels = o.regels.value_or(standaard_woord.regels);
     r.soorten = o.soorten;
     return r;
 }
@@ -126,7 +126,7 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     const woordregels r = regels_van(o, true);
     const woorddeling d = deel(woord, r, w);
     if (d.soort != afloop::afgebroken) return d.soort;
-    const std::string_view scheiding = o.scheiding.value_or("-");
+    const std::string_view scheiding = o.scheiding.value_or(standaard_woord.scheiding);
     if (d.van == herkomst::uitzondering) {
         schrijf_uitzondering(w, d, r, scheiding, uit);
     } else if (r.regels == regelset::typografisch) {
@@ -137,18 +137,12 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     return d.soort;
 }
 
-namespace {
-
-constexpr std::string_view zacht = "\xC2\xAD";
-
-}  // namespace
-
 struct tekstafbreker::binnenkant {
     std::string scheiding;
     werkplaats w;
     stroom s;
 
-    explicit binnenkant(const opties& o) : scheiding(o.scheiding.value_or(zacht)), s(o) {}
+    explicit binnenkant(const opties& o) : scheiding(o.scheiding.value_or(standaard_tekst.scheiding)), s(o) {}
 
     afvoer naar(std::string& uit) {
         afvoer a;
@@ -178,7 +172,7 @@ void schrijf_afgebroken(std::string_view tekst, const opties& o, werkplaats& w, 
     uit.reserve(tekst.size() + tekst.size() / 4);
     afvoer a;
     a.uit = &uit;
-    a.scheiding = o.scheiding.value_or(zacht);
+    a.scheiding = o.scheiding.value_or(standaard_tekst.scheiding);
     stroom s(o);
     s.voeg_toe(tekst, w, a);
     s.sluit_af(w, a);
@@ -272,7 +266,7 @@ void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>& woorden) {
             return;
         }
         const tekensoort s = code_point == geen_code_point ? tekensoort::overig : soort_van(code_point);
-        if (in_woord && (s != tekensoort::overig || code_point == zacht_afbreekstreepje)) {
+        if (in_woord && gaat_door_in_woord(s, code_point)) {
             tekstwoord& w = woorden.back();
             w.eind = plaats;
             if (s == tekensoort::letter) {

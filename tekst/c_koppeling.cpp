@@ -8,8 +8,8 @@
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/kwistelaar.h"
+#include "kwistelaar/meldingen.h"
 #include "tekst/c_afbreker.h"
-#include "tekst/meldingen.h"
 #include "tekst/uitzonderingen.h"
 
 #ifndef KWISTELAAR_VERSIE

@@ -40,6 +40,15 @@ constexpr bool is_stuurteken(std::int32_t code_point) {
 // The soft hyphen U+00AD, which shows only where a line is broken.
 inline constexpr std::int32_t zacht_afbreekstreepje = 0xAD;
 
+// What a word of running text is, for the stream that divides it and for
+// the words that tokens, readability and the kinds of break read
+// (tekstwoorden): a letter begins one, and letters, combining marks and soft
+// hyphens go on with it. The stream keeps a control character that a letter
+// follows in the word as well, only to leave that word whole.
+constexpr bool gaat_door_in_woord(tekensoort s, std::int32_t code_point) {
+    return s != tekensoort::overig || code_point == zacht_afbreekstreepje;
+}
+
 // Holds back the bytes of a code point that the next piece may complete. A
 // byte that cannot start or continue a valid code point comes out alone, as
 // geen_code_point, so every byte of the input comes out exactly once.

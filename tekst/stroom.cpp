@@ -228,9 +228,9 @@ void afvoer::tekst_met_breuken(std::string_view s, std::span<const char* const> 
 woordregels regels_van_lopende_tekst(const opties& o) {
     woordregels r;
     r.lijst = o.uitzonderingen;
-    r.min_links = o.min_links.value_or(2);
-    r.min_rechts = o.min_rechts.value_or(2);
-    r.regels = o.regels.value_or(regelset::typografisch);
+    r.min_links = o.min_links.value_or(standaard_tekst.min_links);
+    r.min_rechts = o.min_rechts.value_or(standaard_tekst.min_rechts);
+    r.regels = o.regels.value_or(standaard_tekst.regels);
     r.soorten = o.soorten;
     return r;
 }
@@ -523,7 +523,7 @@ void stroom::neem_beslist(std::int32_t code_point, const char* bytes, std::size_
         voeg_aan_woord_toe({bytes, n}, a);
         return;
     }
-    if (in_woord_ && (s != tekensoort::overig || zacht)) {
+    if (in_woord_ && gaat_door_in_woord(s, code_point)) {
         if (zacht) zacht_ = true;
         neem_na_stuur();
     } else {

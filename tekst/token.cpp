@@ -69,10 +69,10 @@ void tokenbreuken(std::string_view token, const opties& o, std::vector<std::size
 
 void tel_lettergrepen(std::string_view token, const opties& o, grepen& g) {
     opties een;
-    een.min_links = 1;
-    een.min_rechts = 1;
+    een.min_links = standaard_woord.min_links;
+    een.min_rechts = standaard_woord.min_rechts;
     een.uitzonderingen = o.uitzonderingen;
-    een.regels = o.regels.value_or(regelset::lettergrepen);
+    een.regels = o.regels.value_or(standaard_woord.regels);
     g.soort = afloop::afgebroken;
     g.aantal = 0;
     g.geschat = false;

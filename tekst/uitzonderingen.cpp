@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/ontsnappen.h"
 #include "tekst/lezen.h"
-#include "tekst/ontsnappen.h"
 
 namespace kwistelaar {
 

@@ -3,10 +3,10 @@
 
 #include <random>
 
+#include "engine/lettercodes.h"
 #include "hulp.h"
 #include "kwistelaar/afbreken.h"
-#include "engine/lettercodes.h"
-#include "tekst/meldingen.h"
+#include "kwistelaar/meldingen.h"
 #include "tekst/omzetten.h"
 
 namespace kwistelaar {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "tekst/ontsnappen.h"
+#include "kwistelaar/ontsnappen.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define KWISTELAAR_GEEN_GRENS 1

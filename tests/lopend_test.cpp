@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "tekst/ontsnappen.h"
+#include "kwistelaar/ontsnappen.h"
 #include "tekst/sleutel.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"

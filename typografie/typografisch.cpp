@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "typografie/ascii.h"
 #include "typografie/regels.h"
 #include "typografie/woorddelen.h"
 
@@ -1108,7 +1109,7 @@ bool delen_letters(std::string_view tekst, const codewoord& codes, std::array<ch
     if (n > static_cast<std::size_t>(woorddelen::max_letters)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(vouw.naar[static_cast<unsigned char>(tekst[i])]);
-        const char c = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        const char c = ascii_klein(static_cast<char>(b));
         if (c < 'a' || c > 'z') return false;
         letters[i] = c;
     }

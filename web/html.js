@@ -10,6 +10,7 @@
 import { defaultTreeAdapter, parse } from 'parse5';
 
 import { Kwistelaar, eisGrootte, grootsteInvoer, isNederlands, laad as laadModule, overgeslagen } from './kwistelaar.js';
+import { scheidingTekst } from './tabellen.js';
 
 export * from './kwistelaar.js';
 
@@ -91,7 +92,7 @@ export class KwistelaarHtml extends Kwistelaar {
     if (typeof html !== 'string') throw new TypeError('kwistelaar: afbrekenHtml() neemt een string');
     // As afbreek --html: past its limit a document is refused, not parsed.
     eisGrootte(html, grootsteInvoer, 'afbrekenHtml()');
-    const scheiding = opties.scheiding ?? '\u00ad';
+    const scheiding = opties.scheiding ?? scheidingTekst;
     // A byte order mark is no text of the document.
     const begin = html.charCodeAt(0) === 0xfeff ? 1 : 0;
     const bron = begin ? html.slice(1) : html;

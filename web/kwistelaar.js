@@ -7,15 +7,16 @@
 //   kw.afbreken('De assistent-leraar', { scheiding: '-' });  // 'De as-sis-tent-le-raar'
 
 // The library's own tables, written from its headers while the package is built.
-import { afloopnamen, nederlandseCodes, regelnamen, soortnamen, subtagtekens, taalblanco } from './tabellen.js';
+import {
+  afloopnamen, geenProza, nederlandseCodes, regelnamen, scheidingTekst, soortnamen, subtagtekens, taalblanco,
+} from './tabellen.js';
 
-const zacht = '\u00ad';
 const html_ns = 'http://www.w3.org/1999/xhtml';
 
 // What --html and afbrekenDom leave alone: program text, code and
-// preformatted text, script and form values, the title, raw text never shown.
-export const overgeslagen = new Set(['script', 'style', 'pre', 'listing', 'xmp', 'plaintext', 'code', 'kbd',
-  'samp', 'var', 'textarea', 'select', 'datalist', 'option', 'title', 'iframe', 'noembed', 'noframes']);
+// preformatted text, script and form values, the title, raw text never shown
+// (the library's list, kwistelaar/geen_proza.h).
+export const overgeslagen = new Set(geenProza);
 
 // The language a lang or xml:lang value names, as the library reads it
 // (kwistelaar/taal.h): true for Dutch (nl, nl-BE, NL, nld, dut, nl_NL),
@@ -450,7 +451,7 @@ export class Kwistelaar {
   // it is, so a second run changes nothing. With { volgen: true } text added
   // or changed later is divided too, until stop() of what it returns.
   afbrekenDom(element, opties = {}) {
-    const scheiding = opties.scheiding ?? zacht;
+    const scheiding = opties.scheiding ?? scheidingTekst;
     const o = { ...opties, volgen: undefined };
     const deel = (knoop) => {
       const tekst = knoop.data;

@@ -111,6 +111,23 @@ struct opties {
     soortenset soorten = alle_soorten;
 };
 
+// What an unset option of opties means, for one word (afbreekpunten,
+// schrijf_deling, a token's syllables) and for running text (afbreken, a
+// tekstafbreker, afbreken_html, afbreken_epub): the one place that says so,
+// read by the library, the Python module and, through tabellen.js, the web
+// package.
+struct standaarden {
+    std::string_view scheiding;
+    std::size_t min_links;
+    std::size_t min_rechts;
+    regelset regels;
+};
+inline constexpr standaarden standaard_woord{"-", 1, 1, regelset::lettergrepen};
+inline constexpr standaarden standaard_tekst{"\xC2\xAD", 2, 2, regelset::typografisch};  // the soft hyphen U+00AD
+// The separator of running text in an HTML document read as windows-1252 or
+// iso-8859-15: the soft hyphen as a reference, which reads the same there.
+inline constexpr std::string_view standaard_scheiding_8bit = "&#173;";
+
 // The words of a run and what became of them, for an author to review the
 // divisions and write exceptions from.
 class KWISTELAAR_API woordtelling {

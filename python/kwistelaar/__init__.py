@@ -11,7 +11,14 @@ from collections.abc import Iterable
 # and the built extension in site-packages/kwistelaar: look there too.
 __path__ = pkgutil.extend_path(__path__, __name__)
 
-from ._kwistelaar import _Afbreker, _flesch_douma, _ontsnapt, __version__  # noqa: E402
+from ._kwistelaar import (  # noqa: E402
+    _Afbreker,
+    _flesch_douma,
+    _ontsnapt,
+    _scheiding_tekst,
+    _scheiding_woord,
+    __version__,
+)
 
 __all__ = [
     "Afbreker",
@@ -146,7 +153,7 @@ class Afbreker(_Afbreker):
     def break_kinds(self, word):
         return self.breeksoorten(word)
 
-    def wrap(self, word, width, hyphen="-"):
+    def wrap(self, word, width, hyphen=_scheiding_woord):
         _eis_str(word, "Afbreker.wrap()", "word")
         _eis_str(hyphen, "Afbreker.wrap()", "hyphen")
         if isinstance(width, bool) or not hasattr(type(width), "__index__"):
@@ -157,7 +164,7 @@ class Afbreker(_Afbreker):
                 return eerste + hyphen, rest
         return None
 
-    def per_woord(self, methode, words, hyphen="-", schatten=True):
+    def per_woord(self, methode, words, hyphen=_scheiding_woord, schatten=True):
         if isinstance(words, (str, bytes)):
             raise TypeError("per_woord(): words must be an iterable of str, not one " + type(words).__name__)
         lijst = words if type(words) is list else list(words)
@@ -182,7 +189,7 @@ def afloop(word):
     return _standaard.afloop(word)
 
 
-def per_woord(methode, words, hyphen="-", schatten=True):
+def per_woord(methode, words, hyphen=_scheiding_woord, schatten=True):
     return _standaard.per_woord(methode, words, hyphen, schatten)
 
 
@@ -190,7 +197,7 @@ def leesbaarheid(text):
     return _standaard.leesbaarheid(text)
 
 
-def afbreken(text, hyphen="\u00ad"):
+def afbreken(text, hyphen=_scheiding_tekst):
     return _standaard.afbreken(text, hyphen)
 
 

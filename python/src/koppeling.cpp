@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
-#include "opdracht.h"
 #include "kwistelaar/leesbaarheid.h"
 #include "kwistelaar/lettergrepen.h"
 #include "kwistelaar/namen.h"
+#include "kwistelaar/ontsnappen.h"
 #include "kwistelaar/token.h"
-#include "tekst/ontsnappen.h"
+#include "opdracht.h"
 #include "uitvoer.h"
 
 namespace py = pybind11;
@@ -297,8 +297,6 @@ std::size_t minimum(py::handle waarde, const char* naam) {
     }
     return n;
 }
-
-constexpr const char* zacht_afbreekstreepje = "\u00ad";
 
 // Long calls go in pieces of about this many bytes or words, and look for
 // signals (Ctrl+C) between them with the GIL held again.
@@ -586,6 +584,10 @@ PYBIND11_MODULE(_kwistelaar, m) {
     opties.disable_function_signatures();
     m.attr("__version__") = KWISTELAAR_VERSIE;
     m.attr("_grootste_html_document") = kwistelaar::grootste_html_document;
+    // The separators where none is given, the library's: for one word and
+    // for running text.
+    m.attr("_scheiding_woord") = std::string(kwistelaar::standaard_woord.scheiding);
+    m.attr("_scheiding_tekst") = std::string(kwistelaar::standaard_tekst.scheiding);
     // A name or value from outside as a message shows it, escaped as afbreek
     // escapes it, so that python -m kwistelaar says the same.
     m.def("_flesch_douma", [](double woorden, double zinnen, double lettergrepen) -> py::object {
@@ -726,7 +728,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                 }
                 return ingevoegd(word, w.bytes(), breuken, streep.bytes());
             },
-            py::arg("word"), py::arg("hyphen") = "-")
+            py::arg("word"), py::arg("hyphen") = std::string(kwistelaar::standaard_woord.scheiding))
         .def(
             "lettergrepen",
             [](const afbreker& eigen, py::handle word) -> py::object {
@@ -834,6 +836,7 @@ PYBIND11_MODULE(_kwistelaar, m) {
                                        py::bytes(verslag.codering), py::str(verslag.melding), verslag.regel,
                                        verslag.kolom);
              })
-        .def("afbreken", &afbreken, py::arg("text"), py::arg("hyphen") = zacht_afbreekstreepje)
+        .def("afbreken", &afbreken, py::arg("text"),
+             py::arg("hyphen") = std::string(kwistelaar::standaard_tekst.scheiding))
         .def("afbreken_html", &afbreken_html, py::arg("document"), py::arg("hyphen") = py::none());
 }

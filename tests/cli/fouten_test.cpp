@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "kwistelaar/ontsnappen.h"
 #include "opdracht.h"
-#include "tekst/ontsnappen.h"
 #include "voer.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

@@ -1,28 +1,38 @@
 // Writes tabellen.js, the library's own tables for the package's JavaScript:
-// which language tags are Dutch, and the names of the public enums' values,
-// in the order of their numbers, which the module gives. Built and run on
+// which language tags are Dutch, the names of the public enums' values, in
+// the order of their numbers, which the module gives, the elements left
+// alone and the separator of running text. Built and run on
 // the host while the package is put together, so that no table is written a
 // second time by hand.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "kwistelaar/afbreken.h"
 #include "kwistelaar/breeksoort.h"
+#include "kwistelaar/geen_proza.h"
 #include "kwistelaar/namen.h"
+#include "kwistelaar/ontsnappen.h"
 #include "kwistelaar/taal.h"
 
 namespace {
 
-// A JavaScript string of ASCII, with what is no printable character escaped.
+// A JavaScript string of UTF-8 text, with what is no printable ASCII
+// character escaped.
 void schrijf_tekst(std::FILE* f, std::string_view s) {
     std::fputc('\'', f);
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b >= 0x7F || c == '\'' || c == '\\') {
-            std::fprintf(f, "\\x%02x", b);
+    while (!s.empty()) {
+        const kwistelaar::utf8_teken t = kwistelaar::lees_utf8_teken(s);
+        const std::uint32_t c = t.lengte == 0 ? static_cast<unsigned char>(s[0]) : t.code_point;
+        if (c < 0x20 || c == 0x7F || c == '\'' || c == '\\') {
+            std::fprintf(f, "\\x%02x", static_cast<unsigned>(c));
+        } else if (c < 0x7F) {
+            std::fputc(static_cast<int>(c), f);
         } else {
-            std::fputc(c, f);
+            std::fprintf(f, "\\u{%x}", static_cast<unsigned>(c));
         }
+        s.remove_prefix(t.lengte == 0 ? 1 : t.lengte);
     }
     std::fputc('\'', f);
 }
@@ -66,6 +76,12 @@ int main(int argc, char** argv) {
     schrijf_lijst(f, "afloopnamen", kwistelaar::afloopnamen);
     schrijf_lijst(f, "regelnamen", kwistelaar::regelsetnamen);
     schrijf_lijst(f, "soortnamen", kwistelaar::breeksoortnamen);
+    std::fputs("// The elements whose text is no prose (kwistelaar/geen_proza.h), in lower case.\n", f);
+    schrijf_lijst(f, "geenProza", kwistelaar::geen_proza);
+    std::fputs("// The separator of running text where none is set (kwistelaar/afbreken.h).\n", f);
+    std::fputs("export const scheidingTekst = ", f);
+    schrijf_tekst(f, kwistelaar::standaard_tekst.scheiding);
+    std::fputs(";\n", f);
     const bool goed = std::ferror(f) == 0;
     if (std::fclose(f) != 0 || !goed || std::rename(nieuw.c_str(), argv[1]) != 0) {
         std::perror(argv[1]);

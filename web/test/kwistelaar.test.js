@@ -6,7 +6,8 @@ import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { grootsteAantalKnopen, grootsteInvoer, laad } from '../html.js';
-import { isNederlands, laad as laadKern } from '../kwistelaar.js';
+import { isNederlands, laad as laadKern, overgeslagen } from '../kwistelaar.js';
+import { geenProza } from '../tabellen.js';
 
 const kw = await laad();
 // The tables the C++ library and the Python package are held to as well.
@@ -317,6 +318,15 @@ describe('HTML', () => {
 
   test('U+00AD unless set', () => {
     assert.equal(kw.afbrekenHtml('<p>ondertussen</p>'), '<p>on\u00adder\u00adtus\u00adsen</p>');
+  });
+
+  // The library's list (kwistelaar/geen_proza.h), which afbreek --html goes by.
+  test('every element the library leaves alone', () => {
+    assert.ok(geenProza.includes('textarea') && geenProza.every((naam) => overgeslagen.has(naam)));
+    for (const naam of geenProza) {
+      const element = `<${naam}>ondertussen</${naam}>`;
+      assert.equal(kw.afbrekenHtml(`<div>ramen ${element}</div>`, { scheiding: '|' }), `<div>ra|men ${element}</div>`, naam);
+    }
   });
 });
 

@@ -1,9 +1,9 @@
 // Text from outside (a file name, an entry of a list) as a message shows
 // it: what a terminal would act on or not show is written as an escape,
 // as ls and printf %q do, so that a NUL cannot cut a message short and an
-// escape sequence cannot reach the terminal. Header only, so that the
-// library and the programs share it without the programs reaching inside
-// the library.
+// escape sequence cannot reach the terminal. The one escaping for every
+// message, the library's, afbreek's and the Python module's; header only,
+// as is the reading of one UTF-8 character it is built on.
 #pragma once
 
 #include <cstddef>

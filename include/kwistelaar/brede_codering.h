@@ -1,7 +1,7 @@
 // UTF-16 and UTF-32, which nothing here reads: told by their byte order
 // mark, or without one by the zero bytes that text in the ASCII range has
-// in them. Header only, so that afbreek --text tells them the same way
-// without reaching inside the library.
+// in them. Header only, so that afbreek --text tells them as the HTML layer
+// does, from the public headers alone.
 #pragma once
 
 #include <string_view>
