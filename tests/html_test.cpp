@@ -186,13 +186,19 @@ TEST(AfbrekenHtml, Codering) {
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>", "ISO-8859-2", html_afloop::onbekende_codering},
         // UTF-16 and UTF-32, by their byte order marks or by the zero bytes of ASCII in them.
-        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le",
+        // UTF-16 is read, and written back in UTF-16 after its byte order mark;
+        // UTF-16 that cannot be (half a surrogate, an odd length) is not.
+        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le"},
+        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be"},
+        {std::string("\xFE\xFF\0<\0p\0>\0r\0a\0m\0e\0n", 18), std::string("\xFE\xFF\0<\0p\0>\0r\0a\0\xAD\0m\0e\0n", 20),
+         "utf-16be"},
+        {std::string("\xFF\xFEr\0a\0\x00\xD8m\0", 10), std::string("\xFF\xFEr\0a\0\x00\xD8m\0", 10), "utf-16le",
          html_afloop::onbekende_codering},
-        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be",
+        {std::string("\xFF\xFEr\0a\0m", 7), std::string("\xFF\xFEr\0a\0m", 7), "utf-16le",
          html_afloop::onbekende_codering},
         {std::string("\xFF\xFE\0\0<\0\0\0", 8), std::string("\xFF\xFE\0\0<\0\0\0", 8), "utf-32le",
          html_afloop::onbekende_codering},
-        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le", html_afloop::onbekende_codering},
+        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le"},
         {std::string("\0\0\0<\0\0\0p", 8), std::string("\0\0\0<\0\0\0p", 8), "utf-32be",
          html_afloop::onbekende_codering},
     };
