@@ -398,6 +398,61 @@ TEST(AfbrekenHtml, Overslaan) {
     }
 }
 
+// Headings, captions and table headers whole by default, at joints only
+// or as prose when asked, in HTML and XHTML; a heading left open in sloppy
+// HTML ends at the paragraph the parser puts inside it.
+TEST(AfbrekenHtml, KoppenHeel) {
+    const std::string html = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        soortenset kopsoorten;
+        std::string kop;
+    } gevallen[] = {{0, "bestuursvoorzitter"},
+                    {bit_van(breeksoort::naad), "bestuurs|voorzitter"},
+                    {alle_soorten, "be|stuurs|voor|zit|ter"}};
+    for (const auto& g : gevallen) {
+        opties o;
+        o.scheiding = "|";
+        o.kopsoorten = g.kopsoorten;
+        for (const std::string& begin : {std::string(), html}) {
+            const std::string einde = begin.empty() ? "" : "</html>";
+            const std::string document = begin +
+                                         "<h2>bestuursvoorzitter</h2><p>bestuursvoorzitter</p><figcaption>"
+                                         "bestuursvoorzitter</figcaption><table><tr><th>bestuursvoorzitter"
+                                         "</th></tr></table>" +
+                                         einde;
+            const std::string k = g.kop;
+            EXPECT_EQ(afbreken_html(document, o),
+                      begin + "<h2>" + k + "</h2><p>be|stuurs|voor|zit|ter</p><figcaption>" + k +
+                          "</figcaption><table><tr><th>" + k + "</th></tr></table>" + einde);
+        }
+        EXPECT_EQ(afbreken_html("<h2>bestuursvoorzitter</P><p>ramen", o), "<h2>" + g.kop + "</P><p>ra|men");
+    }
+}
+
+// --redo and --remove-soft-hyphens in each encoding the HTML parser reads,
+// with the references that stand for a soft hyphen; text no run divides
+// keeps its own, and a second run changes nothing.
+TEST(AfbrekenHtml, ZachteStreepjesOpnieuw) {
+    const struct {
+        std::string invoer, opnieuw, weg;
+    } gevallen[] = {
+        {"<p>ra" + zacht + "men l&shy;ampje</p><code>ra" + zacht + "men</code>",
+         "<p>ra|men lamp|je</p><code>ra" + zacht + "men</code>", "<p>ramen lampje</p><code>ra" + zacht + "men</code>"},
+        {"<meta charset=windows-1252><p>ra\xADmen l&#173;ampje</p>", "<meta charset=windows-1252><p>ra|men lamp|je</p>",
+         "<meta charset=windows-1252><p>ramen lampje</p>"},
+    };
+    for (const auto& g : gevallen) {
+        opties o;
+        o.scheiding = "|";
+        o.streepjes = zachte_streepjes::opnieuw;
+        EXPECT_EQ(afbreken_html(g.invoer, o), g.opnieuw) << g.invoer;
+        EXPECT_EQ(afbreken_html(g.opnieuw, o), g.opnieuw) << g.invoer;
+        o.streepjes = zachte_streepjes::weg;
+        EXPECT_EQ(afbreken_html(g.invoer, o), g.weg) << g.invoer;
+        EXPECT_EQ(afbreken_html(g.weg, o), g.weg) << g.invoer;
+    }
+}
+
 // XHTML with CDATA, entities of its own, comments, processing instructions,
 // a doctype with an internal subset and CR LF: separators in the prose and
 // nowhere else, and a second run changes nothing.
