@@ -312,8 +312,11 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // CDATA sections or character references; nor into script, style, pre,
 // code, kbd, samp, var, textarea, title, template, select, svg and math and
 // the like, nor into an element whose lang or xml:lang names another
-// language than Dutch (nl, nl-BE, ...); without lang a document is Dutch. A
-// word written with references (co&ouml;rdinatie) is divided as it reads.
+// language than Dutch (nl, nl-BE, ...); without lang a document is Dutch.
+// Headings, captions, table headers and titles keep the breaks of
+// o.kopsoorten, none by default. A document in UTF-16 is read and written
+// back in UTF-16. A word written with references (co&ouml;rdinatie) is
+// divided as it reads.
 // The words are those of running text, and a word never runs on past a tag.
 // Unset, o.scheiding is U+00AD in a UTF-8 document and "&#173;" in one that
 // declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
@@ -368,7 +371,10 @@ KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties
 
 // An EPUB book, a zip archive in memory, with every content document whose
 // language is Dutch divided as afbreken_html divides XML: the document's own
-// xml:lang or lang, else the package's first dc:language, says which. The
+// xml:lang or lang, else the package's first dc:language (a tag, or a name
+// such as Dutch or Nederlands: noemt_nederlands), says which; the documents
+// its guide or the landmarks of its navigation document name as its title
+// page or contents keep the breaks of o.kopsoorten. The
 // navigation document, the NCX, resources named in META-INF/encryption.xml
 // or under ZIP encryption and every other entry are kept byte for byte
 // (a content document so encrypted refuses the book: onleesbaar). Only the
@@ -391,7 +397,7 @@ enum class epub_afloop {
 };
 struct epub_verslag {
     epub_afloop soort = epub_afloop::ongewijzigd;
-    std::string melding;         // for geen_epub, te_groot, onleesbaar: why, naming the entry
+    std::string melding;         // for geen_epub, te_groot, onleesbaar, versleuteld: why, naming the entry
     std::string taal;            // the package's dc:language
     std::size_t afgebroken = 0;  // content documents divided
     // The content documents left as they were for a fault of their own.
