@@ -478,6 +478,9 @@ std::string lees_xml(std::string_view document, const opties& o, bool nederlands
         uit.reserve(document.size());
         std::size_t vorige = 0;
         for (const auto& [p, n] : l.weg) {
+            // The text of an entity comes piece by piece with the source of
+            // its one reference: each range is taken once.
+            if (begin.bom + p < vorige) continue;
             uit.append(document.substr(vorige, begin.bom + p - vorige));
             vorige = begin.bom + p + n;
         }
