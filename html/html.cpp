@@ -105,8 +105,9 @@ bool overgeslagen(const GumboElement& e, const overslaglijst& lijst) {
 
 bool is_kop_element(const GumboElement& e) {
     const GumboAttribute* soort = gumbo_get_attribute(&e.attributes, "epub:type");
+    const GumboAttribute* klassen = gumbo_get_attribute(&e.attributes, "class");
     return is_kop(e.tag != GUMBO_TAG_UNKNOWN ? gumbo_normalized_tagname(e.tag) : "",
-                  soort != nullptr ? soort->value : "");
+                  soort != nullptr ? soort->value : "", klassen != nullptr ? klassen->value : "");
 }
 
 // The options for the text of headings and titles: only the kinds of break

@@ -55,10 +55,11 @@ bool is_naamteken(char c, bool eerste) {
 
 }  // namespace
 
-bool is_kop(std::string_view naam, std::string_view epub_type) {
+bool is_kop(std::string_view naam, std::string_view epub_type, std::string_view klassen) {
     static constexpr std::string_view namen[] = {"h1", "h2", "h3", "h4", "h5", "h6", "figcaption", "th"};
     for (const std::string_view n : namen)
         if (gelijk_klein(naam, n)) return true;
+    if (heeft_woord(klassen, "titlepage")) return true;
     if (epub_type.empty()) return false;
     static constexpr std::string_view soorten[] = {"titlepage", "halftitlepage", "title",
                                                    "fulltitle", "subtitle",      "toc"};

@@ -269,7 +269,7 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
         // namespace is read as XHTML.
         e.overslaan =
             (!ruimte.empty() && ruimte != xhtml) || is_geen_proza(lokaal) || l.lijst.past(lokaal, klassen, id);
-        if (!e.kop && is_kop(lokaal, epub_type)) {
+        if (!e.kop && is_kop(lokaal, epub_type, klassen)) {
             e.kop = true;
             e.kopregel = is_kopregel(lokaal);
         } else if (e.kop && e.kopregel && beeindigt_kopregel(lokaal)) {

@@ -426,6 +426,8 @@ TEST(AfbrekenHtml, KoppenHeel) {
                           "</figcaption><table><tr><th>" + k + "</th></tr></table>" + einde);
         }
         EXPECT_EQ(afbreken_html("<h2>bestuursvoorzitter</P><p>ramen", o), "<h2>" + g.kop + "</P><p>ra|men");
+        EXPECT_EQ(afbreken_html("<div class=\"x titlepage\"><p>bestuursvoorzitter</p></div>", o),
+                  "<div class=\"x titlepage\"><p>" + g.kop + "</p></div>");
     }
 }
 
