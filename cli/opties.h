@@ -34,7 +34,7 @@ inline constexpr std::array<optie, 25> optietabel = {{
     {"parser", 0, argument::nodig, "html|xml", "met --html: elk document als HTML of als XML lezen"},
     {"skip", 0, argument::nodig, "KEUZES",
      "met --html en --epub: ook deze elementen heel laten,\n"
-     "naar naam, .klasse of #id, met komma's: h1,.command"},
+     "naar naam, .klasse of #id, met komma's: .command,#colofon"},
     {"divide-headings", 0, argument::geen, "",
      "met --html en --epub: ook koppen (h1-h6), titels,\n"
      "figcaption, th, de titelpagina en de inhoudsopgave\n"
