@@ -16,7 +16,7 @@ namespace kwistelaar::cli {
 #if !KWISTELAAR_MET_EPUB
 
 // lees_opties refuses --epub in such a build before either is reached.
-int breek_epub(const char*, std::FILE*, const std::string&, const opties&, const melder&) { return status_fout; }
+int breek_epub(const char*, std::FILE*, const std::string&, const opties&, const melder&, bool*) { return status_fout; }
 int herschrijf_boeken(const std::vector<const char*>&, bool, const opties&, melder&) { return status_fout; }
 
 #else
@@ -44,8 +44,8 @@ bool lees_bestand(const char* pad, std::string& inhoud, const melder& m) {
 
 }  // namespace
 
-int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uitnaam, const opties& o,
-               const melder& m) {
+int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uitnaam, const opties& o, const melder& m,
+               bool* ongewijzigd) {
     std::string boek;
     if (!lees_bestand(invoer, boek, m)) return status_fout;
     const std::string naam = getoond(invoer);
@@ -53,6 +53,10 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
     const std::string uit = afbreken_epub(boek, o, v);
     // Its message may name an entry of the book, which is text from outside.
     if (v.soort == epub_afloop::geen_epub || v.soort == epub_afloop::onleesbaar) {
+        m.meld("%s: %s; niets geschreven", naam.c_str(), getoond(v.melding).c_str());
+        return status_fout;
+    }
+    if (v.soort == epub_afloop::versleuteld) {
         m.meld("%s: %s; niets geschreven", naam.c_str(), getoond(v.melding).c_str());
         return status_fout;
     }
@@ -84,8 +88,12 @@ int breek_epub(const char* invoer, std::FILE* uit_stroom, const std::string& uit
     if (v.soort == epub_afloop::andere_taal)
         m.meld("%s: het boek is niet in het Nederlands (dc:language '%s'); ongewijzigd", naam.c_str(),
                getoond(v.taal).c_str());
+    if (ongewijzigd != nullptr && uit == boek) {
+        *ongewijzigd = true;
+        return status;
+    }
     if (std::fwrite(uit.data(), 1, uit.size(), uit_stroom) != uit.size() || std::fflush(uit_stroom) != 0) {
-        m.meld("%s: schrijven mislukt: %s", getoond(uitnaam).c_str(), std::strerror(errno));
+        m.schrijffout(uitnaam.empty() ? std::string() : getoond(uitnaam), errno);
         return status_fout;
     }
     return status;
@@ -106,8 +114,12 @@ int herschrijf_boeken(const std::vector<const char*>& boeken, bool forceren, con
             status = status_fout;
             continue;
         }
-        int s = breek_epub(boek, nieuw.stroom(), boek, o, m);
-        if (s != status_fout && !nieuw.voltooi()) {
+        // A book that comes back as it was keeps its file: its inode, its times.
+        bool ongewijzigd = false;
+        int s = breek_epub(boek, nieuw.stroom(), boek, o, m, &ongewijzigd);
+        if (ongewijzigd) {
+            nieuw.laat_vallen();
+        } else if (s != status_fout && !nieuw.voltooi()) {
             m.meld("%s: %s; ongewijzigd gelaten", m.bezig.c_str(), nieuw.waarom().c_str());
             s = status_fout;
         }

@@ -14,7 +14,10 @@ namespace kwistelaar::cli {
 // caller puts in place (a vervanging, so that no half-written book is ever
 // left) only when the run's status allows. Gives the exit status; at 2 what
 // was written is no book.
-int breek_epub(const char* invoer, std::FILE* uit, const std::string& uitnaam, const opties& o, const melder& m);
+// With `ongewijzigd`, a book that comes back as it was is not written, and
+// *ongewijzigd says so, so that its file need not be replaced.
+int breek_epub(const char* invoer, std::FILE* uit, const std::string& uitnaam, const opties& o, const melder& m,
+               bool* ongewijzigd = nullptr);
 
 // Each book rewritten in its own place; one that fails stays as it was and
 // the others are still done. Gives the status.

@@ -82,7 +82,8 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, melder&
     switch (i.wijze) {
         case modus::epub:
             m.bezig = getoond(i.argumenten[0]);
-            status = breek_epub(i.argumenten[0], uit, i.uitvoerbestand, boek_opties, m);
+            status =
+                breek_epub(i.argumenten[0], uit, i.uitvoerbestand != nullptr ? i.uitvoerbestand : "", boek_opties, m);
             break;
         case modus::tekst:
         case modus::html:

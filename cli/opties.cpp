@@ -241,7 +241,33 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
                                  "voor_achtervoegsel, onbekend en uitzondering, met komma's");
             }
         } else if (naam == "skip") {
+            std::optional<std::string_view> fout;
+            // Without HTML no mode skips anything, and the check is not linked.
+            if constexpr (met_html) fout = onleesbare_keuze(optarg);
+            if (fout)
+                return m.onjuist("--skip kent namen, .klasse en #id, met komma's, niet '" + getoond(*fout) +
+                                 "' (zoals h1,.command,#colofon)");
             i.o.overslaan = optarg;
+            i.skip_gezet = true;
+        } else if (naam == "divide-headings") {
+            if (i.koppen_gezet) return m.onjuist("--divide-headings en --heading-breaks gaan niet samen");
+            i.o.kopsoorten = alle_soorten;
+            i.koppen_gezet = true;
+        } else if (naam == "heading-breaks") {
+            if (i.koppen_gezet) return m.onjuist("--divide-headings en --heading-breaks gaan niet samen");
+            if (const auto fout_naam = lees_soorten(optarg, i.o.kopsoorten)) {
+                return m.onjuist("onbekende soort afbreekplaats '" + getoond(*fout_naam) +
+                                 "' in --heading-breaks: kies uit binnen_deel, naad, na_voorvoegsel, "
+                                 "voor_achtervoegsel, onbekend en uitzondering, met komma's");
+            }
+            i.koppen_gezet = true;
+        } else if (naam == "redo" || naam == "remove-soft-hyphens") {
+            const zachte_streepjes z = naam == "redo" ? zachte_streepjes::opnieuw : zachte_streepjes::weg;
+            if (i.o.streepjes != zachte_streepjes::houden && i.o.streepjes != z)
+                return m.onjuist("--redo en --remove-soft-hyphens gaan niet samen");
+            i.o.streepjes = z;
+        } else if (naam == "assume-dutch") {
+            i.o.altijd_nederlands = true;
         } else if (naam == "report") {
             if (optarg == nullptr || *optarg == '\0')
                 return m.onjuist("--report vraagt een bestand, als --report=BESTAND");
@@ -267,6 +293,21 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
     if (html && !met_html) return m.onjuist("--html kan niet: deze bouw is zonder HTML gemaakt");
     if (epub && !met_epub) return m.onjuist("--epub kan niet: deze bouw is zonder EPUB gemaakt");
     const bool woorden = i.wijze == modus::woorden;
+    // An option the mode would not honour is refused rather than ignored.
+    const bool opmaak = i.wijze == modus::html || i.wijze == modus::epub;
+    if (!opmaak) {
+        const char* alleen_opmaak = i.skip_gezet     ? "--skip"
+                                    : i.koppen_gezet ? "--divide-headings en --heading-breaks"
+                                    : i.o.streepjes == zachte_streepjes::opnieuw ? "--redo"
+                                    : i.o.streepjes == zachte_streepjes::weg     ? "--remove-soft-hyphens"
+                                    : i.o.altijd_nederlands                      ? "--assume-dutch"
+                                                                                 : nullptr;
+        if (alleen_opmaak != nullptr)
+            return m.onjuist(std::string(alleen_opmaak) + " gaat alleen met --html of --epub");
+    }
+    // A book reads each chapter by its media-type: XHTML as XML, HTML as HTML.
+    if (i.parser_gezet && i.wijze != modus::html)
+        return m.onjuist("--parser gaat alleen met --html: --epub leest XHTML als XML en HTML als HTML");
     if ((i.verslag_alles && i.verslag == nullptr) || (i.verslag != nullptr && woorden))
         return m.onjuist("--report gaat samen met --text, --html of --epub; --report-all met --report");
     if (i.o.scheiding) {
@@ -285,11 +326,16 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
             if (std::strcmp(naam, "-") == 0) return m.onjuist("--in-place herschrijft geen standaardinvoer");
         }
     }
+    if (i.uitvoerbestand != nullptr && std::strcmp(i.uitvoerbestand, "-") == 0) {
+        i.uitvoerbestand = nullptr;
+        i.naar_standaarduitvoer = true;
+    }
     if (!woorden && i.argumenten.empty()) i.argumenten.push_back("-");
     // A book is read whole before its new one is written beside it and
     // renamed into place, so it may be its own output.
     if (i.wijze == modus::epub && !i.ter_plaatse &&
-        (i.uitvoerbestand == nullptr || i.argumenten.size() != 1 || i.argumenten[0] == std::string_view("-")))
+        ((i.uitvoerbestand == nullptr && !i.naar_standaarduitvoer) || i.argumenten.size() != 1 ||
+         i.argumenten[0] == std::string_view("-")))
         return m.onjuist("--epub vraagt één BOEK en -o NIEUW, of --in-place en BOEKEN");
     return std::nullopt;
 }

@@ -27,14 +27,33 @@ struct optie {
 };
 
 // clang-format off
-inline constexpr std::array<optie, 20> optietabel = {{
+inline constexpr std::array<optie, 25> optietabel = {{
     {"text", 't', argument::geen, "", "lopende tekst afbreken"},
     {"html", 0, argument::geen, "", "HTML- of XHTML-documenten afbreken"},
     {"epub", 0, argument::geen, "", "een EPUB-boek afbreken; vraagt -o of --in-place"},
     {"parser", 0, argument::nodig, "html|xml", "met --html: elk document als HTML of als XML lezen"},
     {"skip", 0, argument::nodig, "KEUZES",
      "met --html en --epub: ook deze elementen heel laten,\n"
-     "naar naam, .klasse of #id, met komma's: h1,.command"},
+     "naar naam, .klasse of #id, met komma's: .command,#colofon"},
+    {"divide-headings", 0, argument::geen, "",
+     "met --html en --epub: ook koppen (h1-h6), titels,\n"
+     "figcaption, th, de titelpagina en de inhoudsopgave\n"
+     "afbreken, die anders heel blijven"},
+    {"heading-breaks", 0, argument::nodig, "SOORTEN",
+     "met --html en --epub: koppen en titels alleen op\n"
+     "deze soorten afbreekplaatsen afbreken, zoals\n"
+     "--breaks: naad breekt ze alleen tussen de delen\n"
+     "van een samenstelling"},
+    {"redo", 0, argument::geen, "",
+     "met --html en --epub: de zachte afbreekstreepjes\n"
+     "die er al staan weghalen en opnieuw afbreken, met\n"
+     "de regels en --exceptions van nu"},
+    {"remove-soft-hyphens", 0, argument::geen, "",
+     "met --html en --epub: alleen de zachte\n"
+     "afbreekstreepjes weghalen"},
+    {"assume-dutch", 0, argument::geen, "",
+     "met --html en --epub: het document of boek als\n"
+     "Nederlands lezen, welke taal het ook noemt"},
     // Only as --report=FILE: the next argument, a file to read, must never
     // become the report written over it.
     {"report", 0, argument::alleen_met_is, "BESTAND",
@@ -76,8 +95,8 @@ inline constexpr std::array<optie, 20> optietabel = {{
      "afgebroken; # begint commentaar. Mag vaker."},
     {"output", 'o', argument::nodig, "BESTAND",
      "naar BESTAND schrijven in plaats van naar de\n"
-     "standaarduitvoer; BESTAND wordt pas vervangen als\n"
-     "alles zonder fout is geschreven"},
+     "standaarduitvoer (- is de standaarduitvoer); BESTAND\n"
+     "wordt pas vervangen als alles zonder fout is geschreven"},
     {"in-place", 'i', argument::geen, "",
      "met --text, --html of --epub: elk BESTAND zelf\n"
      "herschrijven;\n"
@@ -114,6 +133,10 @@ struct instellingen {
     const char* verslag = nullptr;
     bool verslag_alles = false;
     bool parser_gezet = false;
+    bool skip_gezet = false;
+    bool koppen_gezet = false;
+    // -o -: the output is standard output, also for a book.
+    bool naar_standaarduitvoer = false;
     opties o;
     std::vector<const char*> uitzonderingsbestanden;
     // What follows the options: the words in word mode, else the files, "-"

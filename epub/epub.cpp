@@ -18,6 +18,7 @@
 #include "html/taal.h"
 #include "html/xml.h"
 #include "kwistelaar/afbreken.h"
+#include "kwistelaar/taal.h"
 
 namespace kwistelaar {
 
@@ -80,7 +81,7 @@ bool versleuteld_in_zip(zip_t* z, zip_uint64_t i) {
            st.encryption_method != ZIP_EM_NONE;
 }
 
-enum class lezing { goed, onleesbaar, te_groot };
+enum class lezing { goed, onleesbaar, te_groot, crc };
 
 // What one book may unpack: each entry at most `per_stuk`, all together at
 // most `totaal`, counted by the sizes the directory states before anything
@@ -116,8 +117,14 @@ struct uitpakken {
             }
             inhoud.append(buffer, static_cast<std::size_t>(n));
         }
-        // A wrong checksum shows only at the close.
-        if (zip_fclose(f) != 0) l = lezing::onleesbaar;
+        // A wrong checksum shows at the last read, or only at the close.
+        const bool crc_fout = zip_error_code_zip(zip_file_get_error(f)) == ZIP_ER_CRC;
+        const int gesloten = zip_fclose(f);
+        if (crc_fout || (gesloten == ZIP_ER_CRC)) {
+            l = lezing::crc;
+        } else if (gesloten != 0) {
+            l = lezing::onleesbaar;
+        }
         if (l == lezing::goed && inhoud.size() != grootte) l = lezing::onleesbaar;
         return l;
     }
@@ -247,10 +254,25 @@ bool schrijf(zip_t* oud, const std::vector<std::string>& nieuw, const std::vecto
     return true;
 }
 
+// Two entries of one name: which of them a reader takes nobody knows, and
+// the new archive could hold only one.
+std::string dubbele_naam(zip_t* z) {
+    std::set<std::string_view> namen;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* naam = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (naam != nullptr && !namen.insert(naam).second) return naam;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& v) {
     v = {};
+    if (boek.empty()) return onveranderd(boek, v, epub_afloop::geen_epub, "een leeg bestand, geen EPUB");
+    if (!is_zip(boek))
+        return onveranderd(boek, v, epub_afloop::geen_epub, "geen leesbaar zip-archief, en dus geen EPUB");
     zip_error_t fout;
     zip_error_init(&fout);
     zip_source_t* bron = zip_source_buffer_create(boek.data(), boek.size(), 0, &fout);
@@ -264,6 +286,9 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
     zip_error_fini(&fout);
     const zip_ptr oud(z);
     const rauwe_namen rauw = afwijkende_namen(z);
+    if (const std::string dubbel = dubbele_naam(z); !dubbel.empty())
+        return onveranderd(boek, v, epub_afloop::geen_epub,
+                           "het archief heeft meer dan één bestand met de naam " + dubbel);
 
     uitpakken u;
     if (o.max_grootte != 0) u.per_stuk = u.totaal = o.max_grootte;
@@ -283,7 +308,13 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         return l == lezing::goed;
     };
     std::string melding;
-    if (!lees_beschrijving("META-INF/container.xml", melding)) return onveranderd(boek, v, v.soort, melding);
+    if (!lees_beschrijving("META-INF/container.xml", melding)) {
+        if (!gevonden && v.soort == epub_afloop::geen_epub)
+            melding = zip_name_locate(z, "mimetype", 0) < 0
+                          ? "een zip-archief, maar geen EPUB: geen mimetype en geen META-INF/container.xml"
+                          : "geen META-INF/container.xml";
+        return onveranderd(boek, v, v.soort, melding);
+    }
     const std::string pad = epub::pakketpad(inhoud);
     if (pad.empty())
         return onveranderd(boek, v, epub_afloop::geen_epub, "META-INF/container.xml noemt geen pakketdocument");
@@ -309,13 +340,45 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
                                "onbekend");
     }
     // Without a language the book is taken as Dutch, as a document is.
-    const bool nederlands = p.taal.empty() || taal_van_waarde(p.taal) == taal::nederlands;
+    const bool nederlands = o.altijd_nederlands || p.taal.empty() || noemt_nederlands(p.taal);
+
+    // The title page and the contents, which the guide or the landmarks of
+    // the navigation document name, keep the breaks of headings.
+    std::set<std::string> koppen;
+    for (const epub::onderdeel& d : p.onderdelen) {
+        if (d.kop) koppen.insert(d.naam);
+        if (!d.nav) continue;
+        std::string nav;
+        bool nav_gevonden = false;
+        if (u.lees_naam(z, rauw, d.naam.c_str(), nav, nav_gevonden) == lezing::goed)
+            koppen.merge(epub::landmarken(nav, d.naam));
+    }
+    opties kop_opties = o;
+    kop_opties.soorten = o.soorten & o.kopsoorten;
+    // Whole: such a document is left alone as if skipped, its root and all.
+    const std::string heel = std::string(o.overslaan) + ",html";
+    if (kop_opties.soorten == 0) kop_opties.overslaan = heel;
 
     // The content documents to divide, each once. One that is encrypted
     // cannot be divided, and a book half divided is no book to hand out:
     // refused, by name. Their sizes, stated in the directory, are counted
     // before one of them is inflated.
     const auto aantal = static_cast<zip_uint64_t>(zip_get_num_entries(z, 0));
+    {
+        std::size_t inhoud_aantal = 0, dicht = 0;
+        for (const epub::onderdeel& d : p.onderdelen) {
+            if (d.navigatie || !is_inhoud(d.soort) || d.naam.empty()) continue;
+            const zip_int64_t i = plaats_van(z, rauw, d.naam.c_str());
+            if (i < 0) continue;
+            ++inhoud_aantal;
+            if (versleuteld.count(d.naam) > 0 || versleuteld_in_zip(z, static_cast<zip_uint64_t>(i))) ++dicht;
+        }
+        if (inhoud_aantal > 0 && dicht == inhoud_aantal)
+            return onveranderd(boek, v, epub_afloop::versleuteld,
+                               "alle " + std::to_string(dicht) +
+                                   " inhoudsdocumenten zijn versleuteld, zoals met DRM; zo'n boek kan niet worden "
+                                   "afgebroken");
+    }
     std::vector<bool> gekozen(aantal, false);
     std::vector<std::pair<zip_uint64_t, const epub::onderdeel*>> te_doen;
     zip_uint64_t samen = u.gebruikt;
@@ -343,15 +406,23 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
 
     std::vector<std::string> nieuw(aantal);
     std::vector<bool> veranderd(aantal, false);
+    // A book whose chapters hold Dutch, divided already or not, is none in
+    // another language, whatever its dc:language.
+    bool nederlands_gezien = false;
     for (const auto& [k, d] : te_doen) {
         epub_verslag::document verslag{d->naam, {}};
         const lezing l = u.lees(z, k, inhoud);
+        if (l == lezing::crc)
+            return onveranderd(boek, v, epub_afloop::onleesbaar,
+                               d->naam + ": het archief is beschadigd (de CRC klopt niet)");
         if (l != lezing::goed)
             return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
                                l == lezing::te_groot ? te_groot_melding(z, rauw, d->naam, u)
                                                      : d->naam + " kon niet worden gelezen of uitgepakt");
-        std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, o, verslag.verslag, tot)
-                                                  : afbreken_xml(inhoud, o, nederlands, verslag.verslag, tot);
+        const opties& od = koppen.count(d->naam) > 0 ? kop_opties : o;
+        std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, od, verslag.verslag, tot)
+                                                  : afbreken_xml(inhoud, od, nederlands, verslag.verslag, tot);
+        nederlands_gezien = nederlands_gezien || verslag.verslag.nederlands;
         if (verslag.verslag.soort != html_afloop::afgebroken) v.ongewijzigd.push_back(std::move(verslag));
         if (uit != inhoud) {
             nieuw[k] = std::move(uit);
@@ -360,7 +431,8 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
         }
     }
     if (v.afgebroken == 0)
-        return onveranderd(boek, v, nederlands ? epub_afloop::ongewijzigd : epub_afloop::andere_taal);
+        return onveranderd(boek, v,
+                           nederlands || nederlands_gezien ? epub_afloop::ongewijzigd : epub_afloop::andere_taal);
 
     const zip_int64_t mimetype = zip_name_locate(z, "mimetype", 0);
     if (mimetype >= 0) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace kwistelaar::epub {
 
@@ -142,6 +143,7 @@ pakket lees_pakket(std::string_view document, std::string_view pad) {
     bool in_taal = false;
     bool manifest = false;
     std::vector<std::pair<std::string, onderdeel>> items;
+    std::set<std::string> koppen;  // from the guide
     gebeurtenissen g;
     g.begin = [&](std::string_view ruimte, std::string_view naam, const attributen& a) {
         if (naam == "language" && ruimte == "http://purl.org/dc/elements/1.1/" && p.taal.empty()) {
@@ -152,10 +154,15 @@ pakket lees_pakket(std::string_view document, std::string_view pad) {
             onderdeel o;
             o.naam = los_op(map, waarde(a, "href"));
             o.soort = waarde(a, "media-type");
-            o.navigatie = heeft_woord(waarde(a, "properties"), "nav") || o.soort == "application/x-dtbncx+xml";
+            o.nav = heeft_woord(waarde(a, "properties"), "nav");
+            o.navigatie = o.nav || o.soort == "application/x-dtbncx+xml";
             items.emplace_back(std::string(waarde(a, "id")), std::move(o));
         } else if (naam == "spine") {
             toc = waarde(a, "toc");
+        } else if (naam == "reference") {
+            const std::string_view soort = waarde(a, "type");
+            if (soort == "toc" || soort == "title-page" || soort == "titlepage")
+                koppen.insert(los_op(map, waarde(a, "href")));
         }
     };
     g.einde = [&](std::string_view naam) {
@@ -167,12 +174,38 @@ pakket lees_pakket(std::string_view document, std::string_view pad) {
     if (!doorloop(document, g) || !manifest) return p;
     for (auto& [id, o] : items) {
         if (!toc.empty() && id == toc) o.navigatie = true;
+        o.kop = koppen.count(o.naam) > 0;
         p.onderdelen.push_back(std::move(o));
     }
     const std::size_t b = p.taal.find_first_not_of(" \t\r\n");
     p.taal = b == std::string::npos ? "" : p.taal.substr(b, p.taal.find_last_not_of(" \t\r\n") - b + 1);
     p.gelezen = true;
     return p;
+}
+
+std::set<std::string> landmarken(std::string_view nav, std::string_view pad) {
+    const std::size_t slash = pad.rfind('/');
+    const std::string map(slash == std::string_view::npos ? std::string_view() : pad.substr(0, slash + 1));
+    std::set<std::string> namen;
+    int in_landmarken = 0;  // depth inside <nav epub:type="landmarks">
+    gebeurtenissen g;
+    g.begin = [&](std::string_view, std::string_view naam, const attributen& a) {
+        // Attributes come by their local name: epub:type is "type".
+        const std::string_view soort = waarde(a, "type");
+        if (in_landmarken > 0) {
+            ++in_landmarken;
+        } else if (naam == "nav" && heeft_woord(soort, "landmarks")) {
+            in_landmarken = 1;
+        }
+        if (in_landmarken > 0 && naam == "a" &&
+            (heeft_woord(soort, "toc") || heeft_woord(soort, "titlepage") || heeft_woord(soort, "halftitlepage")))
+            namen.insert(los_op(map, waarde(a, "href")));
+    };
+    g.einde = [&](std::string_view) {
+        if (in_landmarken > 0) --in_landmarken;
+    };
+    if (!doorloop(nav, g)) return {};
+    return namen;
 }
 
 bool versleuteld(std::string_view encryptie, std::set<std::string>& namen) {

@@ -17,6 +17,8 @@ struct onderdeel {
     std::string naam;        // in the archive, resolved from the package's folder
     std::string soort;       // media-type
     bool navigatie = false;  // the navigation document or the NCX
+    bool nav = false;        // the navigation document itself, which may hold landmarks
+    bool kop = false;        // the guide names it as the title page or the contents
 };
 
 struct pakket {
@@ -25,6 +27,11 @@ struct pakket {
     std::vector<onderdeel> onderdelen;
 };
 pakket lees_pakket(std::string_view document, std::string_view pad);
+
+// The documents the landmarks of a navigation document (at `pad`) name as
+// the title page or the contents, as names in the archive; nothing when it
+// is not well-formed.
+std::set<std::string> landmarken(std::string_view nav, std::string_view pad);
 
 // The names of the resources that META-INF/encryption.xml lists; false when
 // it is not well-formed, and so does not tell.

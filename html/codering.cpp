@@ -205,4 +205,56 @@ void naar_utf8(std::string_view bron, codering c, std::string& uit) {
     for (const char b : bron) uit.append(teken, schrijf_utf8(code_point_van(c, static_cast<unsigned char>(b)), teken));
 }
 
+bool utf16_naar_utf8(std::string_view bron, bool groot, std::string& uit) {
+    uit.clear();
+    if (bron.size() % 2 != 0) return false;
+    uit.reserve(bron.size() + bron.size() / 2);
+    auto eenheid = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bron[i]);
+        const auto b = static_cast<unsigned char>(bron[i + 1]);
+        return static_cast<std::uint32_t>(groot ? (a << 8) | b : (b << 8) | a);
+    };
+    char teken[4];
+    for (std::size_t i = 0; i < bron.size(); i += 2) {
+        std::uint32_t c = eenheid(i);
+        if (c >= 0xDC00 && c <= 0xDFFF) return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bron.size()) return false;
+            const std::uint32_t laag = eenheid(i + 2);
+            if (laag < 0xDC00 || laag > 0xDFFF) return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (laag - 0xDC00);
+            i += 2;
+        }
+        uit.append(teken, schrijf_utf8(c, teken));
+    }
+    return true;
+}
+
+bool utf8_naar_utf16(std::string_view bron, bool groot, std::string& uit) {
+    uit.clear();
+    uit.reserve(bron.size() * 2);
+    auto schrijf = [&](std::uint32_t e) {
+        const char hoog = static_cast<char>(e >> 8), laag = static_cast<char>(e & 0xFF);
+        uit += groot ? hoog : laag;
+        uit += groot ? laag : hoog;
+    };
+    for (std::size_t i = 0; i < bron.size();) {
+        bool geldig = false;
+        const std::size_t n = utf8_stap(bron.substr(i), geldig);
+        if (!geldig) return false;
+        const auto b0 = static_cast<unsigned char>(bron[i]);
+        std::uint32_t c = n == 1 ? b0 : b0 & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(bron[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            schrijf(0xD800 + (c >> 10));
+            schrijf(0xDC00 + (c & 0x3FF));
+        } else {
+            schrijf(c);
+        }
+        i += n;
+    }
+    return true;
+}
+
 }  // namespace kwistelaar

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "kwistelaar/afbreken.h"
+#include "kwistelaar/brede_codering.h"
+
 namespace kwistelaar {
 
 // The encodings read; every byte of the two 8-bit ones is a character.
@@ -43,6 +46,14 @@ std::size_t utf8_lengte(codering c, unsigned char byte);
 // The bytes a code point takes in UTF-8 (1 to 4), written to uit.
 std::size_t schrijf_utf8(std::uint32_t code_point, char* uit);
 
+// A document in UTF-16 as UTF-8 and back, for documents that are read and
+// written in their own encoding: the byte order mark stays out of it, and
+// `groot` is big endian. False for UTF-16 that cannot be read (an odd
+// length, a surrogate without its other half) and for UTF-8 that is not
+// valid, which nothing round trips.
+bool utf16_naar_utf8(std::string_view bron, bool groot, std::string& uit);
+bool utf8_naar_utf16(std::string_view bron, bool groot, std::string& uit);
+
 // How many bytes from the start of `tekst` form one code point of valid
 // UTF-8, or, when they do not, the longest start of one that they hold
 // (at least 1), which a browser reads as one U+FFFD; `geldig` tells which.
@@ -50,5 +61,36 @@ std::size_t schrijf_utf8(std::uint32_t code_point, char* uit);
 // one decoder; this one also measures what is not, and a test holds the two
 // to the same answers.
 std::size_t utf8_stap(std::string_view tekst, bool& geldig);
+
+// A document in UTF-16 divided as `deel` divides its UTF-8, which sets
+// `verslag`, and written back in UTF-16 after the byte order mark it had,
+// so that a chapter keeps its own encoding. False, and nothing done, for a
+// document that is not in UTF-16.
+template <class Deel>
+bool in_utf16(std::string_view document, html_verslag& verslag, std::string& uit, Deel&& deel) {
+    const std::string_view breed = brede_codering(document);
+    if (breed != "utf-16le" && breed != "utf-16be") return false;
+    const bool groot = breed == "utf-16be";
+    const std::size_t bom = document.starts_with("\xFF\xFE") || document.starts_with("\xFE\xFF") ? 2 : 0;
+    std::string utf8;
+    bool goed = utf16_naar_utf8(document.substr(bom), groot, utf8);
+    if (goed) {
+        const std::string nieuw = deel(std::string_view(utf8));
+        if (verslag.soort != html_afloop::afgebroken) {
+            uit.assign(document);
+        } else if (utf8_naar_utf16(nieuw, groot, uit)) {
+            uit.insert(0, document.substr(0, bom));
+        } else {
+            goed = false;
+        }
+    }
+    if (!goed) {
+        verslag = {};
+        verslag.soort = html_afloop::onbekende_codering;
+        uit.assign(document);
+    }
+    verslag.codering = breed;
+    return true;
+}
 
 }  // namespace kwistelaar

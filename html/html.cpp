@@ -15,6 +15,7 @@
 #include "html/knooptekst.h"
 #include "html/ontleding.h"
 #include "html/overslaan.h"
+#include "html/streepjes.h"
 #include "html/taal.h"
 #include "html/xml.h"
 #include "kwistelaar/afbreken.h"
@@ -78,7 +79,9 @@ bool slaat_over(const GumboElement& e) {
 
 // The language an element sets for its content: xml:lang, which an XML
 // reader of XHTML goes by, before lang.
-taal taal_van(const GumboElement& e) {
+taal taal_van(const GumboElement& e, const opties& o) {
+    // The document's own language, which altijd_nederlands overrides.
+    if (o.altijd_nederlands && (e.tag == GUMBO_TAG_HTML || e.tag == GUMBO_TAG_BODY)) return taal::ongezet;
     const GumboAttribute* a = gumbo_get_attribute(&e.attributes, "xml:lang");
     if (a == nullptr) a = gumbo_get_attribute(&e.attributes, "lang");
     if (a == nullptr) return taal::ongezet;
@@ -98,6 +101,21 @@ bool overgeslagen(const GumboElement& e, const overslaglijst& lijst) {
     const GumboAttribute* klassen = gumbo_get_attribute(&e.attributes, "class");
     const GumboAttribute* id = gumbo_get_attribute(&e.attributes, "id");
     return lijst.past(naam, klassen != nullptr ? klassen->value : "", id != nullptr ? id->value : "");
+}
+
+bool is_kop_element(const GumboElement& e) {
+    const GumboAttribute* soort = gumbo_get_attribute(&e.attributes, "epub:type");
+    const GumboAttribute* klassen = gumbo_get_attribute(&e.attributes, "class");
+    return is_kop(e.tag != GUMBO_TAG_UNKNOWN ? gumbo_normalized_tagname(e.tag) : "",
+                  soort != nullptr ? soort->value : "", klassen != nullptr ? klassen->value : "");
+}
+
+// The options for the text of headings and titles: only the kinds of break
+// both sets keep.
+opties voor_koppen(const opties& o) {
+    opties k = o;
+    k.soorten = o.soorten & o.kopsoorten;
+    return k;
 }
 
 // The encoding the first <meta> names, charset or http-equiv.
@@ -158,8 +176,31 @@ private:
     std::vector<std::uint64_t> woorden_;
 };
 
+// Marks the bytes of every soft hyphen in text that a run may have divided:
+// all text but that of the elements that hold no prose, whatever its
+// language or --skip says, since another run may have said otherwise.
+bool markeer_streepjes(const GumboNode* document, std::string_view bron, breukenkaart& kaart) {
+    bool gevonden = false;
+    auto bezoek = [&](const GumboNode* n) {
+        if (n->type == GUMBO_NODE_ELEMENT) return slaat_over(n->v.element) ? stap::verder : stap::erin;
+        if (n->type == GUMBO_NODE_DOCUMENT) return stap::erin;
+        if (n->type != GUMBO_NODE_TEXT) return stap::verder;
+        const GumboStringPiece& stuk = n->v.text.original_text;
+        const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
+        if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) return stap::verder;
+        vind_zachte_streepjes(bron.substr(begin, stuk.length), [&](std::size_t b, std::size_t lengte) {
+            for (std::size_t i = 0; i < lengte; ++i) kaart.zet(begin + b + i);
+            gevonden = true;
+        });
+        return stap::verder;
+    };
+    doorloop(document, bezoek, [](const GumboNode*) {});
+    return gevonden;
+}
+
 // Marks the breaks of every text node in Dutch prose.
-void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart) {
+void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart,
+                     bool& nederlands_gezien) {
     // The elements gone into that set a language, each with the language
     // around it, to take back on leaving it.
     struct taalwissel {
@@ -169,13 +210,26 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     std::vector<taalwissel> wissels;
     bool nederlands = true;
     const overslaglijst lijst(o.overslaan);
+    const opties kop_opties = voor_koppen(o);
+    const GumboNode* kop = nullptr;      // the heading gone into, whose text keeps kop_opties's breaks
+    const GumboNode* kop_uit = nullptr;  // a block inside a heading h1 to h6, which ends it (see beeindigt_kopregel)
     knooptekst k;
     werkplaats& w = eigen_werkplaats();
     std::vector<std::size_t> breuken;
     auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
             if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) return stap::verder;
-            const taal t = taal_van(n->v.element);
+            const GumboElement& e = n->v.element;
+            const std::string_view naam = e.tag != GUMBO_TAG_UNKNOWN ? gumbo_normalized_tagname(e.tag) : "";
+            if (e.children.length > 0) {
+                if (kop == nullptr && is_kop_element(e)) {
+                    kop = n;
+                } else if (kop != nullptr && kop_uit == nullptr &&
+                           is_kopregel(gumbo_normalized_tagname(kop->v.element.tag)) && beeindigt_kopregel(naam)) {
+                    kop_uit = n;
+                }
+            }
+            const taal t = taal_van(n->v.element, o);
             if (t != taal::ongezet && n->v.element.children.length > 0) {
                 wissels.push_back({n, nederlands});
                 nederlands = t == taal::nederlands;
@@ -190,8 +244,11 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
         const GumboStringPiece& stuk = n->v.text.original_text;
         const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
         if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) return stap::verder;
+        const bool in_kop = kop != nullptr && kop_uit == nullptr;
+        if (in_kop && kop_opties.soorten == 0) return stap::verder;
         if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) return stap::verder;
-        vind_breuken(k.tekst(), o, w, breuken);
+        nederlands_gezien = true;
+        vind_breuken(k.tekst(), in_kop ? kop_opties : o, w, breuken);
         for (const std::size_t b : breuken) {
             const std::size_t plaats = k.bron_van(b);
             if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
@@ -199,6 +256,8 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
         return stap::verder;
     };
     auto verlaat = [&](const GumboNode* n) {
+        if (n == kop_uit) kop_uit = nullptr;
+        if (n == kop) kop = nullptr;
         if (!wissels.empty() && wissels.back().knoop == n) {
             nederlands = wissels.back().nederlands_erbuiten;
             wissels.pop_back();
@@ -223,6 +282,9 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     if (is_zip(document)) return onveranderd(document, verslag, html_afloop::zip_archief);
     if (o.max_grootte != 0 && document.size() > o.max_grootte)
         return onveranderd(document, verslag, html_afloop::te_groot);
+    if (std::string uit; in_utf16(document, verslag, uit,
+                                  [&](std::string_view utf8) { return afbreken_html_tot(utf8, o, verslag, tot); }))
+        return uit;
     // XML in another encoding than UTF-8 stays with the HTML parser, which
     // reads windows-1252 and iso-8859-15 and puts in &#173;.
     if (o.ontleden == ontleder::xml ||
@@ -273,10 +335,31 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     }
     verslag.codering = naam_van(c);
 
+    if (o.streepjes != zachte_streepjes::houden) {
+        breukenkaart weg(gelezen.size());
+        if (markeer_streepjes(boom->document, gelezen, weg)) {
+            p.geef_vrij();
+            std::string schoon;
+            schoon.reserve(document.size());
+            schoon.append(document.substr(0, begin.bom));
+            std::size_t u = 0;
+            for (std::size_t i = begin.bom; i < document.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(document[i]);
+                if (!weg.staat(u)) schoon += document[i];
+                u += c == codering::utf8 ? 1 : utf8_lengte(c, byte);
+            }
+            if (o.streepjes == zachte_streepjes::weg) return schoon;
+            opties nu = o;
+            nu.streepjes = zachte_streepjes::houden;
+            return afbreken_html_tot(schoon, nu, verslag, tot);
+        }
+        if (o.streepjes == zachte_streepjes::weg) return std::string(document);
+    }
+
     const std::string_view scheiding =
         o.scheiding.value_or(c == codering::utf8 ? standaard_tekst.scheiding : standaard_scheiding_8bit);
     breukenkaart kaart(gelezen.size());
-    markeer_breuken(boom->document, gelezen, o, kaart);
+    markeer_breuken(boom->document, gelezen, o, kaart, verslag.nederlands);
     p.geef_vrij();
 
     std::string uit;

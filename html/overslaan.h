@@ -7,11 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "kwistelaar/afbreken.h"
+
 namespace kwistelaar {
 
 // An element of kwistelaar/geen_proza.h's list, whose text is no prose to
 // divide. Names count in any case.
 bool is_geen_proza(std::string_view naam);
+
+// The elements whose text is a name or a title, which a producer wants
+// whole unless opties::kopsoorten says otherwise: the headings h1 to h6,
+// figcaption and th by name (in any case), and any element whose epub:type
+// (a list separated by white space) marks a title page, a title or a table
+// of contents, or whose class is titlepage, as EPUB 2 title pages have it
+// where there is no epub:type.
+bool is_kop(std::string_view naam, std::string_view epub_type, std::string_view klassen);
+
+// Whether an element inside a heading (h1 to h6) ends it: a block, which a
+// heading cannot hold. A heading left open in sloppy HTML (<h2>...</P>)
+// holds the rest of the page in the parser's tree, and its paragraphs are
+// prose all the same.
+bool is_kopregel(std::string_view naam);
+bool beeindigt_kopregel(std::string_view naam);
 
 class overslaglijst {
 public:

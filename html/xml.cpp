@@ -25,6 +25,7 @@
 #include "html/codering.h"
 #include "html/knooptekst.h"
 #include "html/overslaan.h"
+#include "html/streepjes.h"
 #include "html/taal.h"
 #include "tekst/stroom.h"
 #include "tekst/woord.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr char scheider = '\x01';  // between a namespace and a local name, as expat gives them
 constexpr std::string_view xhtml = "http://www.w3.org/1999/xhtml";
 constexpr std::string_view xml_lang = "http://www.w3.org/XML/1998/namespace\x01lang";
+constexpr std::string_view epub_soort = "http://www.idpf.org/2007/ops\x01type";
 
 // One piece of the text being gathered: where it lies in the text and in
 // the source. A piece whose source is its text takes breaks anywhere; one
@@ -50,6 +52,8 @@ struct stuk {
 struct element {
     bool overslaan;
     bool nederlands;
+    bool kop = false;       // in a heading or title, whose text keeps the breaks of kopsoorten
+    bool kopregel = false;  // that heading is h1 to h6, which a block ends
 };
 
 // Expat's memory, counted against the parse's begroting. Expat's allocator
@@ -124,6 +128,10 @@ struct lezer {
     XML_Parser p = nullptr;
     std::string_view bron;
     const opties* o = nullptr;
+    opties kop_opties;
+    bool weghalen = false;                                 // only finds the soft hyphens, in weg
+    std::vector<std::pair<std::size_t, std::size_t>> weg;  // in bron: where each begins, and its length
+    bool nederlands_gezien = false;
     overslaglijst lijst{""};
     std::vector<element> stapel;
     bool buiten_nederlands = true;  // the language of text outside every element
@@ -142,7 +150,8 @@ struct lezer {
     bool telt() const {
         if (in_cdata) return false;
         if (stapel.empty()) return false;  // no text outside the root
-        return !stapel.back().overslaan && stapel.back().nederlands;
+        const element& e = stapel.back();
+        return !e.overslaan && e.nederlands && !(e.kop && kop_opties.soorten == 0);
     }
 
     // Whether the parse may go on: within its time, and with what expat
@@ -189,7 +198,8 @@ struct lezer {
             binnen_begroting();
             return;
         }
-        vind_breuken(tekst, *o, *w, breuken);
+        nederlands_gezien = true;
+        vind_breuken(tekst, !stapel.empty() && stapel.back().kop ? kop_opties : *o, *w, breuken);
         std::size_t s = 0;
         for (const std::size_t b : breuken) {
             while (s + 1 < stukken.size() && stukken[s].tekst_eind <= b) ++s;
@@ -229,7 +239,7 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
         const std::size_t s = volledig.find(scheider);
         const std::string_view ruimte = s == std::string_view::npos ? std::string_view() : volledig.substr(0, s);
         const std::string_view lokaal = s == std::string_view::npos ? volledig : volledig.substr(s + 1);
-        std::string_view lang, xmllang, klassen, id;
+        std::string_view lang, xmllang, klassen, id, epub_type;
         bool heeft_lang = false, heeft_xmllang = false;
         for (const XML_Char** a = attributen; *a != nullptr; a += 2) {
             const std::string_view n = a[0];
@@ -243,12 +253,22 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
                 klassen = a[1];
             } else if (n == "id") {
                 id = a[1];
+            } else if (n == epub_soort) {
+                epub_type = a[1];
             }
         }
         // Outside XHTML (svg, math) no lines are broken; an element in no
         // namespace is read as XHTML.
         e.overslaan =
             (!ruimte.empty() && ruimte != xhtml) || is_geen_proza(lokaal) || l.lijst.past(lokaal, klassen, id);
+        if (!e.kop && is_kop(lokaal, epub_type, klassen)) {
+            e.kop = true;
+            e.kopregel = is_kopregel(lokaal);
+        } else if (e.kop && e.kopregel && beeindigt_kopregel(lokaal)) {
+            e.kop = false;
+        }
+        // The document's own language, which altijd_nederlands overrides.
+        if (l.stapel.empty() && l.o->altijd_nederlands) heeft_xmllang = heeft_lang = false;
         if (heeft_xmllang || heeft_lang) {
             const taal t = taal_van_waarde(heeft_xmllang ? xmllang : lang);
             e.nederlands = t == taal::nederlands;
@@ -263,8 +283,22 @@ void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
     if (!l.stapel.empty()) l.stapel.pop_back();
 }
 
+// In weg: the soft hyphens in the source of this piece of text, in any
+// language; only the elements that hold no prose keep theirs.
+bool neem_streepjes(lezer& l) {
+    if (!l.weghalen) return false;
+    if (l.in_cdata || l.stapel.empty() || l.stapel.back().overslaan) return true;
+    const std::size_t begin = l.plaats();
+    const std::size_t lengte = l.lengte();
+    if (begin > l.bron.size() || lengte > l.bron.size() - begin) return true;
+    vind_zachte_streepjes(l.bron.substr(begin, lengte),
+                          [&](std::size_t b, std::size_t n) { l.weg.emplace_back(begin + b, n); });
+    return true;
+}
+
 void XMLCALL tekens(void* gebruiker, const XML_Char* s, int n) {
     lezer& l = van(gebruiker);
+    if (neem_streepjes(l)) return;
     // Text left alone is counted against the time too.
     if (!l.telt() || n <= 0) {
         l.binnen_begroting();
@@ -279,7 +313,7 @@ void XMLCALL tekens(void* gebruiker, const XML_Char* s, int n) {
 // such as XHTML 1.1's, may use &nbsp; or &eacute;) reads as HTML has it.
 void XMLCALL overgeslagen_entiteit(void* gebruiker, const XML_Char*, int parameter) {
     lezer& l = van(gebruiker);
-    if (parameter != 0 || !l.telt()) return;
+    if (parameter != 0 || neem_streepjes(l) || !l.telt()) return;
     const std::size_t begin = l.plaats();
     const std::size_t lengte = l.lengte();
     l.verwijzing.clear();
@@ -363,19 +397,22 @@ bool is_xml(std::string_view document) {
     return false;
 }
 
-std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag,
-                         double tot) {
+namespace {
+
+// One parse of a document in UTF-8. With `weghalen` it finds the soft
+// hyphens only, and gives the document without them.
+std::string lees_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag, double tot,
+                     bool weghalen) {
     verslag = {};
     verslag.xml = true;
     // Expat takes a length in an int.
     if (document.size() >= static_cast<std::size_t>(INT_MAX) || (o.max_grootte != 0 && document.size() > o.max_grootte))
         return onveranderd(document, verslag, html_afloop::te_groot);
     const begin_verklaring begin = lees_begin(document);
-    // Only UTF-8 is read here: a separator must go in as the document's own
-    // bytes, and an EPUB's documents are in UTF-8.
-    if (begin.soort != codering::utf8 ||
-        (begin.gevonden && !begin.naam.empty() && !gelijk_ascii_klein(begin.naam, "utf-8") &&
-         !gelijk_ascii_klein(begin.naam, "utf8"))) {
+    // Only UTF-8 is read here, and UTF-16 as UTF-8 (see in_utf16), whose
+    // declaration still names UTF-16: a separator must go in as the
+    // document's own bytes.
+    if (begin.soort != codering::utf8) {
         verslag.codering = begin.naam;
         return onveranderd(document, verslag, html_afloop::onbekende_codering);
     }
@@ -385,7 +422,11 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     lezer l;
     l.bron = bron;
     l.o = &o;
-    l.lijst = overslaglijst(o.overslaan);
+    l.kop_opties = o;
+    l.kop_opties.soorten = weghalen ? alle_soorten : o.soorten & o.kopsoorten;
+    l.weghalen = weghalen;
+    // What another run may have divided is all prose, whatever it skipped.
+    l.lijst = overslaglijst(weghalen ? std::string_view() : o.overslaan);
     l.buiten_nederlands = nederlands;
     l.w = &eigen_werkplaats();
     l.b = begroting::voor(bron.size(), tot);
@@ -422,7 +463,22 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     }
     XML_ParserFree(l.p);
     l.sluit();
+    verslag.nederlands = l.nederlands_gezien;
 
+    if (weghalen) {
+        std::string uit;
+        uit.reserve(document.size());
+        std::size_t vorige = 0;
+        for (const auto& [p, n] : l.weg) {
+            // The text of an entity comes piece by piece with the source of
+            // its one reference: each range is taken once.
+            if (begin.bom + p < vorige) continue;
+            uit.append(document.substr(vorige, begin.bom + p - vorige));
+            vorige = begin.bom + p + n;
+        }
+        uit.append(document.substr(vorige));
+        return uit;
+    }
     const std::string_view scheiding = o.scheiding.value_or(standaard_tekst.scheiding);
     std::string uit;
     uit.reserve(document.size() + l.plaatsen.size() * scheiding.size());
@@ -435,6 +491,25 @@ std::string afbreken_xml(std::string_view document, const opties& o, bool nederl
     }
     uit.append(document.substr(vorige));
     return uit;
+}
+
+}  // namespace
+
+std::string afbreken_xml(std::string_view document, const opties& o, bool nederlands, html_verslag& verslag,
+                         double tot) {
+    auto lees = [&](std::string_view utf8) {
+        if (o.streepjes == zachte_streepjes::houden) return lees_xml(utf8, o, nederlands, verslag, tot, false);
+        const std::string schoon = lees_xml(utf8, o, nederlands, verslag, tot, true);
+        if (o.streepjes == zachte_streepjes::weg || verslag.soort != html_afloop::afgebroken) return schoon;
+        opties nu = o;
+        nu.streepjes = zachte_streepjes::houden;
+        return lees_xml(schoon, nu, nederlands, verslag, tot, false);
+    };
+    if (std::string uit; in_utf16(document, verslag, uit, [&](std::string_view utf8) { return lees(utf8); })) {
+        verslag.xml = true;
+        return uit;
+    }
+    return lees(document);
 }
 
 }  // namespace kwistelaar

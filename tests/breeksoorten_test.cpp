@@ -122,6 +122,8 @@ TEST(Breeksoorten, AlleenDeGekozen) {
         opties o;
         o.scheiding = "-";
         o.soorten = g.soorten;
+        // A heading keeps what both sets keep: all of soorten here.
+        o.kopsoorten = alle_soorten;
         if (g.met_lijst) o.uitzonderingen = &lijst;
         EXPECT_EQ(afbreken(g.tekst, o), g.uit) << g.tekst;
         std::string html = "<h1>" + g.tekst + "</h1>";

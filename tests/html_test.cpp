@@ -186,13 +186,19 @@ TEST(AfbrekenHtml, Codering) {
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><p>ramen</p>", "ISO-8859-2", html_afloop::onbekende_codering},
         // UTF-16 and UTF-32, by their byte order marks or by the zero bytes of ASCII in them.
-        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le",
+        // UTF-16 is read, and written back in UTF-16 after its byte order mark;
+        // UTF-16 that cannot be (half a surrogate, an odd length) is not.
+        {std::string("\xFF\xFE<\0p\0>\0", 8), std::string("\xFF\xFE<\0p\0>\0", 8), "utf-16le"},
+        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be"},
+        {std::string("\xFE\xFF\0<\0p\0>\0r\0a\0m\0e\0n", 18), std::string("\xFE\xFF\0<\0p\0>\0r\0a\0\xAD\0m\0e\0n", 20),
+         "utf-16be"},
+        {std::string("\xFF\xFEr\0a\0\x00\xD8m\0", 10), std::string("\xFF\xFEr\0a\0\x00\xD8m\0", 10), "utf-16le",
          html_afloop::onbekende_codering},
-        {std::string("\xFE\xFF\0<\0p", 6), std::string("\xFE\xFF\0<\0p", 6), "utf-16be",
+        {std::string("\xFF\xFEr\0a\0m", 7), std::string("\xFF\xFEr\0a\0m", 7), "utf-16le",
          html_afloop::onbekende_codering},
         {std::string("\xFF\xFE\0\0<\0\0\0", 8), std::string("\xFF\xFE\0\0<\0\0\0", 8), "utf-32le",
          html_afloop::onbekende_codering},
-        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le", html_afloop::onbekende_codering},
+        {std::string("<\0p\0>\0", 6), std::string("<\0p\0>\0", 6), "utf-16le"},
         {std::string("\0\0\0<\0\0\0p", 8), std::string("\0\0\0<\0\0\0p", 8), "utf-32be",
          html_afloop::onbekende_codering},
     };
@@ -389,6 +395,63 @@ TEST(AfbrekenHtml, Overslaan) {
             begin + "<h1>ramen</h1><p>ra|men <span class=\"x command\">ramen</span> <b id=\"kop\">ramen</b>" +
             "<span class=\"commands\">ra|men</span><i id=\"kop2\">ra|men</i></p>" + (begin.empty() ? "" : "</html>");
         EXPECT_EQ(afbreken_html(document, o), verwacht);
+    }
+}
+
+// Headings, captions and table headers whole by default, at joints only
+// or as prose when asked, in HTML and XHTML; a heading left open in sloppy
+// HTML ends at the paragraph the parser puts inside it.
+TEST(AfbrekenHtml, KoppenHeel) {
+    const std::string html = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        soortenset kopsoorten;
+        std::string kop;
+    } gevallen[] = {{0, "bestuursvoorzitter"},
+                    {bit_van(breeksoort::naad), "bestuurs|voorzitter"},
+                    {alle_soorten, "be|stuurs|voor|zit|ter"}};
+    for (const auto& g : gevallen) {
+        opties o;
+        o.scheiding = "|";
+        o.kopsoorten = g.kopsoorten;
+        for (const std::string& begin : {std::string(), html}) {
+            const std::string einde = begin.empty() ? "" : "</html>";
+            const std::string document = begin +
+                                         "<h2>bestuursvoorzitter</h2><p>bestuursvoorzitter</p><figcaption>"
+                                         "bestuursvoorzitter</figcaption><table><tr><th>bestuursvoorzitter"
+                                         "</th></tr></table>" +
+                                         einde;
+            const std::string k = g.kop;
+            EXPECT_EQ(afbreken_html(document, o),
+                      begin + "<h2>" + k + "</h2><p>be|stuurs|voor|zit|ter</p><figcaption>" + k +
+                          "</figcaption><table><tr><th>" + k + "</th></tr></table>" + einde);
+        }
+        EXPECT_EQ(afbreken_html("<h2>bestuursvoorzitter</P><p>ramen", o), "<h2>" + g.kop + "</P><p>ra|men");
+        EXPECT_EQ(afbreken_html("<div class=\"x titlepage\"><p>bestuursvoorzitter</p></div>", o),
+                  "<div class=\"x titlepage\"><p>" + g.kop + "</p></div>");
+    }
+}
+
+// --redo and --remove-soft-hyphens in each encoding the HTML parser reads,
+// with the references that stand for a soft hyphen; text no run divides
+// keeps its own, and a second run changes nothing.
+TEST(AfbrekenHtml, ZachteStreepjesOpnieuw) {
+    const struct {
+        std::string invoer, opnieuw, weg;
+    } gevallen[] = {
+        {"<p>ra" + zacht + "men l&shy;ampje</p><code>ra" + zacht + "men</code>",
+         "<p>ra|men lamp|je</p><code>ra" + zacht + "men</code>", "<p>ramen lampje</p><code>ra" + zacht + "men</code>"},
+        {"<meta charset=windows-1252><p>ra\xADmen l&#173;ampje</p>", "<meta charset=windows-1252><p>ra|men lamp|je</p>",
+         "<meta charset=windows-1252><p>ramen lampje</p>"},
+    };
+    for (const auto& g : gevallen) {
+        opties o;
+        o.scheiding = "|";
+        o.streepjes = zachte_streepjes::opnieuw;
+        EXPECT_EQ(afbreken_html(g.invoer, o), g.opnieuw) << g.invoer;
+        EXPECT_EQ(afbreken_html(g.opnieuw, o), g.opnieuw) << g.invoer;
+        o.streepjes = zachte_streepjes::weg;
+        EXPECT_EQ(afbreken_html(g.invoer, o), g.weg) << g.invoer;
+        EXPECT_EQ(afbreken_html(g.weg, o), g.weg) << g.invoer;
     }
 }
 

@@ -9,12 +9,17 @@ output.
 
     tools/vingerafdrukken.py AFBREEK --controleer   fails on any difference
     tools/vingerafdrukken.py AFBREEK                writes the digests anew
+    ... --html-beleid                               also the syllable rules' HTML
+                                                    digests, after a change of
+                                                    what HTML leaves whole
     ... --controleer --zonder-html                  all but the documents, for a
                                                     build without HTML
 
 The syllable rules' digests never change: what they divide stays byte for
 byte as it is, and writing anew refuses to change one unless its input
-changed. A change of the typographic rules writes their digests anew in the
+changed, but for their HTML digests when what HTML divides at all changes
+(--html-beleid, as when headings came to be left whole): their word and
+text digests stay as they are. A change of the typographic rules writes their digests anew in the
 same commit, with the figures of tools/kwaliteit.py before and after in its
 message.
 """
@@ -114,6 +119,8 @@ def main():
     a.add_argument("afbreek")
     a.add_argument("--controleer", action="store_true", help="write nothing; fail on any difference")
     a.add_argument("--zonder-html", action="store_true", help="with --controleer: leave the documents out")
+    a.add_argument("--html-beleid", action="store_true",
+                   help="what HTML leaves whole changed: the syllable rules' HTML digests may change too")
     args = a.parse_args()
     if args.zonder_html and not args.controleer:
         a.error("--zonder-html gaat alleen met --controleer")
@@ -143,7 +150,7 @@ def main():
         return 0
     # A syllable rules' line changes only with its input.
     verboden = [k for k in anders
-                if k[0] == "lettergrepen" and k in oud and oud.get(("invoer", "-", k[2])) == nieuw.get(("invoer", "-", k[2]))]
+                if k[0] == "lettergrepen" and not (args.html_beleid and k[1] == "html") and k in oud and oud.get(("invoer", "-", k[2])) == nieuw.get(("invoer", "-", k[2]))]
     if verboden:
         for k in verboden:
             print(f"{' '.join(k)}: andere uitvoer op dezelfde invoer", file=sys.stderr)

@@ -62,6 +62,9 @@ enum class regelset : unsigned char {
     typografisch,
 };
 
+// What HTML and EPUB do with the soft hyphens a document holds already.
+enum class zachte_streepjes : unsigned char { houden, opnieuw, weg };
+
 struct opties {
     // Put at every break. Unset: "-" where schrijf_deling writes one word, the
     // soft hyphen U+00AD in running text, which shows only where a line is
@@ -109,6 +112,25 @@ struct opties {
     // exceptions has uitzondering at every break, so a set without it
     // leaves such a word whole. All by default.
     soortenset soorten = alle_soorten;
+    // The kinds of break kept in headings (h1 to h6), figure captions
+    // (figcaption), table headers (th), what EPUB marks as a title or a
+    // table of contents (epub:type titlepage, toc and the like) and, in a
+    // book, the documents its guide or landmarks name as its title page or
+    // contents: names and titles a producer wants whole. 0, the default,
+    // leaves them whole; bit_van(breeksoort::naad) breaks them at the joints
+    // of compounds only; alle_soorten divides them as prose. Only the kinds
+    // soorten keeps too are kept.
+    soortenset kopsoorten = 0;
+    // The soft hyphens (U+00AD, &shy;, &#173;) that the prose of an HTML
+    // document or a book holds already: houden keeps them, and a word that
+    // holds one keeps its author's division; opnieuw removes them and
+    // divides anew, with the rules and exceptions of now; weg only removes
+    // them. Text no run divides (script, pre, code, ...) keeps its own.
+    zachte_streepjes streepjes = zachte_streepjes::houden;
+    // HTML and EPUB: the document, and the book, count as Dutch whatever
+    // their root's lang or the package's dc:language says; an element
+    // inside that names another language still keeps it.
+    bool altijd_nederlands = false;
 };
 
 // What an unset option of opties means, for one word (afbreekpunten,
@@ -307,8 +329,11 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // CDATA sections or character references; nor into script, style, pre,
 // code, kbd, samp, var, textarea, title, template, select, svg and math and
 // the like, nor into an element whose lang or xml:lang names another
-// language than Dutch (nl, nl-BE, ...); without lang a document is Dutch. A
-// word written with references (co&ouml;rdinatie) is divided as it reads.
+// language than Dutch (nl, nl-BE, ...); without lang a document is Dutch.
+// Headings, captions, table headers and titles keep the breaks of
+// o.kopsoorten, none by default. A document in UTF-16 is read and written
+// back in UTF-16. A word written with references (co&ouml;rdinatie) is
+// divided as it reads.
 // The words are those of running text, and a word never runs on past a tag.
 // Unset, o.scheiding is U+00AD in a UTF-8 document and "&#173;" in one that
 // declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
@@ -350,6 +375,9 @@ struct html_verslag {
     // the name declared, for onbekende_codering.
     std::string codering;
     bool xml = false;  // read by the XML parser
+    // Whether the document holds prose taken as Dutch, divided or not: a
+    // book whose chapters hold Dutch is no book in another language.
+    bool nederlands = false;
     // For niet_welgevormd: the parser's message, and where it stopped
     // (lines and columns from 1, a column counted in characters).
     std::string melding;
@@ -360,7 +388,10 @@ KWISTELAAR_API std::string afbreken_html(std::string_view document, const opties
 
 // An EPUB book, a zip archive in memory, with every content document whose
 // language is Dutch divided as afbreken_html divides XML: the document's own
-// xml:lang or lang, else the package's first dc:language, says which. The
+// xml:lang or lang, else the package's first dc:language (a tag, or a name
+// such as Dutch or Nederlands: noemt_nederlands), says which; the documents
+// its guide or the landmarks of its navigation document name as its title
+// page or contents keep the breaks of o.kopsoorten. The
 // navigation document, the NCX, resources named in META-INF/encryption.xml
 // or under ZIP encryption and every other entry are kept byte for byte
 // (a content document so encrypted refuses the book: onleesbaar). Only the
@@ -378,10 +409,12 @@ enum class epub_afloop {
                   // o.max_grootte (256 MiB unset): unchanged
     onleesbaar,   // a content document to divide is encrypted or cannot be
                   // read: unchanged
+    versleuteld,  // every content document is encrypted, as by DRM:
+                  // nothing can be divided; unchanged
 };
 struct epub_verslag {
     epub_afloop soort = epub_afloop::ongewijzigd;
-    std::string melding;         // for geen_epub, te_groot, onleesbaar: why, naming the entry
+    std::string melding;         // for geen_epub, te_groot, onleesbaar, versleuteld: why, naming the entry
     std::string taal;            // the package's dc:language
     std::size_t afgebroken = 0;  // content documents divided
     // The content documents left as they were for a fault of their own.
@@ -392,6 +425,12 @@ struct epub_verslag {
     std::vector<document> ongewijzigd;
 };
 KWISTELAAR_API std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& verslag);
+
+// The first selector of a list for opties::overslaan that is no name, no
+// .class and no #id ("p.x", "li p", "*", "[lang]"), which would match
+// nothing, or nothing when every one is read. For a caller to refuse what
+// it cannot honour; afbreken_html passes over such a selector.
+KWISTELAAR_API std::optional<std::string_view> onleesbare_keuze(std::string_view selectors);
 
 // Whether bytes are a zip archive (an EPUB, an OpenDocument file, ...).
 KWISTELAAR_API bool is_zip(std::string_view bytes);

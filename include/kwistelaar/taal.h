@@ -34,4 +34,26 @@ constexpr bool is_nederlands(std::string_view tag) {
     return false;
 }
 
+// An EPUB's dc:language, which producers fill with the language's name as
+// often as with its code: besides the tags is_nederlands reads, the names
+// Dutch, Flemish, Nederlands and Vlaams, in any case, as a whole value or
+// before a ';', ',', '(' or '/' ("Dutch; Flemish", the name ISO 639-2
+// gives, or "Nederlands (België)"). Only the book's language: a lang value
+// is a tag, and stays is_nederlands's.
+inline constexpr std::array<std::string_view, 4> nederlandse_namen = {"dutch", "flemish", "nederlands", "vlaams"};
+
+constexpr bool noemt_nederlands(std::string_view waarde) {
+    if (is_nederlands(waarde)) return true;
+    waarde = waarde.substr(0, waarde.find_first_of(";,(/"));
+    while (!waarde.empty() && taalblanco.find(waarde.front()) != std::string_view::npos) waarde.remove_prefix(1);
+    while (!waarde.empty() && taalblanco.find(waarde.back()) != std::string_view::npos) waarde.remove_suffix(1);
+    for (const std::string_view naam : nederlandse_namen) {
+        if (waarde.size() != naam.size()) continue;
+        bool gelijk = true;
+        for (std::size_t i = 0; i < waarde.size(); ++i) gelijk = gelijk && (waarde[i] | 0x20) == naam[i];
+        if (gelijk) return true;
+    }
+    return false;
+}
+
 }  // namespace kwistelaar

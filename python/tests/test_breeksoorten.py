@@ -52,7 +52,9 @@ def test_alleen_gekozen():
     assert a.inserted("programma") == "programma"
     assert a.positions("Debian-systeem") == [7]
     assert a.afbreken("De plaatsvervanger.", "-") == "De plaats-vervanger."
-    assert a.afbreken_html("<h1>De plaatsvervanger</h1>", "-") == "<h1>De plaats-vervanger</h1>"
+    assert a.afbreken_html("<p>De plaatsvervanger</p>", "-") == "<p>De plaats-vervanger</p>"
+    # Headings stay whole, as in afbreek --html.
+    assert a.afbreken_html("<h1>De plaatsvervanger</h1>", "-") == "<h1>De plaatsvervanger</h1>"
     assert a.soorten == frozenset({"naad"})
     # The syllables are there whatever is kept.
     assert a.lettergrepen("ramen") == ["ra", "men"]

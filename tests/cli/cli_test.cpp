@@ -421,7 +421,7 @@ TEST(Afbreek, AlleenSoortenVanBreuken) {
         {{"--rules=typografisch", "--text", "-s-", "--breaks=binnen_deel"},
          "Gevaarlijk ramen\n",
          "Gevaarlijk ra-men\n"},
-        {{"--rules=typografisch", "--html", "-s-", "--breaks=naad"},
+        {{"--rules=typografisch", "--html", "-s-", "--breaks=naad", "--divide-headings"},
          "<h1>De plaatsvervanger</h1><p>ramen</p>",
          "<h1>De plaats-vervanger</h1><p>ramen</p>"},
         {{"--rules=typografisch", "--breaks=naad"}, "plaatsvervanger\n", "plaats-vervanger\n"},

@@ -503,7 +503,8 @@ TEST(Meldingen, OntsnaptOpElkePlek) {
 }
 
 // UTF-16 and UTF-32, with or without a byte order mark, are passed on as
-// they were, with a message naming them.
+// they were, with a message naming them; --html reads UTF-16 and writes it
+// back in UTF-16.
 TEST(Codering, BredeCoderingenOngewijzigd) {
     const struct {
         std::string invoer, naam;
@@ -514,12 +515,17 @@ TEST(Codering, BredeCoderingenOngewijzigd) {
         {std::string("r\0\0\0a\0\0\0", 8), "utf-32le"},      {std::string("\0\0\0r\0\0\0a", 8), "utf-32be"},
     };
     for (const auto& g : gevallen) {
-        for (const char* modus : {"--text", "--html"}) {
+        for (const std::string modus : {"--text", "--html"}) {
             std::FILE* in = std::tmpfile();
             std::fwrite(g.invoer.data(), 1, g.invoer.size(), in);
             std::rewind(in);
             const uitvoer u = voer({modus}, in);
             std::fclose(in);
+            if (modus == "--html" && g.naam.starts_with("utf-16")) {
+                EXPECT_EQ(u.status, status_alles_afgebroken) << g.naam << u.fout;
+                EXPECT_EQ(u.uit.size(), g.invoer.size() + (g.invoer.size() > 8 ? 2 : 0)) << g.naam;  // ra-men
+                continue;
+            }
             EXPECT_EQ(u.uit, g.invoer) << g.naam;
             EXPECT_EQ(u.status, status_niet_alles) << g.naam;
             EXPECT_EQ(u.fout, "afbreek: standaardinvoer: codering '" + g.naam +

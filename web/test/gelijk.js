@@ -59,11 +59,12 @@ for (const [naam, invoer] of [[basename(tekstbestand), tekst], [basename(woorden
 // And as a string.
 vergelijk(`tekst ${basename(woordenlijst)} als string`, afbreekUit(['--text'], lijst), kw.afbreken(lijst.toString('utf8')));
 
-// HTML documents in UTF-8.
+// HTML documents in UTF-8. The package divides headings and titles as
+// prose, which afbreek does with --divide-headings.
 for (const pad of documenten) {
   const bytes = readFileSync(pad);
   for (const [argumenten, opties] of [[[], {}], [['--separator=-'], { scheiding: '-' }]]) {
-    vergelijk(`html ${basename(pad)} ${argumenten.join(' ')}`, afbreekUit(['--html', ...argumenten, pad]),
+    vergelijk(`html ${basename(pad)} ${argumenten.join(' ')}`, afbreekUit(['--html', '--divide-headings', ...argumenten, pad]),
       kw.afbrekenHtml(bytes.toString('utf8'), opties));
   }
 }
