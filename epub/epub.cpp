@@ -350,6 +350,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
             return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
                                l == lezing::te_groot ? te_groot_melding(z, rauw, d->naam, u)
                                                      : d->naam + " kon niet worden gelezen of uitgepakt");
+        if (o.telling != nullptr) o.telling->bestand(d->naam);
         std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, o, verslag.verslag, tot)
                                                   : afbreken_xml(inhoud, o, nederlands, verslag.verslag, tot);
         if (verslag.verslag.soort != html_afloop::afgebroken) v.ongewijzigd.push_back(std::move(verslag));

@@ -368,7 +368,9 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
         // Counted only now: a stretch may yet turn out to stay whole, or be
         // read again the slow way.
         if (telling_ != nullptr) {
-            for (std::size_t j = 0; j < aantal; ++j) tel(woorden[j], true, w);
+            // Everything up to p + i is passed on.
+            for (std::size_t j = 0; j < aantal; ++j)
+                tel(woorden[j], a.geschreven - static_cast<std::size_t>(p + i - woorden[j].data()), true, w);
         }
         if (!vol) return i;
     }
@@ -389,8 +391,16 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
 }
 
 // What the rules make of a word, for the telling; asked again, since only
-// a report costs this.
-void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
+// a report costs this, and only for a form not seen before.
+void stroom::tel(std::string_view woord, std::size_t begin, bool ascii, werkplaats& w) {
+    std::size_t tekens = woord.size();
+    if (!ascii)
+        tekens = static_cast<std::size_t>(std::count_if(
+            woord.begin(), woord.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    // No break, the rules' or an entry's, can part it: nothing to review.
+    if (tekens < r_.min_links + r_.min_rechts) return;
+    const std::size_t eind = begin + woord.size();
+    if (detail::teller::bekend(*telling_, woord, begin, eind)) return;
     const woorddeling d = deel(woord, r_, w, ascii);
     telbreuken_.clear();
     telsoorten_.clear();
@@ -399,7 +409,30 @@ void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
         telbreuken_.push_back(b.byte);
         telsoorten_.push_back(b.soort);
     });
-    detail::teller::tel(*telling_, woord, d.soort, telbreuken_, telsoorten_);
+    detail::getelde g;
+    g.soort = d.soort;
+    g.uitzondering = d.van == herkomst::uitzondering;
+    g.tekens = tekens;
+    g.naad = std::find(telsoorten_.begin(), telsoorten_.end(), breeksoort::naad) != telsoorten_.end();
+    if (g.naad) {
+        // A joint where the spoken syllables have none: the parts decided.
+        woordregels gesproken = r_;
+        gesproken.lijst = nullptr;
+        gesproken.regels = regelset::lettergrepen;
+        gesproken.soorten = alle_soorten;
+        gesproken.min_links = gesproken.min_rechts = 1;
+        spreekbreuken_.clear();
+        voor_elke_breuk(w, deel(woord, gesproken, w, ascii), gesproken,
+                        [&](const breuk& b) { spreekbreuken_.push_back(b.byte); });
+        for (std::size_t k = 0; k < telbreuken_.size(); ++k) {
+            if (telsoorten_[k] == breeksoort::naad &&
+                std::find(spreekbreuken_.begin(), spreekbreuken_.end(), telbreuken_[k]) == spreekbreuken_.end())
+                g.onzekere_naad = true;
+        }
+    }
+    g.breuken = telbreuken_;
+    g.soorten = telsoorten_;
+    detail::teller::nieuw(*telling_, woord, begin, eind, g);
 }
 
 // Capitals mostly name something: a word all in capitals (AOW, NAVO) or with
@@ -585,6 +618,7 @@ void stroom::voeg_aan_woord_toe(std::string_view stuk, afvoer& a) {
 void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     in_woord_ = false;
     if (te_lang_) return;
+    const std::size_t begin = a.geschreven;
     // Control characters after the last letter follow the word.
     const std::size_t lengte = stuur_open_ ? stuur_begin_ : woord_lengte_;
     const std::string_view gelezen(woord_.data(), lengte);
@@ -606,7 +640,7 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     });
     a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
     a.tekst(erna);
-    if (telling_ != nullptr) tel(gelezen, false, w);
+    if (telling_ != nullptr) tel(gelezen, begin, false, w);
 }
 
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken) {

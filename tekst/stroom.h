@@ -69,13 +69,14 @@ private:
     bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
-    void tel(std::string_view woord, bool ascii, werkplaats& w);
+    void tel(std::string_view woord, std::size_t begin, bool ascii, werkplaats& w);
 
     woordregels r_;
     bool hoofdletters_;
     woordtelling* telling_;
     std::vector<std::size_t> telbreuken_;
     std::vector<breeksoort> telsoorten_;
+    std::vector<std::size_t> spreekbreuken_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known

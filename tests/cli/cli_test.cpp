@@ -442,6 +442,9 @@ TEST(Afbreek, AlleenSoortenVanBreuken) {
     }
 }
 
+// The report's first line, which a list of exceptions reads as a comment.
+constexpr const char* kop = "# deling\t#\twoord\taantal\tafloop\therkomst\tnakijken\tsoorten\tbestanden\n";
+
 // The words of a whole run, over several inputs: undivided ones only, or
 // all of them, most frequent first; words left whole unasked not at all.
 TEST(AfbreekVerslag, TekstEnHtml) {
@@ -452,7 +455,9 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     std::FILE* f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(lees_alles(f),
-              "aantal\twoord\tafloop\tdeling\tsoorten\n2\tcafé\tonregelmatig\t\t\n1\tCuraçao\tonregelmatig\t\t\n");
+              std::string(kop) +
+                  "café\t#\tcafé\t2\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (2)\n"
+                  "Curaçao\t#\tCuraçao\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n");
     std::fclose(f);
 
     const uitvoer html =
@@ -461,7 +466,8 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(html.fout, "");  // every word divided: no summary line
     f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n2\tramen\tafgebroken\tra-men\tra~men\n");
+    EXPECT_EQ(lees_alles(f),
+              std::string(kop) + "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra~men\tstandaardinvoer (2)\n");
     std::fclose(f);
 
     // The outcome as the Python and web packages name it too.
@@ -474,7 +480,8 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(te_lang.status, status_alles_afgebroken);
     f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n1\t" + woord + "\tte_lang\t\t\n");
+    EXPECT_EQ(lees_alles(f), std::string(kop) + woord + "\t#\t" + woord +
+                                 "\t1\tte_lang\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n");
     std::fclose(f);
     std::remove(pad.c_str());
 }
@@ -495,26 +502,27 @@ TEST(AfbreekVerslag, Soorten) {
         std::string verslag;
     } gevallen[] = {
         {{"--rules=typografisch"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe<stuurs|voor<zit-ter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge<vaar>lijk\n"
-         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tra-men\tra-men\n"},
+         "be-stuurs-voor-zit-ter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\t\tbe<stuurs|voor<zit-"
+         "ter\tstandaardinvoer (1)\n"
+         "ge-vaar-lijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge<vaar>lijk\tstandaardinvoer (1)\n"
+         "pro-gram-ma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tpro=gram=ma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
         {{"--rules=typografisch", "--breaks=naad,na_voorvoegsel"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zitter\tbe<stuurs|voor<zitter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaarlijk\tge<vaarlijk\n"
-         "1\tprogramma\tafgebroken\tprogramma\tprogramma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tramen\tramen\n"},
+         "be-stuurs-voor-zitter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\t\tbe<stuurs|voor<"
+         "zitter\tstandaardinvoer (1)\n"
+         "ge-vaarlijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge<vaarlijk\tstandaardinvoer (1)\n"
+         "programma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tprogramma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ramen\t#\tramen\t1\tafgebroken\tregels\t\tramen\tstandaardinvoer (1)\n"},
+        // The syllable rules find no joints: a long word seen once needs a look.
         {{"--rules=lettergrepen"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe~stuurs~voor~zit~ter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge~vaar~lijk\n"
-         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tra-men\tra~men\n"},
+         "be-stuurs-voor-zit-ter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\tzeldzaam_lang\tbe~stuurs~voor~zit~ter\t"
+         "standaardinvoer (1)\n"
+         "ge-vaar-lijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge~vaar~lijk\tstandaardinvoer (1)\n"
+         "pro-gram-ma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tpro=gram=ma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra~men\tstandaardinvoer (1)\n"},
     };
     for (const auto& g : gevallen) {
         std::vector<std::string> argumenten = {"--text", "--report=" + pad, "--report-all", "--exceptions=" + lijst};
@@ -523,7 +531,7 @@ TEST(AfbreekVerslag, Soorten) {
         EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
         std::FILE* f = std::fopen(pad.c_str(), "rb");
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(lees_alles(f), g.verslag) << ::testing::PrintToString(g.extra);
+        EXPECT_EQ(lees_alles(f), kop + g.verslag) << ::testing::PrintToString(g.extra);
         std::fclose(f);
     }
     std::remove(pad.c_str());
