@@ -170,11 +170,16 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     bool nederlands = true;
     const overslaglijst lijst(o.overslaan);
     knooptekst k;
+    woordnaad naad;
     werkplaats& w = eigen_werkplaats();
     std::vector<std::size_t> breuken;
     auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
-            if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) return stap::verder;
+            if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) {
+                naad.grens();
+                return stap::verder;
+            }
+            naad.element(gumbo_normalized_tagname(n->v.element.tag));
             const taal t = taal_van(n->v.element);
             if (t != taal::ongezet && n->v.element.children.length > 0) {
                 wissels.push_back({n, nederlands});
@@ -184,14 +189,24 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
         }
         if (n->type == GUMBO_NODE_DOCUMENT) return stap::erin;
         // Comments, CDATA, blanks, and template content stay as they are.
-        if (n->type != GUMBO_NODE_TEXT || !nederlands) return stap::verder;
+        if (n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) naad.grens();
+        if (n->type != GUMBO_NODE_TEXT) return stap::verder;
+        if (!nederlands) {
+            naad.tekst(n->v.text.text);
+            sla_tekst_over(o);
+            return stap::verder;
+        }
         // Text the parser made up itself, such as the prompt of <isindex>,
         // has no source in the document.
         const GumboStringPiece& stuk = n->v.text.original_text;
         const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
         if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) return stap::verder;
-        if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) return stap::verder;
-        vind_breuken(k.tekst(), o, w, breuken);
+        if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) {
+            naad.grens();
+            sla_tekst_over(o);
+            return stap::verder;
+        }
+        vind_breuken(k.tekst(), naad.tekst(k.tekst()), o, w, breuken);
         for (const std::size_t b : breuken) {
             const std::size_t plaats = k.bron_van(b);
             if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
@@ -199,6 +214,7 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
         return stap::verder;
     };
     auto verlaat = [&](const GumboNode* n) {
+        if (n->type == GUMBO_NODE_ELEMENT) naad.element(gumbo_normalized_tagname(n->v.element.tag));
         if (!wissels.empty() && wissels.back().knoop == n) {
             nederlands = wissels.back().nederlands_erbuiten;
             wissels.pop_back();

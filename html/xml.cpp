@@ -138,6 +138,7 @@ struct lezer {
     bool in_cdata = false;
     std::string tekst;
     std::vector<stuk> stukken;
+    woordnaad naad;
     std::vector<std::size_t> breuken;   // in tekst, from vind_breuken
     std::vector<std::size_t> plaatsen;  // in bron, ascending
     std::string verwijzing;
@@ -197,7 +198,7 @@ struct lezer {
             binnen_begroting();
             return;
         }
-        vind_breuken(tekst, *o, *w, breuken);
+        vind_breuken(tekst, naad.tekst(tekst), *o, *w, breuken);
         std::size_t s = 0;
         for (const std::size_t b : breuken) {
             while (s + 1 < stukken.size() && stukken[s].tekst_eind <= b) ++s;
@@ -257,17 +258,22 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
         // namespace is read as XHTML.
         e.overslaan =
             (!ruimte.empty() && ruimte != xhtml) || is_geen_proza(lokaal) || l.lijst.past(lokaal, klassen, id);
+        if (!e.overslaan) l.naad.element(lokaal);
         if (heeft_xmllang || heeft_lang) {
             const taal t = taal_van_waarde(heeft_xmllang ? xmllang : lang);
             e.nederlands = t == taal::nederlands;
         }
     }
+    if (e.overslaan) l.naad.grens();
     l.stapel.push_back(e);
 }
 
-void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
+void XMLCALL einde_element(void* gebruiker, const XML_Char* naam) {
     lezer& l = van(gebruiker);
     l.sluit();
+    const std::string_view volledig = naam;
+    const std::size_t s = volledig.find(scheider);
+    l.naad.element(s == std::string_view::npos ? volledig : volledig.substr(s + 1));
     if (!l.stapel.empty()) l.stapel.pop_back();
 }
 
@@ -302,6 +308,7 @@ void XMLCALL overgeslagen_entiteit(void* gebruiker, const XML_Char*, int paramet
 void XMLCALL begin_cdata(void* gebruiker) {
     lezer& l = van(gebruiker);
     l.sluit();
+    l.naad.grens();
     l.in_cdata = true;
 }
 

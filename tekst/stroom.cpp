@@ -652,4 +652,24 @@ void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::v
     s.sluit_af(w, a);
 }
 
+void vind_breuken(std::string_view tekst, bool vervolg, const opties& o, werkplaats& w,
+                  std::vector<std::size_t>& breuken) {
+    if (o.telling == nullptr) {
+        vind_breuken(tekst, o, w, breuken);
+        return;
+    }
+    woordtelling& t = *o.telling;
+    detail::teller::begin_tekst(t);
+    if (vervolg) detail::teller::neem_vorige_laatste_terug(t);
+    vind_breuken(tekst, o, w, breuken);
+    if (vervolg) detail::teller::neem_eerste_terug(t);
+    detail::teller::sluit_tekst(t, tekst.size());
+}
+
+void sla_tekst_over(const opties& o) {
+    if (o.telling == nullptr) return;
+    detail::teller::begin_tekst(*o.telling);
+    detail::teller::sluit_tekst(*o.telling, static_cast<std::size_t>(-1));
+}
+
 }  // namespace kwistelaar

@@ -120,6 +120,14 @@ bool is_heel(std::string_view reeks);
 // cleared first. Allocates nothing once `breuken` has grown.
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken);
 
+// The same for one text of HTML, which `vervolg` says goes on with the word
+// that the text before ended in (see woordnaad): a word so parted is left
+// out of o.telling, its pieces on both sides.
+void vind_breuken(std::string_view tekst, bool vervolg, const opties& o, werkplaats& w,
+                  std::vector<std::size_t>& breuken);
+// A text of HTML not divided: no word before it goes on past it.
+void sla_tekst_over(const opties& o);
+
 // A whole text as afbreken writes it, into `uit`, which is cleared first: a
 // caller that divides one text after another keeps the room it has.
 void schrijf_afgebroken(std::string_view tekst, const opties& o, werkplaats& w, std::string& uit);
