@@ -538,6 +538,41 @@ TEST(AfbreekVerslag, Soorten) {
     std::remove(lijst.c_str());
 }
 
+// What no exception can change stays out of the report: the pieces an
+// apostrophe leaves ('s, zo'n), which no break can part under the minimums,
+// and the pieces of a word that inline markup parts, in HTML and XHTML
+// alike. Forms that differ in case are one line, as a list matches them.
+TEST(AfbreekVerslag, GeenRuis) {
+    const std::string pad = ::testing::TempDir() + "afbreek_ruis.tsv";
+    const std::string xhtml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        std::string modus, invoer, verslag;
+    } gevallen[] = {
+        {"--text", "'s Avonds zo'n auto's, 't ramen Ramen\n",
+         "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra-men\tstandaardinvoer (2)\n"
+         "Avonds\t#\tAvonds\t1\tafgebroken\tregels\t\tAvonds\tstandaardinvoer (1)\n"
+         "au-to\t#\tauto\t1\tafgebroken\tregels\t\tau-to\tstandaardinvoer (1)\n"},
+        {"--html", "<p><span class=drop>O</span>ndertussen <b>ge</b>zel<i>lig</i></p><p>ramen</p>",
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
+        {"--html", xhtml + "<body><p><span>O</span>ndertussen <b>ge</b>zellig</p><p>ramen</p></body></html>",
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
+        // A block between two texts parts them, and so does a blank.
+        {"--html", "<p>ramen</p><p>lampje</p><p><b>ramen</b> lampje</p>",
+         "lamp-je\t#\tlampje\t2\tafgebroken\tregels\t\tlamp-je\tstandaardinvoer (2)\n"
+         "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra-men\tstandaardinvoer (2)\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer({g.modus, "--rules=typografisch", "--report=" + pad, "--report-all"}, g.invoer);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+        std::FILE* f = std::fopen(pad.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(lees_alles(f), kop + g.verslag) << g.invoer;
+        std::fclose(f);
+    }
+    std::remove(pad.c_str());
+}
+
 TEST(AfbreekVerslag, VerkeerdGebruik) {
     const struct {
         std::vector<std::string> argumenten;
