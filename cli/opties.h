@@ -27,7 +27,7 @@ struct optie {
 };
 
 // clang-format off
-inline constexpr std::array<optie, 20> optietabel = {{
+inline constexpr std::array<optie, 21> optietabel = {{
     {"text", 't', argument::geen, "", "lopende tekst afbreken"},
     {"html", 0, argument::geen, "", "HTML- of XHTML-documenten afbreken"},
     {"epub", 0, argument::geen, "", "een EPUB-boek afbreken; vraagt -o of --in-place"},
@@ -54,6 +54,11 @@ inline constexpr std::array<optie, 20> optietabel = {{
     {"caps", 0, argument::geen, "",
      "met --text ook woorden in hoofdletters of met een\n"
      "hoofdletter na een kleine letter afbreken"},
+    {"url-breaks", 0, argument::geen, "",
+     "web- en e-mailadressen, paden en andere technische\n"
+     "tekst, die heel blijven, een afbreekkans zonder\n"
+     "streepje geven na / . - _ en @: <wbr> in HTML,\n"
+     "<wbr/> in XHTML, U+200B in tekst"},
     {"rules", 0, argument::nodig, "REGELS",
      "lettergrepen: gesproken lettergrepen (standaard\n"
      "voor woorden); typografisch: zoals gedrukt\n"

@@ -3,6 +3,7 @@
 // so that every other byte stays as it was.
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -145,6 +146,10 @@ public:
     explicit breukenkaart(std::size_t lengte) : woorden_(lengte / 64 + 1, 0) {}
     void zet(std::size_t plaats) { woorden_[plaats / 64] |= std::uint64_t{1} << (plaats % 64); }
     bool staat(std::size_t plaats) const { return (woorden_[plaats / 64] >> (plaats % 64)) & 1u; }
+    // Takes the places of another map of the same length too.
+    void voeg_bij(const breukenkaart& ander) {
+        for (std::size_t w = 0; w < woorden_.size() && w < ander.woorden_.size(); ++w) woorden_[w] |= ander.woorden_[w];
+    }
     // Calls neem(plaats) for every place set, ascending.
     template <class F>
     void voor_elke(F&& neem) const {
@@ -158,8 +163,22 @@ private:
     std::vector<std::uint64_t> woorden_;
 };
 
-// Marks the breaks of every text node in Dutch prose.
-void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart) {
+// Whether the node beside n, one back or one on, is a <wbr>.
+bool wbr_ernaast(const GumboNode* n, int stap) {
+    const GumboNode* ouder = n->parent;
+    if (ouder == nullptr) return false;
+    const GumboVector& k = kinderen_van(ouder);
+    const std::size_t i = n->index_within_parent;
+    if (i >= k.length || k.data[i] != n) return false;
+    if ((stap < 0 && i == 0) || (stap > 0 && i + 1 >= k.length)) return false;
+    const auto* buur = static_cast<const GumboNode*>(k.data[stap < 0 ? i - 1 : i + 1]);
+    return buur->type == GUMBO_NODE_ELEMENT && buur->v.element.tag == GUMBO_TAG_WBR;
+}
+
+// Marks the breaks of every text node in Dutch prose, and in `adres` those
+// of opties::adresbreuken.
+void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart,
+                     breukenkaart& adres) {
     // The elements gone into that set a language, each with the language
     // around it, to take back on leaving it.
     struct taalwissel {
@@ -172,7 +191,7 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     knooptekst k;
     woordnaad naad;
     werkplaats& w = eigen_werkplaats();
-    std::vector<std::size_t> breuken;
+    std::vector<std::size_t> breuken, adresbreuken;
     auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
             if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) {
@@ -206,10 +225,18 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
             sla_tekst_over(o);
             return stap::verder;
         }
-        vind_breuken(k.tekst(), naad.tekst(k.tekst()), o, w, breuken);
-        for (const std::size_t b : breuken) {
-            const std::size_t plaats = k.bron_van(b);
-            if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
+        knooprand rand;
+        rand.vervolg = naad.tekst(k.tekst());
+        rand.begin_heel = wbr_ernaast(n, -1) && !begint_wit(k.tekst());
+        rand.eind_heel = wbr_ernaast(n, 1) && !eindigt_wit(k.tekst());
+        rand.adresbreuken = o.adresbreuken ? &adresbreuken : nullptr;
+        vind_breuken(k.tekst(), rand, o, w, breuken);
+        // Both ascending, and never the same place: asked in one order.
+        std::size_t a = 0;
+        for (std::size_t z = 0; z < breuken.size() || a < adresbreuken.size();) {
+            const bool is_adres = z == breuken.size() || (a < adresbreuken.size() && adresbreuken[a] < breuken[z]);
+            const std::size_t plaats = k.bron_van(is_adres ? adresbreuken[a++] : breuken[z++]);
+            if (plaats != knooptekst::geen_plaats) (is_adres ? adres : kaart).zet(begin + plaats);
         }
         return stap::verder;
     };
@@ -291,18 +318,24 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
 
     const std::string_view scheiding = o.scheiding.value_or(c == codering::utf8 ? "\xC2\xAD" : "&#173;");
     breukenkaart kaart(gelezen.size());
-    markeer_breuken(boom->document, gelezen, o, kaart);
+    breukenkaart adres(o.adresbreuken ? gelezen.size() : 0);
+    markeer_breuken(boom->document, gelezen, o, kaart, adres);
     p.geef_vrij();
+    // Every place in one map, each with its own separator.
+    if (o.adresbreuken) kaart.voeg_bij(adres);
+    const auto scheiding_op = [&](std::size_t plaats) {
+        return o.adresbreuken && adres.staat(plaats) ? std::string_view("<wbr>") : scheiding;
+    };
 
     std::string uit;
     if (c == codering::utf8) {
         std::size_t aantal = 0;
         kaart.voor_elke([&](std::size_t) { ++aantal; });
-        uit.reserve(document.size() + aantal * scheiding.size());
+        uit.reserve(document.size() + aantal * std::max<std::size_t>(scheiding.size(), 5));
         std::size_t vorige = 0;
         kaart.voor_elke([&](std::size_t plaats) {
             uit.append(document.substr(vorige, begin.bom + plaats - vorige));
-            uit.append(scheiding);
+            uit.append(scheiding_op(plaats));
             vorige = begin.bom + plaats;
         });
         uit.append(document.substr(vorige));
@@ -316,7 +349,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     for (std::size_t i = 0; i < document.size(); ++i) {
         if (kaart.staat(u)) {
             uit.append(document.substr(vorige, i - vorige));
-            uit.append(scheiding);
+            uit.append(scheiding_op(u));
             vorige = i;
         }
         u += utf8_lengte(c, static_cast<unsigned char>(document[i]));

@@ -158,6 +158,20 @@ bool is_inline(std::string_view naam) {
     return std::binary_search(namen.begin(), namen.end(), naam);
 }
 
+bool begint_wit(std::string_view tekst) {
+    std::int32_t c = -1;
+    utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(tekst.data()),
+                     static_cast<utf8proc_ssize_t>(tekst.size()), &c);
+    return c >= 0 && is_wit(c);
+}
+
+bool eindigt_wit(std::string_view tekst) {
+    if (tekst.empty()) return false;
+    std::size_t begin = tekst.size() - 1;
+    while (begin > 0 && (static_cast<unsigned char>(tekst[begin]) & 0xC0) == 0x80) --begin;
+    return begint_wit(tekst.substr(begin));
+}
+
 void woordnaad::element(std::string_view naam) {
     if (!is_inline(naam)) open_ = false;
 }

@@ -34,6 +34,10 @@ private:
     bool open_ = false;  // the text before ended in a letter
 };
 
+// Whether a text begins or ends with white space, as running text reads it.
+bool begint_wit(std::string_view tekst);
+bool eindigt_wit(std::string_view tekst);
+
 // Whether an element of HTML runs on in the line, inside a word too.
 bool is_inline(std::string_view naam);
 

@@ -78,6 +78,8 @@ bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (
 class reekskenmerk {
 public:
     void neem(std::int32_t code_point) {
+        // An opportunity that opties::adresbreuken put in is not there.
+        if (code_point == 0x200B) return;
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
                        : code_point >= 0 && soort_van(code_point) == tekensoort::letter ? std::uint8_t{'a'}
@@ -235,11 +237,15 @@ woordregels regels_van_lopende_tekst(const opties& o) {
     return r;
 }
 
-stroom::stroom(const opties& o) : r_(regels_van_lopende_tekst(o)), hoofdletters_(o.hoofdletters), telling_(o.telling) {}
+stroom::stroom(const opties& o)
+    : r_(regels_van_lopende_tekst(o)),
+      hoofdletters_(o.hoofdletters),
+      adresbreuken_(o.adresbreuken),
+      telling_(o.telling) {}
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
     for (std::size_t i = 0; i < stuk.size(); ++i) {
-        if (!in_reeks_ && !lezer_.houdt_vast()) {
+        if (!in_reeks_ && !lezer_.houdt_vast() && !begin_heel_) {
             i = snel(stuk, i, w, a);
             if (i == stuk.size()) break;
         }
@@ -344,7 +350,11 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
                 aantal = eerder;
                 break;
             }
-            if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) aantal = eerder;
+            if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) {
+                aantal = eerder;
+                // Its break opportunities are the slow way's.
+                if (adresbreuken_) break;
+            }
             i = k;
         }
 
@@ -444,7 +454,8 @@ bool stroom::blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const {
 void stroom::sluit_af(werkplaats& w, afvoer& a) {
     lezer_.sluit_af(
         [&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
-    if (in_reeks_) sluit_reeks(w, a);
+    if (in_reeks_) sluit_reeks(w, a, true);
+    begin_heel_ = eind_heel_ = false;
 }
 
 void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a) {
@@ -454,6 +465,8 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
         return;
     }
     if (!in_reeks_) {
+        reeks_heel_ = begin_heel_;
+        begin_heel_ = false;
         in_reeks_ = true;
         beslist_ = false;
         heel_ = false;
@@ -474,13 +487,17 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
 
 // The stretch held back is known to be an address or not: it goes on to
 // the words, and so does the rest of the stretch as it comes.
-void stroom::beslis(werkplaats& w, afvoer& a) {
+void stroom::beslis(werkplaats& w, afvoer& a, bool laatste) {
     beslist_ = true;
     const std::string_view gelezen(reeks_.data(), reeks_lengte_);
-    heel_ = teken_ && is_heel(gelezen);
+    heel_ = (teken_ && is_heel(gelezen)) || reeks_heel_ || (laatste && eind_heel_);
     reeks_lengte_ = 0;
     if (heel_) {
-        a.tekst(gelezen);
+        if (adresbreuken_) {
+            schrijf_adres(gelezen, a);
+        } else {
+            a.tekst(gelezen);
+        }
         return;
     }
     utf8_lezer opnieuw;
@@ -516,8 +533,39 @@ void stroom::beslis(werkplaats& w, afvoer& a) {
     opnieuw.sluit_af(neem);
 }
 
-void stroom::sluit_reeks(werkplaats& w, afvoer& a) {
-    if (!beslist_) beslis(w, a);
+namespace {
+
+bool is_adresteken(char c) { return c == '/' || c == '.' || c == '-' || c == '_' || c == '@'; }
+// A letter or digit, or a byte of a character past ASCII, taken for a letter.
+bool is_adresletter(char c) {
+    return is_ascii_letter_of_cijfer(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+// An address, a path or other technical text with a break opportunity
+// after each / . - _ @ that stands between what went before and a letter or
+// digit: not inside a pair such as the // after the scheme, not among the
+// signs before the first letter (/etc, (www), never before the end or its
+// punctuation. A second run finds no place: after a sign stands the
+// opportunity, no letter.
+void stroom::schrijf_adres(std::string_view reeks, afvoer& a) {
+    bool letter_gezien = false;
+    std::size_t vorige = 0;
+    for (std::size_t i = 0; i + 1 < reeks.size(); ++i) {
+        letter_gezien = letter_gezien || is_adresletter(reeks[i]);
+        if (!letter_gezien || !is_adresteken(reeks[i]) || !is_adresletter(reeks[i + 1]) ||
+            reeks.substr(i + 1, 3) == "\u200B")
+            continue;
+        a.tekst(reeks.substr(vorige, i + 1 - vorige));
+        a.adresbreuk();
+        vorige = i + 1;
+    }
+    a.tekst(reeks.substr(vorige));
+}
+
+void stroom::sluit_reeks(werkplaats& w, afvoer& a, bool laatste) {
+    if (!beslist_) beslis(w, a, laatste);
     if (in_woord_) sluit_woord(w, a);
     in_reeks_ = false;
 }
@@ -652,18 +700,26 @@ void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::v
     s.sluit_af(w, a);
 }
 
-void vind_breuken(std::string_view tekst, bool vervolg, const opties& o, werkplaats& w,
+void vind_breuken(std::string_view tekst, const knooprand& r, const opties& o, werkplaats& w,
                   std::vector<std::size_t>& breuken) {
-    if (o.telling == nullptr) {
-        vind_breuken(tekst, o, w, breuken);
-        return;
+    woordtelling* const t = o.telling;
+    if (t != nullptr) {
+        detail::teller::begin_tekst(*t);
+        if (r.vervolg) detail::teller::neem_vorige_laatste_terug(*t);
     }
-    woordtelling& t = *o.telling;
-    detail::teller::begin_tekst(t);
-    if (vervolg) detail::teller::neem_vorige_laatste_terug(t);
-    vind_breuken(tekst, o, w, breuken);
-    if (vervolg) detail::teller::neem_eerste_terug(t);
-    detail::teller::sluit_tekst(t, tekst.size());
+    breuken.clear();
+    if (r.adresbreuken != nullptr) r.adresbreuken->clear();
+    afvoer a;
+    a.breuken = &breuken;
+    a.adresbreuken = r.adresbreuken;
+    stroom s(o);
+    s.heel_aan_randen(r.begin_heel, r.eind_heel);
+    s.voeg_toe(tekst, w, a);
+    s.sluit_af(w, a);
+    if (t != nullptr) {
+        if (r.vervolg) detail::teller::neem_eerste_terug(*t);
+        detail::teller::sluit_tekst(*t, tekst.size());
+    }
 }
 
 void sla_tekst_over(const opties& o) {

@@ -78,6 +78,16 @@ struct opties {
     // with a capital after a small letter (GitHub, iOS, McDonald): such words
     // are mostly names and abbreviations. True divides them too.
     bool hoofdletters = false;
+    // Addresses, paths and other technical text, which running text leaves
+    // whole, get a break opportunity without a hyphen after each '/', '.',
+    // '-', '_' and '@' that stands between a letter or digit before it and
+    // one after it (not between the two slashes of //, not among the signs
+    // before the first letter, not before the end): U+200B (zero width
+    // space) in running text, <wbr> in HTML and <wbr/> in XHTML, whatever
+    // the separator. Only the first 4096 bytes of such a stretch get them.
+    // In HTML, a stretch of text beside a <wbr> stays whole, so that a
+    // second run changes nothing.
+    bool adresbreuken = false;
     // Words the author divides otherwise than the rules, used by every call;
     // none when null. The list must outlive the call or, for a tekstafbreker,
     // the tekstafbreker.
