@@ -573,6 +573,39 @@ TEST(AfbreekVerslag, GeenRuis) {
     std::remove(pad.c_str());
 }
 
+// --url-breaks: a break opportunity without a hyphen after / . - _ @ in
+// addresses, paths and technical text, written as each format has it; none
+// between the slashes of //, before the first letter or at the end. A
+// second run changes nothing, and a run without the option leaves alone
+// what the first put in. Off, nothing changes.
+TEST(AfbreekAdressen, Afbreekkansen) {
+    const std::string z = "\u200B";
+    const std::string xhtml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        std::string modus, invoer, uit;
+    } gevallen[] = {
+        {"--text", "Zie https://www.kwistelaar.nl/docs/ en (/usr/share/doc), naam_x@voorbeeld.nl. Ondertussen.\n",
+         "Zie https://" + z + "www." + z + "kwistelaar." + z + "nl/" + z + "docs/ en (/usr/" + z + "share/" + z +
+             "doc), naam_" + z + "x@" + z + "voorbeeld." + z + "nl. On|der|tus|sen.\n"},
+        {"--html", "<p>Zie www.kwistelaar.nl/documentatie/ en <a href=\"x.html\">/etc/hosts</a>, ondertussen.</p>",
+         "<p>Zie www.<wbr>kwistelaar.<wbr>nl/<wbr>documentatie/ en <a href=\"x.html\">/etc/<wbr>hosts</a>, "
+         "on|der|tus|sen.</p>"},
+        {"--html", xhtml + "<body><p>Zie irc.debian.org/documentatie, ondertussen.</p></body></html>",
+         xhtml + "<body><p>Zie irc.<wbr/>debian.<wbr/>org/<wbr/>documentatie, on|der|tus|sen.</p></body></html>"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer({g.modus, "--rules=typografisch", "-s|", "--url-breaks"}, g.invoer);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+        EXPECT_EQ(u.uit, g.uit);
+        EXPECT_EQ(voer({g.modus, "--rules=typografisch", "-s|", "--url-breaks"}, u.uit).uit, u.uit) << g.invoer;
+        EXPECT_EQ(voer({g.modus, "--rules=typografisch", "-s|"}, u.uit).uit, u.uit) << g.invoer;
+        const std::string zonder = voer({g.modus, "--rules=typografisch", "-s|"}, g.invoer).uit;
+        EXPECT_EQ(zonder.find("wbr"), std::string::npos) << zonder;
+        EXPECT_EQ(zonder.find(z), std::string::npos) << zonder;
+    }
+}
+
 TEST(AfbreekVerslag, VerkeerdGebruik) {
     const struct {
         std::vector<std::string> argumenten;

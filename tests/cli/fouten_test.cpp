@@ -526,6 +526,27 @@ TEST(AfbreekVerslag, BoekHeenEnTerug) {
     }
 }
 
+// --url-breaks in a book: <wbr/> in its XHTML, and a second run gives the
+// book back byte for byte.
+TEST(AfbreekAdressen, Boek) {
+    const map m;
+    const std::string boek = m / "boek.epub", een = m / "een.epub", twee = m / "twee.epub";
+    const std::string tekst =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html "
+        "xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Zie www.kwistelaar.nl/documentatie "
+        "en ramen.</p></body></html>";
+    schrijf_boek(boek, {{"mimetype", "application/epub+zip"},
+                        {"META-INF/container.xml", container("OEBPS/boek.opf")},
+                        {"OEBPS/boek.opf", pakket("nl", "h.xhtml")},
+                        {"OEBPS/h.xhtml", tekst}});
+    ASSERT_EQ(voer({"--epub", "--url-breaks", boek, "-o", een}).status, status_alles_afgebroken);
+    EXPECT_EQ(lees_ingang(een, "OEBPS/h.xhtml"),
+              vervangen(vervangen(tekst, "www.kwistelaar.nl/", "www.<wbr/>kwistelaar.<wbr/>nl/<wbr/>"), "ramen",
+                        "ra\xC2\xADmen"));
+    ASSERT_EQ(voer({"--epub", "--url-breaks", een, "-o", twee}).status, status_alles_afgebroken);
+    EXPECT_EQ(lees(twee), lees(een));
+}
+
 // Every place a message shows a name or a value from outside, with each
 // character that a terminal would act on or hide: each is escaped the way
 // --text escapes a file name. XML holds no C0 control, and libzip reads an
