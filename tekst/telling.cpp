@@ -55,7 +55,7 @@ struct woordtelling::binnenkant {
     woordtabel<std::pair<std::size_t, std::size_t>> vormen;  // a form: its word and its index there
     woordtabel<std::size_t> sleutels;                        // a key: its word
     std::vector<gegevens> woorden;
-    std::vector<std::string> namen;
+    std::vector<std::string> namen{""};  // the first for the words before any name
     std::uint32_t bestand = 0;
     std::size_t aantal = 0;
     sleutel s;
@@ -95,7 +95,7 @@ woordtelling& woordtelling::operator=(woordtelling&&) noexcept = default;
 
 void woordtelling::bestand(std::string_view naam) {
     if (b_ == nullptr) b_ = std::make_unique<binnenkant>();
-    if (!b_->namen.empty() && b_->namen[b_->bestand] == naam) return;
+    if (b_->namen[b_->bestand] == naam) return;
     b_->namen.emplace_back(naam);
     b_->bestand = static_cast<std::uint32_t>(b_->namen.size() - 1);
     b_->eerste.gezet = b_->laatste.gezet = b_->vorige.gezet = false;
@@ -165,8 +165,7 @@ std::vector<woordtelling::regel> woordtelling::lijst(bool alles) const {
         r.van = g.uitzondering ? bron::uitzondering : bron::regels;
         r.waarom = waarom;
         r.past_in_lijst = g.past_in_lijst;
-        for (const auto& [bestand, aantal] : g.bestanden)
-            r.bestanden.push_back({b_->namen.empty() ? std::string() : b_->namen[bestand], aantal});
+        for (const auto& [bestand, aantal] : g.bestanden) r.bestanden.push_back({b_->namen[bestand], aantal});
         uit.push_back(std::move(r));
     }
     std::sort(uit.begin(), uit.end(), [](const regel& a, const regel& b) {
