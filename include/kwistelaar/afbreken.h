@@ -144,9 +144,9 @@ public:
     enum class nakijken : unsigned char {
         niet_afgebroken,  // the rules could not divide it (onregelmatig, te_lang)
         onzekere_naad,    // a joint of a compound where the spoken syllables
-                          // have no break (stads|park beside stad-spark): the
+                          // have no break (tand|arts beside tan-darts): the
                           // parts the rules found decided it, and a part found
-                          // wrongly shows there
+                          // wrongly shows there (hierb|oven beside hier-bo-ven)
         zeldzaam_lang,    // of lange_tekens characters or more, at most twice
                           // in the run, with no joint found: a compound whose
                           // parts were not seen
