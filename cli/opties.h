@@ -38,11 +38,12 @@ inline constexpr std::array<optie, 21> optietabel = {{
     // Only as --report=FILE: the next argument, a file to read, must never
     // become the report written over it.
     {"report", 0, argument::alleen_met_is, "BESTAND",
-     "elk verschillend woord dat niet kon worden\n"
-     "afgebroken in BESTAND (TSV, vaakst eerst), met een\n"
-     "regel op de standaardfout als er zulke woorden\n"
-     "waren; alleen zo, met ="},
-    {"report-all", 0, argument::geen, "", "met --report: elk verschillend woord met zijn\nafbreking"},
+     "de woorden die het meest nagekeken moeten worden\n"
+     "in BESTAND (TSV, hoogstens 2000), elk met zijn\n"
+     "hoofdstukken; de eerste kolom, de afbreking, is te\n"
+     "verbeteren en het bestand gaat terug als\n"
+     "--exceptions; alleen zo, met ="},
+    {"report-all", 0, argument::geen, "", "met --report: elk verschillend woord"},
     {"separator", 's', argument::nodig, "TEKST",
      "scheidingsteken (standaard - voor woorden, het\n"
      "zachte afbreekstreepje U+00AD voor tekst en HTML)"},

@@ -346,6 +346,8 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // language than Dutch (nl, nl-BE, ...); without lang a document is Dutch. A
 // word written with references (co&ouml;rdinatie) is divided as it reads.
 // The words are those of running text, and a word never runs on past a tag.
+// A stretch of text right beside a <wbr> stays whole: its author, or a run
+// with o.adresbreuken, broke it already.
 // Unset, o.scheiding is U+00AD in a UTF-8 document and "&#173;" in one that
 // declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
 // put in as it is. A document that declares another encoding comes back
