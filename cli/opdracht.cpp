@@ -60,6 +60,7 @@ int voer_uit_zelf(int argc, char* argv[], std::FILE* in, std::FILE* uit, melder&
     tekstafbreker tekst(i.o);
     const verwerking verwerk = [&](std::FILE* f, const std::string& naam, std::FILE* naar, int& fout_nummer) {
         m.bezig = naam;
+        if (i.o.telling != nullptr) i.o.telling->bestand(naam);
         return i.wijze == modus::html ? breek_document(f, naam, naar, m, i, fout_nummer)
                                       : breek_tekst(f, naam, naar, m, tekst, fout_nummer);
     };

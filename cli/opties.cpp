@@ -217,6 +217,8 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
                 return m.onjuist("ongeldig aantal tekens voor --" + std::string(naam) + ": '" + getoond(optarg) + "'");
         } else if (naam == "caps") {
             i.o.hoofdletters = true;
+        } else if (naam == "url-breaks") {
+            i.o.adresbreuken = true;
         } else if (naam == "exceptions") {
             i.uitzonderingsbestanden.push_back(optarg);
         } else if (naam == "output") {

@@ -27,7 +27,7 @@ struct optie {
 };
 
 // clang-format off
-inline constexpr std::array<optie, 25> optietabel = {{
+inline constexpr std::array<optie, 26> optietabel = {{
     {"text", 't', argument::geen, "", "lopende tekst afbreken"},
     {"html", 0, argument::geen, "", "HTML- of XHTML-documenten afbreken"},
     {"epub", 0, argument::geen, "", "een EPUB-boek afbreken; vraagt -o of --in-place"},
@@ -57,11 +57,12 @@ inline constexpr std::array<optie, 25> optietabel = {{
     // Only as --report=FILE: the next argument, a file to read, must never
     // become the report written over it.
     {"report", 0, argument::alleen_met_is, "BESTAND",
-     "elk verschillend woord dat niet kon worden\n"
-     "afgebroken in BESTAND (TSV, vaakst eerst), met een\n"
-     "regel op de standaardfout als er zulke woorden\n"
-     "waren; alleen zo, met ="},
-    {"report-all", 0, argument::geen, "", "met --report: elk verschillend woord met zijn\nafbreking"},
+     "de woorden die het meest nagekeken moeten worden\n"
+     "in BESTAND (TSV, hoogstens 2000), elk met zijn\n"
+     "hoofdstukken; de eerste kolom, de afbreking, is te\n"
+     "verbeteren en het bestand gaat terug als\n"
+     "--exceptions; alleen zo, met ="},
+    {"report-all", 0, argument::geen, "", "met --report: elk verschillend woord"},
     {"separator", 's', argument::nodig, "TEKST",
      "scheidingsteken (standaard - voor woorden, het\n"
      "zachte afbreekstreepje U+00AD voor tekst en HTML)"},
@@ -73,6 +74,11 @@ inline constexpr std::array<optie, 25> optietabel = {{
     {"caps", 0, argument::geen, "",
      "met --text ook woorden in hoofdletters of met een\n"
      "hoofdletter na een kleine letter afbreken"},
+    {"url-breaks", 0, argument::geen, "",
+     "web- en e-mailadressen, paden en andere technische\n"
+     "tekst, die heel blijven, een afbreekkans zonder\n"
+     "streepje geven na / . - _ en @: <wbr> in HTML,\n"
+     "<wbr/> in XHTML, U+200B in tekst"},
     {"rules", 0, argument::nodig, "REGELS",
      "lettergrepen: gesproken lettergrepen (standaard\n"
      "voor woorden); typografisch: zoals gedrukt\n"

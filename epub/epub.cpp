@@ -419,6 +419,7 @@ std::string afbreken_epub(std::string_view boek, const opties& o, epub_verslag& 
             return onveranderd(boek, v, l == lezing::te_groot ? epub_afloop::te_groot : epub_afloop::onleesbaar,
                                l == lezing::te_groot ? te_groot_melding(z, rauw, d->naam, u)
                                                      : d->naam + " kon niet worden gelezen of uitgepakt");
+        if (o.telling != nullptr) o.telling->bestand(d->naam);
         const opties& od = koppen.count(d->naam) > 0 ? kop_opties : o;
         std::string uit = d->soort == "text/html" ? afbreken_html_tot(inhoud, od, verslag.verslag, tot)
                                                   : afbreken_xml(inhoud, od, nederlands, verslag.verslag, tot);

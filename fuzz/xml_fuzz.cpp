@@ -28,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((h >> 25) % 2 == 0) o.telling = &telling;
     kwistelaar::html_verslag verslag;
     const std::string uit = kwistelaar::afbreken_html(document, o, verslag);
+    // The report of what was counted, pieces taken back and all.
+    for (const bool alles : {false, true}) {
+        for (const kwistelaar::woordtelling::regel& r : telling.lijst(alles))
+            eis(r.aantal > 0 && !r.bestanden.empty(), "a word in the report that was not counted");
+    }
     eis(kwistelaar::fuzz::zonder(uit, scheiding) == document,
         "the XML path changed the document beyond its separators");
     if (verslag.soort != kwistelaar::html_afloop::afgebroken) eis(uit == document, "a document left alone was changed");

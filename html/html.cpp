@@ -3,6 +3,7 @@
 // so that every other byte stays as it was.
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -163,6 +164,10 @@ public:
     explicit breukenkaart(std::size_t lengte) : woorden_(lengte / 64 + 1, 0) {}
     void zet(std::size_t plaats) { woorden_[plaats / 64] |= std::uint64_t{1} << (plaats % 64); }
     bool staat(std::size_t plaats) const { return (woorden_[plaats / 64] >> (plaats % 64)) & 1u; }
+    // Takes the places of another map of the same length too.
+    void voeg_bij(const breukenkaart& ander) {
+        for (std::size_t w = 0; w < woorden_.size() && w < ander.woorden_.size(); ++w) woorden_[w] |= ander.woorden_[w];
+    }
     // Calls neem(plaats) for every place set, ascending.
     template <class F>
     void voor_elke(F&& neem) const {
@@ -198,9 +203,22 @@ bool markeer_streepjes(const GumboNode* document, std::string_view bron, breuken
     return gevonden;
 }
 
-// Marks the breaks of every text node in Dutch prose.
+// Whether the node beside n, one back or one on, is a <wbr>.
+bool wbr_ernaast(const GumboNode* n, int stap) {
+    const GumboNode* ouder = n->parent;
+    if (ouder == nullptr) return false;
+    const GumboVector& k = kinderen_van(ouder);
+    const std::size_t i = n->index_within_parent;
+    if (i >= k.length || k.data[i] != n) return false;
+    if ((stap < 0 && i == 0) || (stap > 0 && i + 1 >= k.length)) return false;
+    const auto* buur = static_cast<const GumboNode*>(k.data[stap < 0 ? i - 1 : i + 1]);
+    return buur->type == GUMBO_NODE_ELEMENT && buur->v.element.tag == GUMBO_TAG_WBR;
+}
+
+// Marks the breaks of every text node in Dutch prose, and in `adres` those
+// of opties::adresbreuken.
 void markeer_breuken(const GumboNode* document, std::string_view bron, const opties& o, breukenkaart& kaart,
-                     bool& nederlands_gezien) {
+                     breukenkaart& adres, bool& nederlands_gezien) {
     // The elements gone into that set a language, each with the language
     // around it, to take back on leaving it.
     struct taalwissel {
@@ -214,13 +232,18 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
     const GumboNode* kop = nullptr;      // the heading gone into, whose text keeps kop_opties's breaks
     const GumboNode* kop_uit = nullptr;  // a block inside a heading h1 to h6, which ends it (see beeindigt_kopregel)
     knooptekst k;
+    woordnaad naad;
     werkplaats& w = eigen_werkplaats();
-    std::vector<std::size_t> breuken;
+    std::vector<std::size_t> breuken, adresbreuken;
     auto bezoek = [&](const GumboNode* n) {
         if (n->type == GUMBO_NODE_ELEMENT) {
-            if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) return stap::verder;
+            if (slaat_over(n->v.element) || overgeslagen(n->v.element, lijst)) {
+                naad.grens();
+                return stap::verder;
+            }
             const GumboElement& e = n->v.element;
             const std::string_view naam = e.tag != GUMBO_TAG_UNKNOWN ? gumbo_normalized_tagname(e.tag) : "";
+            naad.element(gumbo_normalized_tagname(e.tag));
             if (e.children.length > 0) {
                 if (kop == nullptr && is_kop_element(e)) {
                     kop = n;
@@ -238,24 +261,44 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
         }
         if (n->type == GUMBO_NODE_DOCUMENT) return stap::erin;
         // Comments, CDATA, blanks, and template content stay as they are.
-        if (n->type != GUMBO_NODE_TEXT || !nederlands) return stap::verder;
+        if (n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) naad.grens();
+        if (n->type != GUMBO_NODE_TEXT) return stap::verder;
+        const bool in_kop = kop != nullptr && kop_uit == nullptr;
+        // Text in another language, or in a heading kept whole, is still the
+        // neighbour of a word split by markup beside it.
+        if (!nederlands || (in_kop && kop_opties.soorten == 0)) {
+            naad.tekst(n->v.text.text);
+            sla_tekst_over(o);
+            return stap::verder;
+        }
         // Text the parser made up itself, such as the prompt of <isindex>,
         // has no source in the document.
         const GumboStringPiece& stuk = n->v.text.original_text;
         const auto begin = reinterpret_cast<std::uintptr_t>(stuk.data) - reinterpret_cast<std::uintptr_t>(bron.data());
         if (stuk.length == 0 || begin > bron.size() || stuk.length > bron.size() - begin) return stap::verder;
-        const bool in_kop = kop != nullptr && kop_uit == nullptr;
-        if (in_kop && kop_opties.soorten == 0) return stap::verder;
-        if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) return stap::verder;
+        if (!k.lees(bron.substr(begin, stuk.length), n->v.text.text)) {
+            naad.grens();
+            sla_tekst_over(o);
+            return stap::verder;
+        }
         nederlands_gezien = true;
-        vind_breuken(k.tekst(), in_kop ? kop_opties : o, w, breuken);
-        for (const std::size_t b : breuken) {
-            const std::size_t plaats = k.bron_van(b);
-            if (plaats != knooptekst::geen_plaats) kaart.zet(begin + plaats);
+        knooprand rand;
+        rand.vervolg = naad.tekst(k.tekst());
+        rand.begin_heel = wbr_ernaast(n, -1) && !begint_wit(k.tekst());
+        rand.eind_heel = wbr_ernaast(n, 1) && !eindigt_wit(k.tekst());
+        rand.adresbreuken = o.adresbreuken ? &adresbreuken : nullptr;
+        vind_breuken(k.tekst(), rand, in_kop ? kop_opties : o, w, breuken);
+        // Both ascending, and never the same place: asked in one order.
+        std::size_t a = 0;
+        for (std::size_t z = 0; z < breuken.size() || a < adresbreuken.size();) {
+            const bool is_adres = z == breuken.size() || (a < adresbreuken.size() && adresbreuken[a] < breuken[z]);
+            const std::size_t plaats = k.bron_van(is_adres ? adresbreuken[a++] : breuken[z++]);
+            if (plaats != knooptekst::geen_plaats) (is_adres ? adres : kaart).zet(begin + plaats);
         }
         return stap::verder;
     };
     auto verlaat = [&](const GumboNode* n) {
+        if (n->type == GUMBO_NODE_ELEMENT) naad.element(gumbo_normalized_tagname(n->v.element.tag));
         if (n == kop_uit) kop_uit = nullptr;
         if (n == kop) kop = nullptr;
         if (!wissels.empty() && wissels.back().knoop == n) {
@@ -263,6 +306,7 @@ void markeer_breuken(const GumboNode* document, std::string_view bron, const opt
             wissels.pop_back();
         }
     };
+
     doorloop(document, bezoek, verlaat);
 }
 
@@ -359,18 +403,24 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     const std::string_view scheiding =
         o.scheiding.value_or(c == codering::utf8 ? standaard_tekst.scheiding : standaard_scheiding_8bit);
     breukenkaart kaart(gelezen.size());
-    markeer_breuken(boom->document, gelezen, o, kaart, verslag.nederlands);
+    breukenkaart adres(o.adresbreuken ? gelezen.size() : 0);
+    markeer_breuken(boom->document, gelezen, o, kaart, adres, verslag.nederlands);
     p.geef_vrij();
+    // Every place in one map, each with its own separator.
+    if (o.adresbreuken) kaart.voeg_bij(adres);
+    const auto scheiding_op = [&](std::size_t plaats) {
+        return o.adresbreuken && adres.staat(plaats) ? std::string_view("<wbr>") : scheiding;
+    };
 
     std::string uit;
     if (c == codering::utf8) {
         std::size_t aantal = 0;
         kaart.voor_elke([&](std::size_t) { ++aantal; });
-        uit.reserve(document.size() + aantal * scheiding.size());
+        uit.reserve(document.size() + aantal * std::max<std::size_t>(scheiding.size(), 5));
         std::size_t vorige = 0;
         kaart.voor_elke([&](std::size_t plaats) {
             uit.append(document.substr(vorige, begin.bom + plaats - vorige));
-            uit.append(scheiding);
+            uit.append(scheiding_op(plaats));
             vorige = begin.bom + plaats;
         });
         uit.append(document.substr(vorige));
@@ -384,7 +434,7 @@ std::string afbreken_html_tot(std::string_view document, const opties& o, html_v
     for (std::size_t i = 0; i < document.size(); ++i) {
         if (kaart.staat(u)) {
             uit.append(document.substr(vorige, i - vorige));
-            uit.append(scheiding);
+            uit.append(scheiding_op(u));
             vorige = i;
         }
         u += utf8_lengte(c, static_cast<unsigned char>(document[i]));

@@ -148,6 +148,44 @@ bool is_vervangbaar(std::string_view tekst, std::size_t n) {
 
 }  // namespace
 
+bool is_inline(std::string_view naam) {
+    // Sorted, for a binary search.
+    static constexpr std::array<std::string_view, 25> namen = {
+        "a",    "abbr", "b",    "bdi", "bdo",   "cite", "data",   "del", "dfn", "em",   "font", "i",   "ins",
+        "mark", "q",    "ruby", "s",   "small", "span", "strong", "sub", "sup", "time", "u",    "wbr",
+    };
+    static_assert(std::is_sorted(namen.begin(), namen.end()));
+    return std::binary_search(namen.begin(), namen.end(), naam);
+}
+
+bool begint_wit(std::string_view tekst) {
+    std::int32_t c = -1;
+    utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(tekst.data()),
+                     static_cast<utf8proc_ssize_t>(tekst.size()), &c);
+    return c >= 0 && is_wit(c);
+}
+
+bool eindigt_wit(std::string_view tekst) {
+    if (tekst.empty()) return false;
+    std::size_t begin = tekst.size() - 1;
+    while (begin > 0 && (static_cast<unsigned char>(tekst[begin]) & 0xC0) == 0x80) --begin;
+    return begint_wit(tekst.substr(begin));
+}
+
+void woordnaad::element(std::string_view naam) {
+    if (!is_inline(naam)) open_ = false;
+}
+
+bool woordnaad::tekst(std::string_view t) {
+    if (t.empty()) return false;
+    const bool vervolg = open_ && begint_met_letter(t);
+    // The last character: back over the bytes that continue it.
+    std::size_t begin = t.size() - 1;
+    while (begin > 0 && (static_cast<unsigned char>(t[begin]) & 0xC0) == 0x80) --begin;
+    open_ = begint_met_letter(t.substr(begin));
+    return vervolg;
+}
+
 std::size_t lees_verwijzing(std::string_view bron, std::string& uit) {
     if (bron.size() < 2) return 0;
     return bron[1] == '#' ? lees_getal(bron, uit) : lees_naam(bron, uit);

@@ -16,6 +16,31 @@ namespace kwistelaar {
 // takes, or 0 when the '&' starts none.
 std::size_t lees_verwijzing(std::string_view bron, std::string& uit);
 
+// Whether a text goes on with the word that the text before it ended in:
+// with only inline markup between, as in <b>ge</b>zellig or a drop
+// capital's <span>O</span>ndertussen, the two are pieces of one word,
+// which a word count leaves out. Elements are told by their local name.
+class woordnaad {
+public:
+    // An element begins or ends; one that is not inline parts the words
+    // around it.
+    void element(std::string_view naam);
+    // Markup or text that is not read parts them too.
+    void grens() { open_ = false; }
+    // The next text: whether it goes on with the word before it.
+    bool tekst(std::string_view t);
+
+private:
+    bool open_ = false;  // the text before ended in a letter
+};
+
+// Whether a text begins or ends with white space, as running text reads it.
+bool begint_wit(std::string_view tekst);
+bool eindigt_wit(std::string_view tekst);
+
+// Whether an element of HTML runs on in the line, inside a word too.
+bool is_inline(std::string_view naam);
+
 class knooptekst {
 public:
     // Reads the source of a text node, `bron`, which the parser read as

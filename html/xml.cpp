@@ -138,8 +138,11 @@ struct lezer {
     bool in_cdata = false;
     std::string tekst;
     std::vector<stuk> stukken;
-    std::vector<std::size_t> breuken;   // in tekst, from vind_breuken
-    std::vector<std::size_t> plaatsen;  // in bron, ascending
+    woordnaad naad;
+    std::vector<std::size_t> breuken;                      // in tekst, from vind_breuken
+    std::vector<std::size_t> plaatsen;                     // in bron, ascending
+    std::vector<std::size_t> adresbreuken, adresplaatsen;  // the same for opties::adresbreuken
+    bool na_wbr = false;                                   // the last markup ended a <wbr/>
     std::string verwijzing;
     werkplaats* w = nullptr;
     begroting b;
@@ -193,27 +196,39 @@ struct lezer {
 
     // The text gathered since the last markup is complete: its breaks go
     // back into the source.
-    void sluit() {
+    void sluit(bool voor_wbr = false) {
         if (tekst.empty() || te_zwaar) {
             binnen_begroting();
             return;
         }
         nederlands_gezien = true;
-        vind_breuken(tekst, !stapel.empty() && stapel.back().kop ? kop_opties : *o, *w, breuken);
+        knooprand rand;
+        rand.vervolg = naad.tekst(tekst);
+        rand.begin_heel = na_wbr && !begint_wit(tekst);
+        rand.eind_heel = voor_wbr && !eindigt_wit(tekst);
+        rand.adresbreuken = o->adresbreuken ? &adresbreuken : nullptr;
+        na_wbr = false;
+        vind_breuken(tekst, rand, !stapel.empty() && stapel.back().kop ? kop_opties : *o, *w, breuken);
+        zet_in_bron(breuken, plaatsen);
+        if (o->adresbreuken) zet_in_bron(adresbreuken, adresplaatsen);
+        tekst.clear();
+        stukken.clear();
+        binnen_begroting();
+    }
+
+    // Breaks in the text as places in the source.
+    void zet_in_bron(const std::vector<std::size_t>& in_tekst, std::vector<std::size_t>& in_bron) const {
         std::size_t s = 0;
-        for (const std::size_t b : breuken) {
+        for (const std::size_t b : in_tekst) {
             while (s + 1 < stukken.size() && stukken[s].tekst_eind <= b) ++s;
             const stuk& k = stukken[s];
             if (b < k.tekst_begin || b >= k.tekst_eind) continue;
             if (k.gelijk) {
-                plaatsen.push_back(k.bron_begin + (b - k.tekst_begin));
+                in_bron.push_back(k.bron_begin + (b - k.tekst_begin));
             } else if (k.met_bron && b == k.tekst_begin) {
-                plaatsen.push_back(k.bron_begin);
+                in_bron.push_back(k.bron_begin);
             }
         }
-        tekst.clear();
-        stukken.clear();
-        binnen_begroting();
     }
 
     std::size_t plaats() const {
@@ -230,7 +245,10 @@ lezer& van(void* gebruiker) { return *static_cast<lezer*>(gebruiker); }
 
 void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char** attributen) {
     lezer& l = van(gebruiker);
-    l.sluit();
+    const std::string_view volledige_naam = naam;
+    const std::size_t scheiding = volledige_naam.find(scheider);
+    l.sluit(volledige_naam.substr(scheiding == std::string_view::npos ? 0 : scheiding + 1) == "wbr");
+    l.na_wbr = false;
     if (!l.binnen_begroting()) return;
     const element ouder = l.stapel.empty() ? element{false, l.buiten_nederlands} : l.stapel.back();
     element e = ouder;
@@ -261,6 +279,7 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
         // namespace is read as XHTML.
         e.overslaan =
             (!ruimte.empty() && ruimte != xhtml) || is_geen_proza(lokaal) || l.lijst.past(lokaal, klassen, id);
+        if (!e.overslaan) l.naad.element(lokaal);
         if (!e.kop && is_kop(lokaal, epub_type, klassen)) {
             e.kop = true;
             e.kopregel = is_kopregel(lokaal);
@@ -274,12 +293,18 @@ void XMLCALL begin_element(void* gebruiker, const XML_Char* naam, const XML_Char
             e.nederlands = t == taal::nederlands;
         }
     }
+    if (e.overslaan) l.naad.grens();
     l.stapel.push_back(e);
 }
 
-void XMLCALL einde_element(void* gebruiker, const XML_Char*) {
+void XMLCALL einde_element(void* gebruiker, const XML_Char* naam) {
     lezer& l = van(gebruiker);
     l.sluit();
+    const std::string_view volledig = naam;
+    const std::size_t s = volledig.find(scheider);
+    const std::string_view lokaal = s == std::string_view::npos ? volledig : volledig.substr(s + 1);
+    l.naad.element(lokaal);
+    l.na_wbr = lokaal == "wbr";
     if (!l.stapel.empty()) l.stapel.pop_back();
 }
 
@@ -328,6 +353,7 @@ void XMLCALL overgeslagen_entiteit(void* gebruiker, const XML_Char*, int paramet
 void XMLCALL begin_cdata(void* gebruiker) {
     lezer& l = van(gebruiker);
     l.sluit();
+    l.naad.grens();
     l.in_cdata = true;
 }
 
@@ -336,8 +362,14 @@ void XMLCALL einde_cdata(void* gebruiker) {
     l.in_cdata = false;
 }
 
-void XMLCALL opmaak(void* gebruiker, const XML_Char*) { van(gebruiker).sluit(); }
-void XMLCALL instructie(void* gebruiker, const XML_Char*, const XML_Char*) { van(gebruiker).sluit(); }
+void XMLCALL opmaak(void* gebruiker, const XML_Char*) {
+    van(gebruiker).sluit();
+    van(gebruiker).na_wbr = false;
+}
+void XMLCALL instructie(void* gebruiker, const XML_Char*, const XML_Char*) {
+    van(gebruiker).sluit();
+    van(gebruiker).na_wbr = false;
+}
 
 std::string onveranderd(std::string_view document, html_verslag& verslag, html_afloop soort) {
     verslag.soort = soort;
@@ -480,13 +512,18 @@ std::string lees_xml(std::string_view document, const opties& o, bool nederlands
         return uit;
     }
     const std::string_view scheiding = o.scheiding.value_or(standaard_tekst.scheiding);
+    constexpr std::string_view wbr = "<wbr/>";
     std::string uit;
-    uit.reserve(document.size() + l.plaatsen.size() * scheiding.size());
+    uit.reserve(document.size() + l.plaatsen.size() * scheiding.size() + l.adresplaatsen.size() * wbr.size());
     std::size_t vorige = 0;
-    for (const std::size_t p : l.plaatsen) {
-        const std::size_t plaats = begin.bom + p;
+    // The two lists, each ascending, at once: no place is in both, as an
+    // address is not divided.
+    std::size_t a = 0;
+    for (std::size_t z = 0; z < l.plaatsen.size() || a < l.adresplaatsen.size();) {
+        const bool adres = z == l.plaatsen.size() || (a < l.adresplaatsen.size() && l.adresplaatsen[a] < l.plaatsen[z]);
+        const std::size_t plaats = begin.bom + (adres ? l.adresplaatsen[a++] : l.plaatsen[z++]);
         uit.append(document.substr(vorige, plaats - vorige));
-        uit.append(scheiding);
+        uit.append(adres ? wbr : scheiding);
         vorige = plaats;
     }
     uit.append(document.substr(vorige));

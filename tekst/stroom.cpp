@@ -78,6 +78,8 @@ bool is_ascii_letter_of_cijfer(unsigned char c) { return is_ascii_letter(c) || (
 class reekskenmerk {
 public:
     void neem(std::int32_t code_point) {
+        // An opportunity that opties::adresbreuken put in is not there.
+        if (code_point == 0x200B) return;
         // Past ASCII only whether it is a letter matters: a letter counts as 'a'.
         const auto c = code_point >= 0 && code_point < 0x80 ? static_cast<std::uint8_t>(code_point)
                        : code_point >= 0 && soort_van(code_point) == tekensoort::letter ? std::uint8_t{'a'}
@@ -235,11 +237,15 @@ woordregels regels_van_lopende_tekst(const opties& o) {
     return r;
 }
 
-stroom::stroom(const opties& o) : r_(regels_van_lopende_tekst(o)), hoofdletters_(o.hoofdletters), telling_(o.telling) {}
+stroom::stroom(const opties& o)
+    : r_(regels_van_lopende_tekst(o)),
+      hoofdletters_(o.hoofdletters),
+      adresbreuken_(o.adresbreuken),
+      telling_(o.telling) {}
 
 void stroom::voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a) {
     for (std::size_t i = 0; i < stuk.size(); ++i) {
-        if (!in_reeks_ && !lezer_.houdt_vast()) {
+        if (!in_reeks_ && !lezer_.houdt_vast() && !begin_heel_) {
             i = snel(stuk, i, w, a);
             if (i == stuk.size()) break;
         }
@@ -344,7 +350,11 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
                 aantal = eerder;
                 break;
             }
-            if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) aantal = eerder;
+            if ((tekens & reeksteken) != 0 && is_ascii_heel({p + i, k - i})) {
+                aantal = eerder;
+                // Its break opportunities are the slow way's.
+                if (adresbreuken_) break;
+            }
             i = k;
         }
 
@@ -368,7 +378,9 @@ std::size_t stroom::snel(std::string_view stuk, std::size_t i, werkplaats& w, af
         // Counted only now: a stretch may yet turn out to stay whole, or be
         // read again the slow way.
         if (telling_ != nullptr) {
-            for (std::size_t j = 0; j < aantal; ++j) tel(woorden[j], true, w);
+            // Everything up to p + i is passed on.
+            for (std::size_t j = 0; j < aantal; ++j)
+                tel(woorden[j], a.geschreven - static_cast<std::size_t>(p + i - woorden[j].data()), true, w);
         }
         if (!vol) return i;
     }
@@ -389,8 +401,16 @@ void stroom::breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& 
 }
 
 // What the rules make of a word, for the telling; asked again, since only
-// a report costs this.
-void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
+// a report costs this, and only for a form not seen before.
+void stroom::tel(std::string_view woord, std::size_t begin, bool ascii, werkplaats& w) {
+    std::size_t tekens = woord.size();
+    if (!ascii)
+        tekens = static_cast<std::size_t>(std::count_if(
+            woord.begin(), woord.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    // No break, the rules' or an entry's, can part it: nothing to review.
+    if (tekens < r_.min_links + r_.min_rechts) return;
+    const std::size_t eind = begin + woord.size();
+    if (detail::teller::bekend(*telling_, woord, begin, eind)) return;
     const woorddeling d = deel(woord, r_, w, ascii);
     telbreuken_.clear();
     telsoorten_.clear();
@@ -399,7 +419,30 @@ void stroom::tel(std::string_view woord, bool ascii, werkplaats& w) {
         telbreuken_.push_back(b.byte);
         telsoorten_.push_back(b.soort);
     });
-    detail::teller::tel(*telling_, woord, d.soort, telbreuken_, telsoorten_);
+    detail::getelde g;
+    g.soort = d.soort;
+    g.uitzondering = d.van == herkomst::uitzondering;
+    g.tekens = tekens;
+    g.naad = std::find(telsoorten_.begin(), telsoorten_.end(), breeksoort::naad) != telsoorten_.end();
+    if (g.naad) {
+        // A joint where the spoken syllables have none: the parts decided.
+        woordregels gesproken = r_;
+        gesproken.lijst = nullptr;
+        gesproken.regels = regelset::lettergrepen;
+        gesproken.soorten = alle_soorten;
+        gesproken.min_links = gesproken.min_rechts = 1;
+        spreekbreuken_.clear();
+        voor_elke_breuk(w, deel(woord, gesproken, w, ascii), gesproken,
+                        [&](const breuk& b) { spreekbreuken_.push_back(b.byte); });
+        for (std::size_t k = 0; k < telbreuken_.size(); ++k) {
+            if (telsoorten_[k] == breeksoort::naad &&
+                std::find(spreekbreuken_.begin(), spreekbreuken_.end(), telbreuken_[k]) == spreekbreuken_.end())
+                g.onzekere_naad = true;
+        }
+    }
+    g.breuken = telbreuken_;
+    g.soorten = telsoorten_;
+    detail::teller::nieuw(*telling_, woord, begin, eind, g);
 }
 
 // Capitals mostly name something: a word all in capitals (AOW, NAVO) or with
@@ -411,7 +454,8 @@ bool stroom::blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const {
 void stroom::sluit_af(werkplaats& w, afvoer& a) {
     lezer_.sluit_af(
         [&](std::int32_t code_point, const char* bytes, std::size_t n) { neem(code_point, bytes, n, w, a); });
-    if (in_reeks_) sluit_reeks(w, a);
+    if (in_reeks_) sluit_reeks(w, a, true);
+    begin_heel_ = eind_heel_ = false;
 }
 
 void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a) {
@@ -421,6 +465,8 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
         return;
     }
     if (!in_reeks_) {
+        reeks_heel_ = begin_heel_;
+        begin_heel_ = false;
         in_reeks_ = true;
         beslist_ = false;
         heel_ = false;
@@ -441,13 +487,17 @@ void stroom::neem(std::int32_t code_point, const char* bytes, std::size_t n, wer
 
 // The stretch held back is known to be an address or not: it goes on to
 // the words, and so does the rest of the stretch as it comes.
-void stroom::beslis(werkplaats& w, afvoer& a) {
+void stroom::beslis(werkplaats& w, afvoer& a, bool laatste) {
     beslist_ = true;
     const std::string_view gelezen(reeks_.data(), reeks_lengte_);
-    heel_ = teken_ && is_heel(gelezen);
+    heel_ = (teken_ && is_heel(gelezen)) || reeks_heel_ || (laatste && eind_heel_);
     reeks_lengte_ = 0;
     if (heel_) {
-        a.tekst(gelezen);
+        if (adresbreuken_) {
+            schrijf_adres(gelezen, a);
+        } else {
+            a.tekst(gelezen);
+        }
         return;
     }
     utf8_lezer opnieuw;
@@ -483,8 +533,39 @@ void stroom::beslis(werkplaats& w, afvoer& a) {
     opnieuw.sluit_af(neem);
 }
 
-void stroom::sluit_reeks(werkplaats& w, afvoer& a) {
-    if (!beslist_) beslis(w, a);
+namespace {
+
+bool is_adresteken(char c) { return c == '/' || c == '.' || c == '-' || c == '_' || c == '@'; }
+// A letter or digit, or a byte of a character past ASCII, taken for a letter.
+bool is_adresletter(char c) {
+    return is_ascii_letter_of_cijfer(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+// An address, a path or other technical text with a break opportunity
+// after each / . - _ @ that stands between what went before and a letter or
+// digit: not inside a pair such as the // after the scheme, not among the
+// signs before the first letter (/etc, (www), never before the end or its
+// punctuation. A second run finds no place: after a sign stands the
+// opportunity, no letter.
+void stroom::schrijf_adres(std::string_view reeks, afvoer& a) {
+    bool letter_gezien = false;
+    std::size_t vorige = 0;
+    for (std::size_t i = 0; i + 1 < reeks.size(); ++i) {
+        letter_gezien = letter_gezien || is_adresletter(reeks[i]);
+        if (!letter_gezien || !is_adresteken(reeks[i]) || !is_adresletter(reeks[i + 1]) ||
+            reeks.substr(i + 1, 3) == "\u200B")
+            continue;
+        a.tekst(reeks.substr(vorige, i + 1 - vorige));
+        a.adresbreuk();
+        vorige = i + 1;
+    }
+    a.tekst(reeks.substr(vorige));
+}
+
+void stroom::sluit_reeks(werkplaats& w, afvoer& a, bool laatste) {
+    if (!beslist_) beslis(w, a, laatste);
     if (in_woord_) sluit_woord(w, a);
     in_reeks_ = false;
 }
@@ -585,6 +666,7 @@ void stroom::voeg_aan_woord_toe(std::string_view stuk, afvoer& a) {
 void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     in_woord_ = false;
     if (te_lang_) return;
+    const std::size_t begin = a.geschreven;
     // Control characters after the last letter follow the word.
     const std::size_t lengte = stuur_open_ ? stuur_begin_ : woord_lengte_;
     const std::string_view gelezen(woord_.data(), lengte);
@@ -606,7 +688,7 @@ void stroom::sluit_woord(werkplaats& w, afvoer& a) {
     });
     a.tekst({vorige, static_cast<std::size_t>(gelezen.data() + gelezen.size() - vorige)});
     a.tekst(erna);
-    if (telling_ != nullptr) tel(gelezen, false, w);
+    if (telling_ != nullptr) tel(gelezen, begin, false, w);
 }
 
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken) {
@@ -616,6 +698,34 @@ void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::v
     stroom s(o);
     s.voeg_toe(tekst, w, a);
     s.sluit_af(w, a);
+}
+
+void vind_breuken(std::string_view tekst, const knooprand& r, const opties& o, werkplaats& w,
+                  std::vector<std::size_t>& breuken) {
+    woordtelling* const t = o.telling;
+    if (t != nullptr) {
+        detail::teller::begin_tekst(*t);
+        if (r.vervolg) detail::teller::neem_vorige_laatste_terug(*t);
+    }
+    breuken.clear();
+    if (r.adresbreuken != nullptr) r.adresbreuken->clear();
+    afvoer a;
+    a.breuken = &breuken;
+    a.adresbreuken = r.adresbreuken;
+    stroom s(o);
+    s.heel_aan_randen(r.begin_heel, r.eind_heel);
+    s.voeg_toe(tekst, w, a);
+    s.sluit_af(w, a);
+    if (t != nullptr) {
+        if (r.vervolg) detail::teller::neem_eerste_terug(*t);
+        detail::teller::sluit_tekst(*t, tekst.size());
+    }
+}
+
+void sla_tekst_over(const opties& o) {
+    if (o.telling == nullptr) return;
+    detail::teller::begin_tekst(*o.telling);
+    detail::teller::sluit_tekst(*o.telling, static_cast<std::size_t>(-1));
 }
 
 }  // namespace kwistelaar

@@ -22,6 +22,10 @@ struct afvoer {
     std::string* uit = nullptr;
     std::vector<std::size_t>* breuken = nullptr;
     std::string_view scheiding;
+    // The break opportunities of opties::adresbreuken: their own separator,
+    // or their own offsets.
+    std::string_view adresscheiding = "\u200B";
+    std::vector<std::size_t>* adresbreuken = nullptr;
     std::size_t geschreven = 0;  // bytes of the text passed on so far
 
     void tekst(std::string_view s) {
@@ -35,6 +39,13 @@ struct afvoer {
             breuken->push_back(geschreven);
         }
     }
+    void adresbreuk() {
+        if (uit != nullptr) {
+            uit->append(adresscheiding);
+        } else if (adresbreuken != nullptr) {
+            adresbreuken->push_back(geschreven);
+        }
+    }
     // The text with a break before each of the places given, which point
     // into it, ascending.
     void tekst_met_breuken(std::string_view s, std::span<const char* const> plaatsen);
@@ -46,6 +57,12 @@ public:
     explicit stroom(const opties& o);
 
     void voeg_toe(std::string_view stuk, werkplaats& w, afvoer& a);
+    // The stretch the next text begins with, or the one it ends with, goes
+    // on past it, in a text of HTML beside a <wbr>: it stays whole.
+    void heel_aan_randen(bool begin, bool eind) {
+        begin_heel_ = begin;
+        eind_heel_ = eind;
+    }
     // The text is complete; the next piece starts a new one.
     void sluit_af(werkplaats& w, afvoer& a);
 
@@ -54,8 +71,9 @@ private:
     template <class F>
     void breek_woord(std::string_view woord, bool ascii, werkplaats& w, F&& bij_breuk);
     void neem(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
-    void beslis(werkplaats& w, afvoer& a);
-    void sluit_reeks(werkplaats& w, afvoer& a);
+    void beslis(werkplaats& w, afvoer& a, bool laatste = false);
+    void sluit_reeks(werkplaats& w, afvoer& a, bool laatste = false);
+    void schrijf_adres(std::string_view reeks, afvoer& a);
     void neem_beslist(std::int32_t code_point, const char* bytes, std::size_t n, werkplaats& w, afvoer& a);
     void sluit_woord(werkplaats& w, afvoer& a);
     void begin_woord();
@@ -69,13 +87,18 @@ private:
     bool blijft_heel(bool hoofd, bool klein, bool hoofd_na_klein) const;
     void neem_ascii_letters(std::string_view letters, afvoer& a);
     void voeg_aan_woord_toe(std::string_view stuk, afvoer& a);
-    void tel(std::string_view woord, bool ascii, werkplaats& w);
+    void tel(std::string_view woord, std::size_t begin, bool ascii, werkplaats& w);
 
     woordregels r_;
     bool hoofdletters_;
+    bool adresbreuken_;
+    bool begin_heel_ = false;
+    bool eind_heel_ = false;
+    bool reeks_heel_ = false;  // the stretch began the text, and begin_heel_ was set
     woordtelling* telling_;
     std::vector<std::size_t> telbreuken_;
     std::vector<breeksoort> telsoorten_;
+    std::vector<std::size_t> spreekbreuken_;
     utf8_lezer lezer_;
 
     // The stretch since the last white space (reeks). Until it is known
@@ -118,6 +141,24 @@ bool is_heel(std::string_view reeks);
 // exceptions), as byte offsets into the text, ascending; `breuken` is
 // cleared first. Allocates nothing once `breuken` has grown.
 void vind_breuken(std::string_view tekst, const opties& o, werkplaats& w, std::vector<std::size_t>& breuken);
+
+// What HTML knows of one text node around it.
+struct knooprand {
+    // The text goes on with the word that the text before it ended in (see
+    // woordnaad): a word so parted is left out of o.telling, its pieces on
+    // both sides.
+    bool vervolg = false;
+    // A <wbr> stands right before it, or right after it: the stretch there
+    // goes on past it, and stays whole.
+    bool begin_heel = false;
+    bool eind_heel = false;
+    // Where the break opportunities of opties::adresbreuken go; none when null.
+    std::vector<std::size_t>* adresbreuken = nullptr;
+};
+void vind_breuken(std::string_view tekst, const knooprand& r, const opties& o, werkplaats& w,
+                  std::vector<std::size_t>& breuken);
+// A text of HTML not divided: no word before it goes on past it.
+void sla_tekst_over(const opties& o);
 
 // A whole text as afbreken writes it, into `uit`, which is cleared first: a
 // caller that divides one text after another keeps the room it has.

@@ -2,6 +2,7 @@
 // by kind in every call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -204,6 +205,63 @@ TEST(Breeksoorten, InDeTelling) {
     EXPECT_EQ(lijst[1].soort, afloop::onregelmatig);
     EXPECT_TRUE(lijst[1].soorten.empty());
     EXPECT_EQ(lijst[2].soorten, std::vector<breeksoort>{breeksoort::binnen_deel});
+}
+
+// What the report is made of: forms that differ in case one word, words too
+// short for any break left out, the files each word is in, where its
+// division came from and why it needs a look, the most pressing first.
+TEST(Telling, VoorHetVerslag) {
+    using w = woordtelling;
+    uitzonderingen lijst;
+    lijst.lees_tekst("hier-bo-ven\n", "eigen");
+    for (const bool met_lijst : {false, true}) {
+        woordtelling t;
+        opties o;
+        o.telling = &t;
+        if (met_lijst) o.uitzonderingen = &lijst;
+        t.bestand("a");
+        afbreken("Ramen ramen de 's tandarts qwrtz", o);
+        t.bestand("b");
+        afbreken("ramen hierboven standaardinstallatie", o);
+        const std::vector<w::regel> alles = t.lijst(true);
+        ASSERT_EQ(alles.size(), 5u);
+        EXPECT_EQ(alles[0].woord, "ramen");
+        EXPECT_EQ(alles[0].aantal, 3u);
+        EXPECT_EQ(alles[0].deling, "ra-men");
+        ASSERT_EQ(alles[0].bestanden.size(), 2u);
+        EXPECT_EQ(alles[0].bestanden[0].bestand, "a");
+        EXPECT_EQ(alles[0].bestanden[0].aantal, 2u);
+        EXPECT_EQ(alles[0].bestanden[1].bestand, "b");
+        EXPECT_EQ(alles[0].waarom, w::nakijken::geen);
+
+        std::vector<std::pair<std::string, w::nakijken>> kort;
+        for (const w::regel& r : t.lijst(false)) kort.emplace_back(r.woord, r.waarom);
+#ifdef KWISTELAAR_MET_WOORDDELEN
+        // The word parts divide hier-bo-ven, and find standaard|installatie's
+        // joint where the spoken syllables have none.
+        const std::vector<std::pair<std::string, w::nakijken>> verwacht = {
+            {"qwrtz", w::nakijken::niet_afgebroken},
+            {"standaardinstallatie", w::nakijken::onzekere_naad},
+            {"tandarts", w::nakijken::onzekere_naad},
+        };
+#else
+        std::vector<std::pair<std::string, w::nakijken>> verwacht = {
+            {"qwrtz", w::nakijken::niet_afgebroken},
+            {"hierboven", w::nakijken::onzekere_naad},  // hierb|oven beside hier-bo-ven
+            {"tandarts", w::nakijken::onzekere_naad},
+            {"standaardinstallatie", w::nakijken::zeldzaam_lang},
+        };
+        // A word from the list needs no look.
+        if (met_lijst) verwacht.erase(verwacht.begin() + 1);
+#endif
+        EXPECT_EQ(kort, verwacht) << met_lijst;
+        const auto hierboven =
+            std::find_if(alles.begin(), alles.end(), [](const w::regel& r) { return r.woord == "hierboven"; });
+        ASSERT_NE(hierboven, alles.end());
+        EXPECT_EQ(hierboven->van, met_lijst ? w::bron::uitzondering : w::bron::regels);
+        EXPECT_EQ(t.niet_afgebroken(), 1u);
+        EXPECT_EQ(t.nakijken_aantal(), verwacht.size());
+    }
 }
 
 }  // namespace

@@ -81,6 +81,16 @@ struct opties {
     // with a capital after a small letter (GitHub, iOS, McDonald): such words
     // are mostly names and abbreviations. True divides them too.
     bool hoofdletters = false;
+    // Addresses, paths and other technical text, which running text leaves
+    // whole, get a break opportunity without a hyphen after each '/', '.',
+    // '-', '_' and '@' that stands between a letter or digit before it and
+    // one after it (not between the two slashes of //, not among the signs
+    // before the first letter, not before the end): U+200B (zero width
+    // space) in running text, <wbr> in HTML and <wbr/> in XHTML, whatever
+    // the separator. Only the first 4096 bytes of such a stretch get them.
+    // In HTML, a stretch of text beside a <wbr> stays whole, so that a
+    // second run changes nothing.
+    bool adresbreuken = false;
     // Words the author divides otherwise than the rules, used by every call;
     // none when null. The list must outlive the call or, for a tekstafbreker,
     // the tekstafbreker.
@@ -96,8 +106,9 @@ struct opties {
     // When set, every word of running text, HTML and EPUB that the rules are
     // asked about is counted in it: not the words left whole unasked (a soft
     // hyphen in them, capitals, addresses, technical text, longer than 4096
-    // bytes). It belongs to one thread at a time and must outlive the call
-    // or, for a tekstafbreker, the tekstafbreker.
+    // bytes), nor the pieces of a word that inline markup parts in HTML
+    // (<b>ge</b>zellig, a drop capital's <span>O</span>ndertussen). It belongs to one thread at a time and must outlive
+    // the call or, for a tekstafbreker, the tekstafbreker.
     woordtelling* telling = nullptr;
     // The largest document afbreken_html reads, and the largest entry
     // afbreken_epub unpacks and the most it unpacks of one book, in bytes;
@@ -151,7 +162,11 @@ inline constexpr standaarden standaard_tekst{"\xC2\xAD", 2, 2, regelset::typogra
 inline constexpr std::string_view standaard_scheiding_8bit = "&#173;";
 
 // The words of a run and what became of them, for an author to review the
-// divisions and write exceptions from.
+// divisions and write exceptions from. Forms of a word that differ only in
+// case are one word, as a list of exceptions matches them (IJsland,
+// ijsland). A word too short to take a break under the run's minimums is
+// left out: no division, the rules' or an entry's, can part it (the s and t
+// of 's and 't, zo'n, de).
 class KWISTELAAR_API woordtelling {
 public:
     woordtelling();
@@ -159,19 +174,57 @@ public:
     woordtelling(woordtelling&&) noexcept;
     woordtelling& operator=(woordtelling&&) noexcept;
 
+    // Where a word's division came from.
+    enum class bron : unsigned char {
+        regels,        // the rules; soort says why a word has none
+        uitzondering,  // the list of exceptions
+    };
+    // Why a word needs a look before others, the most pressing first.
+    enum class nakijken : unsigned char {
+        niet_afgebroken,  // the rules could not divide it (onregelmatig, te_lang)
+        onzekere_naad,    // a joint of a compound where the spoken syllables
+                          // have no break (tand|arts beside tan-darts): the
+                          // parts the rules found decided it, and a part found
+                          // wrongly shows there (hierb|oven beside hier-bo-ven)
+        zeldzaam_lang,    // of lange_tekens characters or more, at most twice
+                          // in the run, with no joint found: a compound whose
+                          // parts were not seen
+        geen,
+    };
+    static constexpr std::size_t lange_tekens = 15;
+    // The most words lijst(false) gives: the rest wait for the next run,
+    // once these are in a list of exceptions.
+    static constexpr std::size_t kort = 2000;
+
+    struct plek {
+        std::string bestand;  // as bestand() named it; empty before any name
+        std::size_t aantal = 0;
+    };
     struct regel {
-        std::string woord;  // as written in the text
+        std::string woord;  // as written in the text: its most frequent form
         afloop soort = afloop::afgebroken;
         std::size_t aantal = 0;
         std::string deling;               // with '-' at every break; empty unless afgebroken
         std::vector<breeksoort> soorten;  // the kind of each break of deling, in order
+        bron van = bron::regels;
+        nakijken waarom = nakijken::geen;  // geen for a word from the list
+        // Whether a list of exceptions can hold the word: not one of more
+        // than 255 letters.
+        bool past_in_lijst = true;
+        std::vector<plek> bestanden;  // where it occurs, in the order first seen
     };
-    // Every distinct word, or only those left undivided (onregelmatig or
-    // te_lang); most frequent first, then in byte order.
+    // Every distinct word, most frequent first, then in byte order; or only
+    // those that need a look, the most pressing first (see nakijken), then
+    // the most frequent, at most kort of them.
     std::vector<regel> lijst(bool alles) const;
-    // Words counted, and distinct words left undivided.
+    // The words counted from now on are in the file named. afbreken_epub
+    // names each content document it divides.
+    void bestand(std::string_view naam);
+    // Words counted, distinct words left undivided, and distinct words
+    // that need a look.
     std::size_t woorden() const;
     std::size_t niet_afgebroken() const;
+    std::size_t nakijken_aantal() const;
 
 private:
     struct binnenkant;
@@ -335,6 +388,8 @@ KWISTELAAR_API void tekstwoorden(std::string_view tekst, std::vector<tekstwoord>
 // back in UTF-16. A word written with references (co&ouml;rdinatie) is
 // divided as it reads.
 // The words are those of running text, and a word never runs on past a tag.
+// A stretch of text right beside a <wbr> stays whole: its author, or a run
+// with o.adresbreuken, broke it already.
 // Unset, o.scheiding is U+00AD in a UTF-8 document and "&#173;" in one that
 // declares windows-1252 (or latin1, us-ascii) or iso-8859-15; one given is
 // put in as it is. A document that declares another encoding comes back

@@ -21,10 +21,16 @@ inline constexpr std::array<std::string_view, 2> regelsetnamen = {"lettergrepen"
 inline constexpr std::array<std::string_view, 7> html_afloopnamen = {
     "afgebroken", "onbekende_codering", "te_groot", "te_zwaar", "geen_geheugen", "niet_welgevormd", "zip_archief",
 };
+inline constexpr std::array<std::string_view, 2> bronnamen = {"regels", "uitzondering"};
+// geen is written as nothing: the report's column is empty for such a word.
+inline constexpr std::array<std::string_view, 4> nakijknamen = {"niet_afgebroken", "onzekere_naad", "zeldzaam_lang",
+                                                                ""};
 
 constexpr std::string_view naam_van(afloop a) { return afloopnamen[static_cast<std::size_t>(a)]; }
 constexpr std::string_view naam_van(regelset r) { return regelsetnamen[static_cast<std::size_t>(r)]; }
 constexpr std::string_view naam_van(html_afloop a) { return html_afloopnamen[static_cast<std::size_t>(a)]; }
+constexpr std::string_view naam_van(woordtelling::bron b) { return bronnamen[static_cast<std::size_t>(b)]; }
+constexpr std::string_view naam_van(woordtelling::nakijken n) { return nakijknamen[static_cast<std::size_t>(n)]; }
 
 namespace detail {
 template <class E, std::size_t N>

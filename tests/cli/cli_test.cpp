@@ -442,6 +442,9 @@ TEST(Afbreek, AlleenSoortenVanBreuken) {
     }
 }
 
+// The report's first line, which a list of exceptions reads as a comment.
+constexpr const char* kop = "# deling\t#\twoord\taantal\tafloop\therkomst\tnakijken\tsoorten\tbestanden\n";
+
 // The words of a whole run, over several inputs: undivided ones only, or
 // all of them, most frequent first; words left whole unasked not at all.
 TEST(AfbreekVerslag, TekstEnHtml) {
@@ -452,7 +455,9 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     std::FILE* f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(lees_alles(f),
-              "aantal\twoord\tafloop\tdeling\tsoorten\n2\tcafé\tonregelmatig\t\t\n1\tCuraçao\tonregelmatig\t\t\n");
+              std::string(kop) +
+                  "café\t#\tcafé\t2\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (2)\n"
+                  "Curaçao\t#\tCuraçao\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n");
     std::fclose(f);
 
     const uitvoer html =
@@ -461,7 +466,8 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(html.fout, "");  // every word divided: no summary line
     f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n2\tramen\tafgebroken\tra-men\tra~men\n");
+    EXPECT_EQ(lees_alles(f),
+              std::string(kop) + "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra~men\tstandaardinvoer (2)\n");
     std::fclose(f);
 
     // The outcome as the Python and web packages name it too.
@@ -474,7 +480,8 @@ TEST(AfbreekVerslag, TekstEnHtml) {
     EXPECT_EQ(te_lang.status, status_alles_afgebroken);
     f = std::fopen(pad.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(lees_alles(f), "aantal\twoord\tafloop\tdeling\tsoorten\n1\t" + woord + "\tte_lang\t\t\n");
+    EXPECT_EQ(lees_alles(f), std::string(kop) + woord + "\t#\t" + woord +
+                                 "\t1\tte_lang\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n");
     std::fclose(f);
     std::remove(pad.c_str());
 }
@@ -495,26 +502,27 @@ TEST(AfbreekVerslag, Soorten) {
         std::string verslag;
     } gevallen[] = {
         {{"--rules=typografisch"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe<stuurs|voor<zit-ter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge<vaar>lijk\n"
-         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tra-men\tra-men\n"},
+         "be-stuurs-voor-zit-ter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\t\tbe<stuurs|voor<zit-"
+         "ter\tstandaardinvoer (1)\n"
+         "ge-vaar-lijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge<vaar>lijk\tstandaardinvoer (1)\n"
+         "pro-gram-ma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tpro=gram=ma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
         {{"--rules=typografisch", "--breaks=naad,na_voorvoegsel"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zitter\tbe<stuurs|voor<zitter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaarlijk\tge<vaarlijk\n"
-         "1\tprogramma\tafgebroken\tprogramma\tprogramma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tramen\tramen\n"},
+         "be-stuurs-voor-zitter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\t\tbe<stuurs|voor<"
+         "zitter\tstandaardinvoer (1)\n"
+         "ge-vaarlijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge<vaarlijk\tstandaardinvoer (1)\n"
+         "programma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tprogramma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ramen\t#\tramen\t1\tafgebroken\tregels\t\tramen\tstandaardinvoer (1)\n"},
+        // The syllable rules find no joints: a long word seen once needs a look.
         {{"--rules=lettergrepen"},
-         "aantal\twoord\tafloop\tdeling\tsoorten\n"
-         "1\tbestuursvoorzitter\tafgebroken\tbe-stuurs-voor-zit-ter\tbe~stuurs~voor~zit~ter\n"
-         "1\tgevaarlijk\tafgebroken\tge-vaar-lijk\tge~vaar~lijk\n"
-         "1\tprogramma\tafgebroken\tpro-gram-ma\tpro=gram=ma\n"
-         "1\tqwrtz\tonregelmatig\t\t\n"
-         "1\tramen\tafgebroken\tra-men\tra~men\n"},
+         "be-stuurs-voor-zit-ter\t#\tbestuursvoorzitter\t1\tafgebroken\tregels\tzeldzaam_lang\tbe~stuurs~voor~zit~ter\t"
+         "standaardinvoer (1)\n"
+         "ge-vaar-lijk\t#\tgevaarlijk\t1\tafgebroken\tregels\t\tge~vaar~lijk\tstandaardinvoer (1)\n"
+         "pro-gram-ma\t#\tprogramma\t1\tafgebroken\tuitzondering\t\tpro=gram=ma\tstandaardinvoer (1)\n"
+         "qwrtz\t#\tqwrtz\t1\tonregelmatig\tregels\tniet_afgebroken\t\tstandaardinvoer (1)\n"
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra~men\tstandaardinvoer (1)\n"},
     };
     for (const auto& g : gevallen) {
         std::vector<std::string> argumenten = {"--text", "--report=" + pad, "--report-all", "--exceptions=" + lijst};
@@ -523,11 +531,79 @@ TEST(AfbreekVerslag, Soorten) {
         EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
         std::FILE* f = std::fopen(pad.c_str(), "rb");
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(lees_alles(f), g.verslag) << ::testing::PrintToString(g.extra);
+        EXPECT_EQ(lees_alles(f), kop + g.verslag) << ::testing::PrintToString(g.extra);
         std::fclose(f);
     }
     std::remove(pad.c_str());
     std::remove(lijst.c_str());
+}
+
+// What no exception can change stays out of the report: the pieces an
+// apostrophe leaves ('s, zo'n), which no break can part under the minimums,
+// and the pieces of a word that inline markup parts, in HTML and XHTML
+// alike. Forms that differ in case are one line, as a list matches them.
+TEST(AfbreekVerslag, GeenRuis) {
+    const std::string pad = ::testing::TempDir() + "afbreek_ruis.tsv";
+    const std::string xhtml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        std::string modus, invoer, verslag;
+    } gevallen[] = {
+        {"--text", "'s Avonds zo'n auto's, 't ramen Ramen\n",
+         "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra-men\tstandaardinvoer (2)\n"
+         "Avonds\t#\tAvonds\t1\tafgebroken\tregels\t\tAvonds\tstandaardinvoer (1)\n"
+         "au-to\t#\tauto\t1\tafgebroken\tregels\t\tau-to\tstandaardinvoer (1)\n"},
+        {"--html", "<p><span class=drop>O</span>ndertussen <b>ge</b>zel<i>lig</i></p><p>ramen</p>",
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
+        {"--html", xhtml + "<body><p><span>O</span>ndertussen <b>ge</b>zellig</p><p>ramen</p></body></html>",
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\tstandaardinvoer (1)\n"},
+        // A block between two texts parts them, and so does a blank.
+        {"--html", "<p>ramen</p><p>lampje</p><p><b>ramen</b> lampje</p>",
+         "lamp-je\t#\tlampje\t2\tafgebroken\tregels\t\tlamp-je\tstandaardinvoer (2)\n"
+         "ra-men\t#\tramen\t2\tafgebroken\tregels\t\tra-men\tstandaardinvoer (2)\n"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer({g.modus, "--rules=typografisch", "--report=" + pad, "--report-all"}, g.invoer);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+        std::FILE* f = std::fopen(pad.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(lees_alles(f), kop + g.verslag) << g.invoer;
+        std::fclose(f);
+    }
+    std::remove(pad.c_str());
+}
+
+// --url-breaks: a break opportunity without a hyphen after / . - _ @ in
+// addresses, paths and technical text, written as each format has it; none
+// between the slashes of //, before the first letter or at the end. A
+// second run changes nothing, and a run without the option leaves alone
+// what the first put in. Off, nothing changes.
+TEST(AfbreekAdressen, Afbreekkansen) {
+    const std::string z = "\u200B";
+    const std::string xhtml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+    const struct {
+        std::string modus, invoer, uit;
+    } gevallen[] = {
+        {"--text", "Zie https://www.kwistelaar.nl/docs/ en (/usr/share/doc), naam_x@voorbeeld.nl. Ondertussen.\n",
+         "Zie https://" + z + "www." + z + "kwistelaar." + z + "nl/" + z + "docs/ en (/usr/" + z + "share/" + z +
+             "doc), naam_" + z + "x@" + z + "voorbeeld." + z + "nl. On|der|tus|sen.\n"},
+        {"--html", "<p>Zie www.kwistelaar.nl/documentatie/ en <a href=\"x.html\">/etc/hosts</a>, ondertussen.</p>",
+         "<p>Zie www.<wbr>kwistelaar.<wbr>nl/<wbr>documentatie/ en <a href=\"x.html\">/etc/<wbr>hosts</a>, "
+         "on|der|tus|sen.</p>"},
+        {"--html", xhtml + "<body><p>Zie irc.debian.org/documentatie, ondertussen.</p></body></html>",
+         xhtml + "<body><p>Zie irc.<wbr/>debian.<wbr/>org/<wbr/>documentatie, on|der|tus|sen.</p></body></html>"},
+    };
+    for (const auto& g : gevallen) {
+        const uitvoer u = voer({g.modus, "--rules=typografisch", "-s|", "--url-breaks"}, g.invoer);
+        EXPECT_EQ(u.status, status_alles_afgebroken) << u.fout;
+        EXPECT_EQ(u.uit, g.uit);
+        EXPECT_EQ(voer({g.modus, "--rules=typografisch", "-s|", "--url-breaks"}, u.uit).uit, u.uit) << g.invoer;
+        EXPECT_EQ(voer({g.modus, "--rules=typografisch", "-s|"}, u.uit).uit, u.uit) << g.invoer;
+        const std::string zonder = voer({g.modus, "--rules=typografisch", "-s|"}, g.invoer).uit;
+        EXPECT_EQ(zonder.find("wbr"), std::string::npos) << zonder;
+        EXPECT_EQ(zonder.find(z), std::string::npos) << zonder;
+    }
 }
 
 TEST(AfbreekVerslag, VerkeerdGebruik) {

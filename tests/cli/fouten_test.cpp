@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "kwistelaar/afbreken.h"
 #include "kwistelaar/ontsnappen.h"
 #include "opdracht.h"
 #include "voer.h"
@@ -403,6 +405,147 @@ std::string container(const std::string& pad) {
 }
 
 const std::string hoofdstuk = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>ramen</p></body></html>";
+
+// One entry of a book, as libzip reads it; empty when it is missing.
+std::string lees_ingang(const std::string& boek, const std::string& naam) {
+    int fout = 0;
+    zip_t* z = zip_open(boek.c_str(), ZIP_RDONLY, &fout);
+    if (z == nullptr) return "";
+    std::string inhoud;
+    zip_stat_t st;
+    zip_file_t* f = zip_stat(z, naam.c_str(), 0, &st) == 0 ? zip_fopen(z, naam.c_str(), 0) : nullptr;
+    if (f != nullptr) {
+        inhoud.resize(st.size);
+        if (zip_fread(f, inhoud.data(), st.size) != static_cast<zip_int64_t>(st.size)) inhoud.clear();
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return inhoud;
+}
+
+std::string vervangen(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    for (std::size_t p = tekst.find(oud); p != std::string::npos; p = tekst.find(oud, p + nieuw.size()))
+        tekst.replace(p, oud.size(), nieuw);
+    return tekst;
+}
+
+// The report of a book of 500 chapters: short by default, every word with
+// the chapter it is in, and given back as a list of exceptions with two
+// lines edited, it changes those two words and nothing else.
+TEST(AfbreekVerslag, BoekHeenEnTerug) {
+    const map m;
+    constexpr int hoofdstukken = 500;
+    const std::string grepen[] = {"ka", "lo", "mi", "ne", "pu", "ro", "te", "vi"};
+    const auto naam_van = [](int h) {
+        std::string n = std::to_string(h);
+        return "OEBPS/h" + std::string(3 - n.size(), '0') + n + ".xhtml";
+    };
+    // A word the rules cannot divide, of its own chapter.
+    const auto vreemd = [](int h) {
+        std::string w = "qwrtz";
+        for (int k = 0; k < 3; ++k, h /= 10) w += "bcdfghjklm"[h % 10];
+        return w;
+    };
+    std::string manifest, spine;
+    std::vector<std::pair<std::string, std::string>> ingangen = {
+        {"mimetype", "application/epub+zip"}, {"META-INF/container.xml", container("OEBPS/boek.opf")}};
+    for (int h = 1; h <= hoofdstukken; ++h) {
+        std::string p = "<p>Ramen en lampjes.";
+        for (int j = 0; j < 10; ++j) {
+            p += ' ';
+            for (int k = 0, n = 10 * h + j; k < 5; ++k, n /= 8) p += grepen[n % 8];
+        }
+        p += " " + vreemd(h) + ".</p>";
+        const std::string id = "h" + std::to_string(h);
+        manifest +=
+            "<item id=\"" + id + "\" href=\"" + naam_van(h).substr(6) + "\" media-type=\"application/xhtml+xml\"/>";
+        spine += "<itemref idref=\"" + id + "\"/>";
+        ingangen.emplace_back(naam_van(h),
+                              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html "
+                              "xmlns=\"http://www.w3.org/1999/xhtml\"><body>" +
+                                  p + "</body></html>");
+    }
+    ingangen.emplace_back(
+        "OEBPS/boek.opf",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:language>nl</dc:language></metadata><manifest>" +
+            manifest + "</manifest><spine>" + spine + "</spine></package>");
+    const std::string boek = m / "boek.epub", verslag = m / "woorden.tsv", alles = m / "alles.tsv";
+    schrijf_boek(boek, ingangen);
+
+    const std::vector<std::string> regels = {"--epub", "--rules=typografisch", boek};
+    auto met = [&](std::vector<std::string> extra) {
+        std::vector<std::string> a = regels;
+        a.insert(a.end(), extra.begin(), extra.end());
+        return a;
+    };
+    ASSERT_EQ(voer(met({"-o", m / "een.epub", "--report=" + verslag})).status, status_alles_afgebroken);
+    ASSERT_EQ(voer(met({"-o", m / "alles.epub", "--report=" + alles, "--report-all"})).status, status_alles_afgebroken);
+    const auto regels_van = [](const std::string& tekst) {
+        std::vector<std::string> r;
+        for (std::size_t p = 0; p < tekst.size();) {
+            const std::size_t eind = tekst.find('\n', p);
+            r.push_back(tekst.substr(p, eind - p));
+            p = eind + 1;
+        }
+        return r;
+    };
+    std::vector<std::string> kort = regels_van(lees(verslag));
+    const std::vector<std::string> lang = regels_van(lees(alles));
+    EXPECT_GT(lang.size(), 5000u);
+    EXPECT_LE(kort.size(), woordtelling::kort + 2);
+    // Every word the rules could not divide, each with its chapter.
+    for (int h = 1; h <= hoofdstukken; ++h) {
+        const std::string w = vreemd(h);
+        const std::string regel =
+            w + "\t#\t" + w + "\t1\tonregelmatig\tregels\tniet_afgebroken\t\t" + naam_van(h) + " (1)";
+        EXPECT_NE(std::find(kort.begin(), kort.end(), regel), kort.end()) << regel;
+    }
+    for (const std::string& r : kort) {
+        if (r.empty() || r[0] == '#') continue;
+        EXPECT_NE(r.find("OEBPS/h"), std::string::npos) << r;
+    }
+
+    // Two lines edited in place, the rest given back as they were.
+    const std::string zeven = vreemd(7), driehonderd = vreemd(300);
+    for (std::string& r : kort) {
+        if (r.starts_with(zeven + "\t")) r = "qwrt-z" + r.substr(5);
+        if (r.starts_with(driehonderd + "\t")) r = "qw-rtz" + r.substr(5);
+    }
+    std::string lijst;
+    for (const std::string& r : kort) lijst += r + "\n";
+    schrijf(m / "eigen.tsv", lijst);
+    const uitvoer u = voer(met({"-o", m / "twee.epub", "--exceptions=" + (m / "eigen.tsv")}));
+    ASSERT_EQ(u.status, status_alles_afgebroken) << u.fout;
+    const std::string zacht = "\xC2\xAD";
+    for (int h = 1; h <= hoofdstukken; ++h) {
+        std::string verwacht = lees_ingang(m / "een.epub", naam_van(h));
+        if (h == 7) verwacht = vervangen(verwacht, zeven, "qwrt" + zacht + zeven.substr(4));
+        if (h == 300) verwacht = vervangen(verwacht, driehonderd, "qw" + zacht + driehonderd.substr(2));
+        EXPECT_EQ(lees_ingang(m / "twee.epub", naam_van(h)), verwacht) << naam_van(h);
+    }
+}
+
+// --url-breaks in a book: <wbr/> in its XHTML, and a second run gives the
+// book back byte for byte.
+TEST(AfbreekAdressen, Boek) {
+    const map m;
+    const std::string boek = m / "boek.epub", een = m / "een.epub", twee = m / "twee.epub";
+    const std::string tekst =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html "
+        "xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Zie www.kwistelaar.nl/documentatie "
+        "en ramen.</p></body></html>";
+    schrijf_boek(boek, {{"mimetype", "application/epub+zip"},
+                        {"META-INF/container.xml", container("OEBPS/boek.opf")},
+                        {"OEBPS/boek.opf", pakket("nl", "h.xhtml")},
+                        {"OEBPS/h.xhtml", tekst}});
+    ASSERT_EQ(voer({"--epub", "--url-breaks", boek, "-o", een}).status, status_alles_afgebroken);
+    EXPECT_EQ(lees_ingang(een, "OEBPS/h.xhtml"),
+              vervangen(vervangen(tekst, "www.kwistelaar.nl/", "www.<wbr/>kwistelaar.<wbr/>nl/<wbr/>"), "ramen",
+                        "ra\xC2\xADmen"));
+    ASSERT_EQ(voer({"--epub", "--url-breaks", een, "-o", twee}).status, status_alles_afgebroken);
+    EXPECT_EQ(lees(twee), lees(een));
+}
 
 // Every place a message shows a name or a value from outside, with each
 // character that a terminal would act on or hide: each is escaped the way

@@ -132,7 +132,9 @@ TEST(Uitvoer, DescriptorWordtDoorgeschreven) {
         {{"-o", "/dev/stdout", "ramen"}, 1, "oud\nra-men\n"},
         {{"--text", "-s-", "--report-all", "--report=/dev/stderr", f},
          2,
-         "oud\naantal\twoord\tafloop\tdeling\tsoorten\n1\tramen\tafgebroken\tra-men\tra-men\n"},
+         "oud\n# deling\t#\twoord\taantal\tafloop\therkomst\tnakijken\tsoorten\tbestanden\n"
+         "ra-men\t#\tramen\t1\tafgebroken\tregels\t\tra-men\t" +
+             f + " (1)\n"},
     };
     for (const auto& g : gevallen) {
         schrijf(log, "oud\n");

@@ -174,21 +174,31 @@ class Boeken(unittest.TestCase):
         r, _ = self.breek(self.boek(), f"--report={verslag}", "--rules=lettergrepen")
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stderr, r"^afbreek: 2 verschillende woorden niet afgebroken \(van \d+ woorden\); zie ")
-        self.assertEqual(verslag.read_text().splitlines()[1:],
-                         ["1\tCuraçao\tonregelmatig\t\t", "1\tcafé\tonregelmatig\t\t"])
+        # First the words the rules could not divide, each with its chapter;
+        # then others that need a look.
+        rijen = [regel.split("\t") for regel in verslag.read_text().splitlines()[1:]]
+        niet = [r for r in rijen if r[6] == "niet_afgebroken"]
+        self.assertEqual([r[:7] for r in niet],
+                         [["Curaçao", "#", "Curaçao", "1", "onregelmatig", "regels", "niet_afgebroken"],
+                          ["café", "#", "café", "1", "onregelmatig", "regels", "niet_afgebroken"]])
+        self.assertEqual(rijen[:2], niet)
+        for rij in rijen:
+            self.assertRegex(rij[8], r"^OEBPS/.+\.xhtml \(\d+\)", rij)
         r, _ = self.breek(self.boek(), f"--report={verslag}", "--report-all")
         self.assertEqual(r.returncode, 0, r.stderr)
         regels = verslag.read_text().splitlines()
-        self.assertEqual(regels[0], "aantal\twoord\tafloop\tdeling\tsoorten")
+        self.assertEqual(regels[0], "# deling\t#\twoord\taantal\tafloop\therkomst\tnakijken\tsoorten\tbestanden")
         rijen = [regel.split("\t") for regel in regels[1:]]
-        aantallen = [int(r[0]) for r in rijen]
+        aantallen = [int(r[3]) for r in rijen]
         self.assertEqual(aantallen, sorted(aantallen, reverse=True))
-        veronderstellen = next(r for r in rijen if r[1] == "veronderstellen")
-        self.assertEqual(veronderstellen[:4], ["1", "veronderstellen", "afgebroken", "ver-on-der-stel-len"])
-        # The fifth column is the division with each break marked by its kind.
+        veronderstellen = next(r for r in rijen if r[2] == "veronderstellen")
+        self.assertEqual(veronderstellen[:5], ["ver-on-der-stel-len", "#", "veronderstellen", "1", "afgebroken"])
+        # The division with each break marked by its kind, after the division
+        # a list of exceptions reads.
         for rij in rijen:
-            self.assertEqual(len(rij), 5, rij)
-            self.assertEqual(re.sub(r"[-|<>~=]", "-", rij[4]), rij[3], rij)
+            self.assertEqual(len(rij), 9, rij)
+            if rij[4] == "afgebroken":
+                self.assertEqual(re.sub(r"[-|<>~=]", "-", rij[7]), rij[0], rij)
 
     def test_soorten(self):
         # --breaks keeps some of the breaks of each chapter, at the places
