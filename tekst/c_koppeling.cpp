@@ -310,10 +310,15 @@ void kw_laat_geheugen(void* p) { std::free(p); }
 
 namespace {
 
+// How code units are written: only counted, each one alone, or runs of
+// ASCII eight at a time, past the end of the run, where the room holds two
+// bytes for every byte of the text.
+enum class wijze { tellen, precies, ruim };
+
 // Writes UTF-8 from u[i] on as code units of T from p[j] on: UTF-16, or
 // Latin-1 without U+0080 to U+009F. Stops, false, at a character that does
-// not fit in T; i and j are then where it lies. With p null it only counts.
-template <class T>
+// not fit in T; i and j are then where it lies.
+template <class T, wijze w>
 bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, std::size_t& j) {
     while (i < n) {
         const unsigned c = u[i];
@@ -321,7 +326,7 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
             // Most of a Dutch text is ASCII: the run up to the next other
             // byte, of at most eight, at once where eight can be read.
             if (i + 8 > n) {
-                if (p != nullptr) p[j] = static_cast<T>(c);
+                if constexpr (w != wijze::tellen) p[j] = static_cast<T>(c);
                 ++i;
                 ++j;
                 continue;
@@ -330,12 +335,14 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
             std::memcpy(&acht, u + i, 8);
             const std::uint64_t hoog = acht & 0x8080808080808080ull;
             const std::size_t k = hoog == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(hoog)) / 8;
-            if (p != nullptr) {
-                if constexpr (sizeof(T) == 1) {
-                    std::memcpy(p + j, u + i, k);
-                } else {
-                    for (std::size_t m = 0; m < k; ++m) p[j + m] = u[i + m];
-                }
+            if constexpr (w == wijze::precies) {
+                for (std::size_t m = 0; m < k; ++m) p[j + m] = static_cast<T>(u[i + m]);
+            } else if constexpr (w == wijze::ruim && sizeof(T) == 1) {
+                std::memcpy(p + j, u + i, 8);
+            } else if constexpr (w == wijze::ruim) {
+                // All eight, of which the code units past the run are written
+                // again.
+                for (std::size_t m = 0; m < 8; ++m) p[j + m] = u[i + m];
             }
             i += k;
             j += k;
@@ -347,7 +354,7 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
             if constexpr (sizeof(T) == 1) {
                 if (code < 0xA0 || code > 0xFF) return false;
             }
-            if (p != nullptr) p[j] = static_cast<T>(code);
+            if constexpr (w != wijze::tellen) p[j] = static_cast<T>(code);
             ++j;
             i += 2;
             continue;
@@ -360,14 +367,14 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
             i += gelezen > 0 ? static_cast<std::size_t>(gelezen) : 1;
             if (gelezen <= 0) code = 0xFFFD;
             if (code >= 0x10000) {
-                if (p != nullptr) {
+                if constexpr (w != wijze::tellen) {
                     const auto v = static_cast<std::uint32_t>(code) - 0x10000;
                     p[j] = static_cast<T>(0xD800 + (v >> 10));
                     p[j + 1] = static_cast<T>(0xDC00 + (v & 0x3FF));
                 }
                 j += 2;
             } else {
-                if (p != nullptr) p[j] = static_cast<T>(code);
+                if constexpr (w != wijze::tellen) p[j] = static_cast<T>(code);
                 ++j;
             }
         }
@@ -376,22 +383,22 @@ bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, st
 }
 
 // Latin-1 as far as it goes, then the rest widened into UTF-16 after it.
-template <bool schrijven>
+template <wijze w>
 void zet_om_naar(const unsigned char* u, std::size_t n, void* uit, std::size_t& eenheden, int& breedte) {
-    auto* smal = schrijven ? static_cast<unsigned char*>(uit) : nullptr;
+    auto* smal = static_cast<unsigned char*>(uit);
     std::size_t i = 0;
     std::size_t j = 0;
-    if (schrijf_als(u, n, i, smal, j)) {
+    if (schrijf_als<unsigned char, w>(u, n, i, smal, j)) {
         eenheden = j;
         breedte = 1;
         return;
     }
-    auto* breed = schrijven ? static_cast<char16_t*>(uit) : nullptr;
-    if constexpr (schrijven) {
+    auto* breed = static_cast<char16_t*>(uit);
+    if constexpr (w != wijze::tellen) {
         // Widened from the back, where each byte becomes two over itself.
         for (std::size_t k = j; k-- > 0;) breed[k] = smal[k];
     }
-    schrijf_als(u, n, i, breed, j);
+    schrijf_als<char16_t, w>(u, n, i, breed, j);
     eenheden = j;
     breedte = 2;
 }
@@ -404,13 +411,14 @@ kw_fout kw_naar_utf16(const char* tekst, std::size_t lengte, void* uit, std::siz
     if (!lees(tekst, lengte, t) || eenheden == nullptr || breedte == nullptr || (uit == nullptr && ruimte > 0))
         return KW_NULWIJZER;
     const auto* u = reinterpret_cast<const unsigned char*>(t.data());
-    // Room for the most a text can need is written at once; less is measured first.
-    if (ruimte / 2 <= t.size()) {
-        zet_om_naar<false>(u, t.size(), nullptr, *eenheden, *breedte);
-        const std::size_t nodig = (*eenheden + 1) * static_cast<std::size_t>(*breedte);
-        if (ruimte < nodig) return KW_TE_KLEIN;
+    if (ruimte / 2 > t.size()) {
+        zet_om_naar<wijze::ruim>(u, t.size(), uit, *eenheden, *breedte);
+    } else {
+        // Less room than the most a text can need: measured first.
+        zet_om_naar<wijze::tellen>(u, t.size(), nullptr, *eenheden, *breedte);
+        if (ruimte < (*eenheden + 1) * static_cast<std::size_t>(*breedte)) return KW_TE_KLEIN;
+        zet_om_naar<wijze::precies>(u, t.size(), uit, *eenheden, *breedte);
     }
-    zet_om_naar<true>(u, t.size(), uit, *eenheden, *breedte);
     if (*breedte == 1) {
         static_cast<unsigned char*>(uit)[*eenheden] = 0;
     } else {
