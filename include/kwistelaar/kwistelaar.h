@@ -232,7 +232,7 @@ KWISTELAAR_API kw_fout kw_leesbaarheid(const kw_afbreker* a, const char* tekst, 
 KWISTELAAR_API void* kw_geheugen(size_t bytes);
 KWISTELAAR_API void kw_laat_geheugen(void* p);
 /* A text of UTF-8, such as a result of the calls above, as the code units
- * of a string of JavaScript, Java or Python, which keep a string in one
+ * of a string of JavaScript or Java, whose engines keep a string in one
  * byte a character where they can: Latin-1 when every character is one of
  * U+0000 to U+007F and U+00A0 to U+00FF (which windows-1252, what a browser
  * reads for Latin-1, reads alike), *breedte 1; else UTF-16 in the machine's
