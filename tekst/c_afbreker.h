@@ -3,6 +3,7 @@
 // buffer in one way.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -63,6 +64,30 @@ inline kw_fout schrijf_in(std::string_view tekst, char* uit, std::size_t ruimte,
     if (ruimte <= tekst.size()) return KW_TE_KLEIN;
     if (!tekst.empty()) std::memcpy(uit, tekst.data(), tekst.size());
     uit[tekst.size()] = '\0';
+    return KW_GOED;
+}
+
+// What a call keeps between calls of its thread, so that a caller that
+// divides word after word allocates nothing once it has grown. WebAssembly's
+// one thread never exits, and its libc has nothing to run a thread's
+// destructors with. A call that needs two of one type numbers them.
+template <class T, int nummer = 0>
+T& eigen() {
+#if defined(__wasi__)
+    static T t;
+#else
+    thread_local T t;
+#endif
+    return t;
+}
+
+// A list of offsets into the caller's room, as schrijf_in writes a text.
+template <class L>
+kw_fout schrijf_plaatsen(const L& lijst, std::size_t* plaatsen, std::size_t ruimte, std::size_t* aantal) {
+    *aantal = lijst.size();
+    if (lijst.size() > ruimte) return KW_TE_KLEIN;
+    std::size_t i = 0;
+    for (const std::size_t p : lijst) plaatsen[i++] = p;
     return KW_GOED;
 }
 

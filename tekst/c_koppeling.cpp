@@ -1,16 +1,26 @@
 // The C header's calls: each one the C++ call of the same name behind a
 // check of its pointers and values. What a call divides is the library's
 // answer, never one of the seam's own.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kwistelaar/afbreken.h"
 #include "kwistelaar/kwistelaar.h"
+#include "kwistelaar/leesbaarheid.h"
+#include "kwistelaar/lettergrepen.h"
 #include "kwistelaar/meldingen.h"
 #include "tekst/c_afbreker.h"
+#include "tekst/lezen.h"
+#include "tekst/stroom.h"
 #include "tekst/uitzonderingen.h"
+#include "tekst/woord.h"
 
 #ifndef KWISTELAAR_VERSIE
 #define KWISTELAAR_VERSIE "onbekend"
@@ -146,11 +156,18 @@ kw_fout kw_lees_uitzonderingen(kw_afbreker* a, const char* tekst, std::size_t le
 kw_fout kw_lees_uitzonderingsbestand(kw_afbreker* a, const char* pad, std::size_t* regel) {
     if (a == nullptr) return KW_GEEN_AFBREKER;
     if (pad == nullptr) return KW_NULWIJZER;
+#if defined(__wasi__)
+    // The WebAssembly module calls nothing of the system, and so opens no
+    // file: its caller reads the file and gives the text.
+    if (regel != nullptr) *regel = 0;
+    return KW_NIET_INGEBOUWD;
+#else
     return bewaakt([&] {
         detail::leesfout fout;
         const bool gelukt = lees_bestand_in(a->lijst, pad, fout);
         return lees_gelukt(*a, gelukt, fout, regel);
     });
+#endif
 }
 
 const char* kw_leesmelding(const kw_afbreker* a) { return a != nullptr ? a->leesmelding.c_str() : ""; }
@@ -181,9 +198,7 @@ kw_fout kw_schrijf_deling(const kw_afbreker* a, const char* woord, std::size_t l
     std::string_view w;
     if (!lees(woord, lengte, w) || controleer_uitvoer(uit, ruimte, uitlengte) != KW_GOED) return KW_NULWIJZER;
     return bewaakt([&] {
-        // The thread's own string, reused, so that a word allocates nothing
-        // once the thread has written a long one.
-        thread_local std::string deling;
+        std::string& deling = eigen<std::string>();
         const kwistelaar::afloop s = kwistelaar::schrijf_deling(w, deling, a->o);
         if (afloop != nullptr) *afloop = static_cast<kw_afloop>(s);
         return schrijf_in(deling, uit, ruimte, uitlengte);
@@ -196,13 +211,28 @@ kw_fout kw_tel_lettergrepen(const kw_afbreker* a, const char* woord, std::size_t
     std::string_view w;
     if (!lees(woord, lengte, w) || aantal == nullptr) return KW_NULWIJZER;
     return bewaakt([&] {
-        opties o;
-        o.regels = a->o.regels;
-        o.uitzonderingen = a->o.uitzonderingen;
-        const breekpunten b = kwistelaar::afbreekpunten(w, o);
-        *aantal = b.soort == kwistelaar::afloop::afgebroken ? b.aantal + 1 : 0;
-        if (afloop != nullptr) *afloop = static_cast<kw_afloop>(b.soort);
+        grepen& g = eigen<grepen>();
+        kwistelaar::tel_lettergrepen(w, a->o, g);
+        *aantal = g.geschat ? 0 : g.aantal;
+        if (afloop != nullptr) *afloop = static_cast<kw_afloop>(g.soort);
         return KW_GOED;
+    });
+}
+
+kw_fout kw_lettergrepen(const kw_afbreker* a, const char* token, std::size_t lengte, std::size_t* snedes,
+                        std::size_t ruimte, std::size_t* aantal, int* geschat, kw_afloop* afloop) {
+    if (a == nullptr) return KW_GEEN_AFBREKER;
+    std::string_view t;
+    if (!lees(token, lengte, t) || aantal == nullptr || (ruimte > 0 && snedes == nullptr)) return KW_NULWIJZER;
+    return bewaakt([&] {
+        grepen& g = eigen<grepen>();
+        kwistelaar::tel_lettergrepen(t, a->o, g);
+        *aantal = g.aantal;
+        if (geschat != nullptr) *geschat = g.geschat ? 1 : 0;
+        if (afloop != nullptr) *afloop = static_cast<kw_afloop>(g.soort);
+        if (g.geschat) return KW_GOED;
+        std::size_t n = 0;
+        return schrijf_plaatsen(g.snedes, snedes, ruimte, &n);
     });
 }
 
@@ -211,7 +241,23 @@ kw_fout kw_afbreken(const kw_afbreker* a, const char* tekst, std::size_t lengte,
     if (a == nullptr) return KW_GEEN_AFBREKER;
     std::string_view t;
     if (!lees(tekst, lengte, t) || controleer_uitvoer(uit, ruimte, uitlengte) != KW_GOED) return KW_NULWIJZER;
-    return bewaakt([&] { return schrijf_in(kwistelaar::afbreken(t, a->o), uit, ruimte, uitlengte); });
+    return bewaakt([&] {
+        std::string& tekst = eigen<std::string>();
+        schrijf_afgebroken(t, a->o, eigen_werkplaats(), tekst);
+        return schrijf_in(tekst, uit, ruimte, uitlengte);
+    });
+}
+
+kw_fout kw_breuken(const kw_afbreker* a, const char* tekst, std::size_t lengte, std::size_t* plaatsen,
+                   std::size_t ruimte, std::size_t* aantal) {
+    if (a == nullptr) return KW_GEEN_AFBREKER;
+    std::string_view t;
+    if (!lees(tekst, lengte, t) || aantal == nullptr || (ruimte > 0 && plaatsen == nullptr)) return KW_NULWIJZER;
+    return bewaakt([&] {
+        std::vector<std::size_t>& breuken = eigen<std::vector<std::size_t>>();
+        vind_breuken(t, a->o, eigen_werkplaats(), breuken);
+        return schrijf_plaatsen(breuken, plaatsen, ruimte, aantal);
+    });
 }
 
 kw_fout kw_afbreken_naar(const kw_afbreker* a, const char* tekst, std::size_t lengte, kw_schrijver schrijf,
@@ -239,9 +285,147 @@ kw_fout kw_afbreken_naar(const kw_afbreker* a, const char* tekst, std::size_t le
     });
 }
 
+kw_fout kw_leesbaarheid(const kw_afbreker* a, const char* tekst, std::size_t lengte, std::size_t* woorden,
+                        std::size_t* zinnen, std::size_t* lettergrepen, double* score) {
+    if (a == nullptr) return KW_GEEN_AFBREKER;
+    std::string_view t;
+    if (!lees(tekst, lengte, t)) return KW_NULWIJZER;
+    return bewaakt([&] {
+        const leesbaarheid l = meet_leesbaarheid(t, a->o);
+        if (woorden != nullptr) *woorden = l.woorden;
+        if (zinnen != nullptr) *zinnen = l.zinnen;
+        if (lettergrepen != nullptr) *lettergrepen = l.lettergrepen;
+        if (score != nullptr) {
+            const auto s = flesch_douma(static_cast<double>(l.woorden), static_cast<double>(l.zinnen),
+                                        static_cast<double>(l.lettergrepen));
+            *score = s.value_or(std::numeric_limits<double>::quiet_NaN());
+        }
+        return KW_GOED;
+    });
+}
+
 void* kw_geheugen(std::size_t bytes) { return std::malloc(bytes); }
 
 void kw_laat_geheugen(void* p) { std::free(p); }
+
+namespace {
+
+// How code units are written: only counted, each one alone, or runs of
+// ASCII eight at a time, past the end of the run, where the room holds two
+// bytes for every byte of the text.
+enum class wijze { tellen, precies, ruim };
+
+// Writes UTF-8 from u[i] on as code units of T from p[j] on: UTF-16, or
+// Latin-1 without U+0080 to U+009F. Stops, false, at a character that does
+// not fit in T; i and j are then where it lies.
+template <class T, wijze w>
+bool schrijf_als(const unsigned char* u, std::size_t n, std::size_t& i, T* p, std::size_t& j) {
+    while (i < n) {
+        const unsigned c = u[i];
+        if (c < 0x80) {
+            // Most of a Dutch text is ASCII: the run up to the next other
+            // byte, of at most eight, at once where eight can be read.
+            if (i + 8 > n) {
+                if constexpr (w != wijze::tellen) p[j] = static_cast<T>(c);
+                ++i;
+                ++j;
+                continue;
+            }
+            std::uint64_t acht;
+            std::memcpy(&acht, u + i, 8);
+            const std::uint64_t hoog = acht & 0x8080808080808080ull;
+            const std::size_t k = hoog == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(hoog)) / 8;
+            if constexpr (w == wijze::precies) {
+                for (std::size_t m = 0; m < k; ++m) p[j + m] = static_cast<T>(u[i + m]);
+            } else if constexpr (w == wijze::ruim && sizeof(T) == 1) {
+                std::memcpy(p + j, u + i, 8);
+            } else if constexpr (w == wijze::ruim) {
+                // All eight, of which the code units past the run are written
+                // again.
+                for (std::size_t m = 0; m < 8; ++m) p[j + m] = u[i + m];
+            }
+            i += k;
+            j += k;
+            continue;
+        }
+        // Two bytes, as the soft hyphen and the accented letters are, at once.
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < n && (u[i + 1] & 0xC0) == 0x80) {
+            const std::uint32_t code = ((c & 0x1Fu) << 6) | (u[i + 1] & 0x3Fu);
+            if constexpr (sizeof(T) == 1) {
+                if (code < 0xA0 || code > 0xFF) return false;
+            }
+            if constexpr (w != wijze::tellen) p[j] = static_cast<T>(code);
+            ++j;
+            i += 2;
+            continue;
+        }
+        if constexpr (sizeof(T) == 1) {
+            return false;  // three bytes or four, or no UTF-8: none of it Latin-1
+        } else {
+            std::int32_t code = geen_code_point;
+            const auto gelezen = utf8proc_iterate(u + i, static_cast<utf8proc_ssize_t>(n - i), &code);
+            i += gelezen > 0 ? static_cast<std::size_t>(gelezen) : 1;
+            if (gelezen <= 0) code = 0xFFFD;
+            if (code >= 0x10000) {
+                if constexpr (w != wijze::tellen) {
+                    const auto v = static_cast<std::uint32_t>(code) - 0x10000;
+                    p[j] = static_cast<T>(0xD800 + (v >> 10));
+                    p[j + 1] = static_cast<T>(0xDC00 + (v & 0x3FF));
+                }
+                j += 2;
+            } else {
+                if constexpr (w != wijze::tellen) p[j] = static_cast<T>(code);
+                ++j;
+            }
+        }
+    }
+    return true;
+}
+
+// Latin-1 as far as it goes, then the rest widened into UTF-16 after it.
+template <wijze w>
+void zet_om_naar(const unsigned char* u, std::size_t n, void* uit, std::size_t& eenheden, int& breedte) {
+    auto* smal = static_cast<unsigned char*>(uit);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    if (schrijf_als<unsigned char, w>(u, n, i, smal, j)) {
+        eenheden = j;
+        breedte = 1;
+        return;
+    }
+    auto* breed = static_cast<char16_t*>(uit);
+    if constexpr (w != wijze::tellen) {
+        // Widened from the back, where each byte becomes two over itself.
+        for (std::size_t k = j; k-- > 0;) breed[k] = smal[k];
+    }
+    schrijf_als<char16_t, w>(u, n, i, breed, j);
+    eenheden = j;
+    breedte = 2;
+}
+
+}  // namespace
+
+kw_fout kw_naar_utf16(const char* tekst, std::size_t lengte, void* uit, std::size_t ruimte, std::size_t* eenheden,
+                      int* breedte) {
+    std::string_view t;
+    if (!lees(tekst, lengte, t) || eenheden == nullptr || breedte == nullptr || (uit == nullptr && ruimte > 0))
+        return KW_NULWIJZER;
+    const auto* u = reinterpret_cast<const unsigned char*>(t.data());
+    if (ruimte / 2 > t.size()) {
+        zet_om_naar<wijze::ruim>(u, t.size(), uit, *eenheden, *breedte);
+    } else {
+        // Less room than the most a text can need: measured first.
+        zet_om_naar<wijze::tellen>(u, t.size(), nullptr, *eenheden, *breedte);
+        if (ruimte < (*eenheden + 1) * static_cast<std::size_t>(*breedte)) return KW_TE_KLEIN;
+        zet_om_naar<wijze::precies>(u, t.size(), uit, *eenheden, *breedte);
+    }
+    if (*breedte == 1) {
+        static_cast<unsigned char*>(uit)[*eenheden] = 0;
+    } else {
+        static_cast<char16_t*>(uit)[*eenheden] = 0;
+    }
+    return KW_GOED;
+}
 
 const char* kw_foutmelding(kw_fout f) {
     switch (f) {
@@ -261,6 +445,8 @@ const char* kw_foutmelding(kw_fout f) {
         case KW_GESTOPT: return "gestopt op verzoek van de functie die het resultaat kreeg";
         case KW_GEEN_GEHEUGEN: return "geen geheugen meer";
         case KW_INTERNE_FOUT: return "een fout in de bibliotheek zelf";
+        case KW_NIET_INGEBOUWD:
+            return "deze bouw van de bibliotheek kan dit niet, zoals bestanden of HTML ontleden in WebAssembly";
         case KW_FOUT_BEREIK: break;
     }
     return "onbekende foutcode";

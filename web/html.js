@@ -25,26 +25,6 @@ function taalVan(element) {
   return lang === null ? null : isNederlands(lang);
 }
 
-// The UTF-16 offsets in `tekst` of ascending UTF-8 byte offsets.
-function naarUtf16(tekst, bytes) {
-  const uit = new Array(bytes.length);
-  let byte = 0;
-  let i = 0;
-  for (let j = 0; j < bytes.length; j++) {
-    while (byte < bytes[j]) {
-      const c = tekst.charCodeAt(i++);
-      if (c < 0x80) byte += 1;
-      else if (c < 0x800) byte += 2;
-      else if (c >= 0xd800 && c < 0xdc00 && i < tekst.length && (tekst.charCodeAt(i) & 0xfc00) === 0xdc00) {
-        byte += 4;
-        i++;
-      } else byte += 3;
-    }
-    uit[j] = i;
-  }
-  return uit;
-}
-
 // parse5's tree takes about a kilobyte a node, and a document of dense
 // markup or nested elements has a node for every few bytes: past this many
 // the parse stops, before the tree fills the heap (a million nodes take
@@ -110,9 +90,7 @@ export class KwistelaarHtml extends Kwistelaar {
         const l = knoop.sourceCodeLocation;
         if (!nl || !l || l.endOffset <= l.startOffset) continue;
         const stuk = bron.slice(l.startOffset, l.endOffset);
-        const breuken = this.knooptekst(stuk, knoop.value, opties);
-        if (breuken === null) continue;
-        for (const p of naarUtf16(stuk, breuken)) plaatsen.push(begin + l.startOffset + p);
+        for (const p of this.knooptekst(stuk, knoop.value, opties)) plaatsen.push(begin + l.startOffset + p);
         continue;
       }
       if (knoop.tagName !== undefined) {

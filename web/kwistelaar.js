@@ -68,7 +68,8 @@ async function compileer(bron, naam) {
 // instance stays whole.
 export const grootsteInvoer = 32 * 2 ** 20;
 // The most a text may become with its separators, counted as if every byte
-// took one: the output, and once more as UTF-16, must fit beside the input.
+// took one: the output, the library's own copy of it and the output again
+// as UTF-16 must fit beside the input.
 const grootsteUitvoer = 512 * 2 ** 20;
 
 // The length of a string in UTF-8, or more than `grens` once it is past it.
@@ -86,6 +87,29 @@ function utf8Lengte(tekst, grens) {
   return n;
 }
 
+// The UTF-16 offsets in `tekst` of `aantal` ascending UTF-8 byte offsets,
+// which lie in `getallen` from `begin` on: four bytes make a surrogate pair,
+// fewer one code unit, and a lone surrogate was written as U+FFFD, three.
+function naarEenheden(tekst, getallen, begin, aantal) {
+  const uit = new Array(aantal);
+  let byte = 0;
+  let i = 0;
+  for (let j = 0; j < aantal; j++) {
+    const doel = getallen[begin + j];
+    while (byte < doel) {
+      const c = tekst.charCodeAt(i++);
+      if (c < 0x80) byte += 1;
+      else if (c < 0x800) byte += 2;
+      else if (c >= 0xd800 && c < 0xdc00 && i < tekst.length && (tekst.charCodeAt(i) & 0xfc00) === 0xdc00) {
+        byte += 4;
+        i++;
+      } else byte += 3;
+    }
+    uit[j] = i;
+  }
+  return uit;
+}
+
 // Throws a RangeError for a string or bytes of more than `grens` bytes of
 // UTF-8; a code unit takes one byte at least and three at most. For the
 // HTML module too, which is why it is exported.
@@ -99,41 +123,70 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // Node's Buffer makes a string of UTF-16 or Latin-1 faster than TextDecoder
 // does. A browser's 'latin1' is windows-1252, the same but for 0x80 to 0x9F,
-// which the module never hands over so.
+// which kw_naar_utf16 never gives as one byte.
 const buffer = (soort) => (b) => globalThis.Buffer.from(b.buffer, b.byteOffset, b.length).toString(soort);
 const utf16 = globalThis.Buffer ? { decode: buffer('utf16le') } : new TextDecoder('utf-16le');
 const latijn = globalThis.Buffer ? { decode: buffer('latin1') } : new TextDecoder('latin1');
 
-// A list of the author's own divisions, read by Kwistelaar.uitzonderingen.
+// The C header's codes that a call here can meet (kwistelaar.h).
+const goed = 0;
+const teKlein = 4;
+const fouteUitzondering = 6;
+// Room for this many breaks is always enough (KW_MAX_BREUKEN).
+const maxBreuken = 125;
+const alleSoorten = (1 << soortnamen.length) - 1;
+
+// A divider of the module (kw_afbreker) and the options last set on it.
+class Afbreker {
+  constructor(handvat) {
+    this.handvat = handvat;
+    this.opties = null;
+    // Set with no option given, which most calls give.
+    this.leeg = false;
+    this.scheidingBytes = 2;
+  }
+}
+
+// A list of the author's own divisions, read by Kwistelaar.uitzonderingen:
+// a divider of its own that holds it.
 export class Uitzonderingen {
   constructor(kw, handvat) {
     this.kw = kw;
     this.handvat = handvat;
+    this.afbreker = new Afbreker(handvat);
   }
 }
 
-const los = new FinalizationRegistry(({ uit, handvat }) => uit.kw_laat_uitzonderingen(handvat));
+const los = new FinalizationRegistry(({ uit, handvat }) => uit.kw_laat_afbreker(handvat));
 
 export class Kwistelaar {
   #uit;
   #geheugen;
   #u8;
   #u32;
-  #invoer = 0;
-  #ruimte = 0;
+  #hoofd;
+  // Memory of the module's heap that each call reuses: its input, its
+  // output, a list of offsets, the output as code units, and the small
+  // values a call gives back through pointers.
+  #invoer = { plek: 0, ruimte: 0 };
+  #uitvoer = { plek: 0, ruimte: 0 };
+  #lijst = { plek: 0, ruimte: 0 };
+  #eenheden = { plek: 0, ruimte: 0 };
+  #vak;
+  #v;
   #plaatsen;
   #soorten;
-  #opties = null;
-  #scheidingBytes = 2;
-  #soort = '';
 
   constructor(instantie) {
     this.#uit = instantie.exports;
     this.#geheugen = instantie.exports.memory;
     this.#uit._initialize();
     this.#nieuweViews();
-    this.#plaatsen = this.#uit.kw_plaatsen() >>> 2;
-    this.#soorten = this.#uit.kw_soorten();
+    this.#vak = this.#neem(32);
+    this.#v = this.#vak >>> 2;
+    this.#plaatsen = this.#neem(4 * maxBreuken);
+    this.#soorten = this.#neem(4 * maxBreuken);
+    this.#hoofd = new Afbreker(this.#nieuweAfbreker());
   }
 
   #nieuweViews() {
@@ -153,12 +206,38 @@ export class Kwistelaar {
     return this.#u32;
   }
 
-  #ruimteVoor(n) {
-    if (n > this.#ruimte) {
-      this.#ruimte = Math.max(n, 2 * this.#ruimte, 256);
-      this.#invoer = this.#uit.kw_invoer(this.#ruimte);
+  // The n-th number of 32 bits in the small values.
+  #waarde(n) {
+    return this.#getallen[this.#v + n];
+  }
+
+  #neem(bytes) {
+    const p = this.#uit.kw_geheugen(bytes);
+    if (p === 0) throw new RangeError('kwistelaar: het WebAssembly-module heeft geen geheugen meer');
+    return p;
+  }
+
+  // A code other than KW_GOED as an error, with the library's message.
+  #eis(code) {
+    if (code !== goed) throw new Error(`kwistelaar: ${this.#tekstOp(this.#uit.kw_foutmelding(code))}`);
+  }
+
+  #nieuweAfbreker() {
+    this.#eis(this.#uit.kw_nieuwe_afbreker(this.#vak));
+    return this.#waarde(0);
+  }
+
+  // Room for n bytes in one of the buffers, the first `houd` of them kept.
+  #ruimte(buf, n, houd = 0) {
+    if (n > buf.ruimte) {
+      const ruimte = Math.max(n, 2 * buf.ruimte, 256);
+      const plek = this.#neem(ruimte);
+      if (houd > 0) this.#bytes.copyWithin(plek, buf.plek, buf.plek + houd);
+      this.#uit.kw_laat_geheugen(buf.plek);
+      buf.plek = plek;
+      buf.ruimte = ruimte;
     }
-    return this.#invoer;
+    return buf.plek;
   }
 
   // Puts a string into the input, from `na` bytes on; its length in bytes,
@@ -167,8 +246,8 @@ export class Kwistelaar {
   #schrijf(tekst, na = 0, naam = 'invoer') {
     const n = tekst.length;
     if (n > 64) eisGrootte(tekst, grootsteInvoer, naam);
-    let plek = this.#ruimteVoor(na + 3 * n);
-    let b = this.#bytes;
+    let plek = this.#ruimte(this.#invoer, na + 3 * n, na);
+    const b = this.#bytes;
     plek += na;
     if (n <= 64) {
       let i = 0;
@@ -184,7 +263,7 @@ export class Kwistelaar {
 
   #schrijfBytes(bytes, na = 0, naam = 'invoer') {
     eisGrootte(bytes, grootsteInvoer, naam);
-    const plek = this.#ruimteVoor(na + bytes.length) + na;
+    const plek = this.#ruimte(this.#invoer, na + bytes.length, na) + na;
     this.#bytes.set(bytes, plek);
     return bytes.length;
   }
@@ -212,18 +291,31 @@ export class Kwistelaar {
     return s;
   }
 
-  // Sets the options in the module when they differ from the last. The
-  // module copies the separator from the input, so text may follow.
-  #zet(o) {
-    // Each field, not the object: the caller may change one and pass it again.
-    const v = this.#opties;
-    if (v !== null && o?.scheiding === v.scheiding && o?.minLinks === v.minLinks && o?.minRechts === v.minRechts &&
-        !!o?.hoofdletters === v.hoofdletters && o?.uitzonderingen === v.uitzonderingen && o?.regels === v.regels &&
-        o?.soorten === v.soorten && String(o?.soorten) === v.soortentekst) return;
-    this.#zetNieuw(o ?? {});
+  // A string the library keeps, up to its NUL.
+  #tekstOp(plek) {
+    const b = this.#bytes;
+    return this.#lees(plek, b.indexOf(0, plek) - plek);
   }
 
-  #zetNieuw(o) {
+  // The divider for these options, with them set on it when they differ
+  // from those it has: the one of their list of exceptions, or this
+  // Kwistelaar's own.
+  #zet(o) {
+    if (o === undefined && this.#hoofd.leeg) return this.#hoofd;
+    const u = o?.uitzonderingen;
+    const a = u instanceof Uitzonderingen && u.kw === this ? u.afbreker : this.#hoofd;
+    // Each field, not the object: the caller may change one and pass it again.
+    const v = a.opties;
+    if (v !== null && o?.scheiding === v.scheiding && o?.minLinks === v.minLinks && o?.minRechts === v.minRechts &&
+        !!o?.hoofdletters === v.hoofdletters && o?.uitzonderingen === v.uitzonderingen && o?.regels === v.regels &&
+        o?.soorten === v.soorten && String(o?.soorten) === v.soortentekst) return a;
+    this.#zetNieuw(o ?? {}, a);
+    return a;
+  }
+
+  // Every option checked before any is set, so that a refused one leaves
+  // the divider as it was.
+  #zetNieuw(o, a) {
     const min = (w, naam) => {
       if (w === undefined || w === null) return -1;
       if (!Number.isInteger(w) || w < 0) throw new RangeError(`kwistelaar: ${naam} moet een geheel getal van 0 of meer zijn, niet ${w}`);
@@ -236,15 +328,19 @@ export class Kwistelaar {
       throw new TypeError('kwistelaar: uitzonderingen komen uit uitzonderingen() van dezelfde Kwistelaar');
     // The kinds as the library reads afbreek's --breaks, before the separator
     // takes the input.
-    let soorten = -1;
+    let soorten = alleSoorten;
     if (o.soorten !== undefined && o.soorten !== null) {
       const namen = typeof o.soorten === 'string' ? o.soorten : Array.isArray(o.soorten) ? o.soorten.join(',') : null;
       if (namen === null || (Array.isArray(o.soorten) && o.soorten.some((n) => typeof n !== 'string' || n.includes(','))))
         throw new TypeError('kwistelaar: soorten is een lijst van namen van soorten afbreekplaatsen');
-      const n = this.#schrijf(namen, 0, 'soorten');
-      soorten = Array.isArray(o.soorten) && o.soorten.length === 0 ? 0 : this.#uit.kw_lees_soorten(n < 0 ? -n - 1 : n);
-      if (soorten < 0)
-        throw new RangeError(`kwistelaar: soorten noemt een onbekende soort afbreekplaats: ${namen}; kies uit ${soortnamen.join(', ')}`);
+      if (Array.isArray(o.soorten) && o.soorten.length === 0) {
+        soorten = 0;
+      } else {
+        const n = this.#schrijf(namen, 0, 'soorten');
+        if (this.#uit.kw_lees_soorten(this.#invoer.plek, n < 0 ? -n - 1 : n, this.#vak) !== goed)
+          throw new RangeError(`kwistelaar: soorten noemt een onbekende soort afbreekplaats: ${namen}; kies uit ${soortnamen.join(', ')}`);
+        soorten = this.#waarde(0);
+      }
     }
     let s = -1;
     if (o.scheiding !== undefined && o.scheiding !== null) {
@@ -252,10 +348,21 @@ export class Kwistelaar {
       s = this.#schrijf(o.scheiding, 0, 'scheiding');
       if (s < 0) s = -s - 1;
     }
-    this.#scheidingBytes = s < 0 ? 2 : s;
-    this.#uit.kw_zet_opties(min(o.minLinks, 'minLinks'), min(o.minRechts, 'minRechts'), o.hoofdletters ? 1 : 0, s,
-      u ? u.handvat : 0, o.regels === undefined ? -1 : o.regels === 'typografisch' ? 1 : 0, soorten);
-    this.#opties = {
+    const links = min(o.minLinks, 'minLinks');
+    const rechts = min(o.minRechts, 'minRechts');
+    const h = a.handvat;
+    a.opties = null;
+    a.leeg = false;
+    this.#eis(s < 0 ? this.#uit.kw_zet_scheiding(h, 0, 0) : this.#uit.kw_zet_scheiding(h, this.#invoer.plek, s));
+    // -1 is KW_STANDAARD and KW_STANDAARDREGELS.
+    this.#eis(this.#uit.kw_zet_minimums(h, links, rechts));
+    this.#eis(this.#uit.kw_zet_hoofdletters(h, o.hoofdletters ? 1 : 0));
+    this.#eis(this.#uit.kw_zet_regels(h, o.regels === undefined ? -1 : regelnamen.indexOf(o.regels)));
+    this.#eis(this.#uit.kw_zet_soorten(h, soorten));
+    a.scheidingBytes = s < 0 ? 2 : s;
+    a.leeg = s < 0 && links < 0 && rechts < 0 && !o.hoofdletters && !u && o.regels === undefined &&
+      soorten === alleSoorten && (o.soorten === undefined || o.soorten === null);
+    a.opties = {
       scheiding: o.scheiding, minLinks: o.minLinks, minRechts: o.minRechts,
       hoofdletters: !!o.hoofdletters, uitzonderingen: o.uitzonderingen, regels: o.regels,
       soorten: o.soorten, soortentekst: String(o.soorten),
@@ -270,82 +377,127 @@ export class Kwistelaar {
   // Refuses a text whose separators could make it more than the module
   // holds: a break at every byte, at worst. A string is measured in UTF-8
   // only when its three bytes a code unit could be too many.
-  #eisUitvoer(tekst) {
-    const per = 1 + this.#scheidingBytes;
+  #eisUitvoer(tekst, a) {
+    const per = 1 + a.scheidingBytes;
     let n = typeof tekst === 'string' ? 3 * tekst.length : tekst.length;
     if (n * per <= grootsteUitvoer) return;
     if (typeof tekst === 'string') n = utf8Lengte(tekst, grootsteUitvoer);
     if (n * per > grootsteUitvoer)
       throw new RangeError(`kwistelaar: afbreken(): een tekst van ${n} bytes met een scheiding van ` +
-        `${this.#scheidingBytes} bytes kan groter worden dan de ${grootsteUitvoer} bytes die het WebAssembly-module aankan`);
+        `${a.scheidingBytes} bytes kan groter worden dan de ${grootsteUitvoer} bytes die het WebAssembly-module aankan`);
+  }
+
+  // A call that writes a list of offsets into the list's room, called again
+  // with room for all when it had too little; their number.
+  #lijstVan(roep) {
+    let code = roep(this.#lijst.plek, this.#lijst.ruimte >>> 2);
+    if (code === teKlein) {
+      this.#ruimte(this.#lijst, 4 * this.#waarde(0));
+      code = roep(this.#lijst.plek, this.#lijst.ruimte >>> 2);
+    }
+    this.#eis(code);
+    return this.#waarde(0);
+  }
+
+  // The output's room for a text of at least n bytes.
+  #uitvoerVoor(n) {
+    return this.#ruimte(this.#uitvoer, n);
+  }
+
+  // The breaks of one word, or with their kinds, as offsets in the string.
+  #breekpunten(woord, opties, naam, metSoorten) {
+    const a = this.#zet(opties);
+    const n = this.#woord(woord, naam);
+    const vak = this.#vak;
+    const code = this.#uit.kw_afbreekpunten(a.handvat, this.#invoer.plek, n < 0 ? -n - 1 : n, this.#plaatsen,
+      metSoorten ? this.#soorten : 0, maxBreuken, vak, vak + 4);
+    if (code !== goed) this.#eis(code);
+    const p = this.#getallen;
+    const aantal = p[this.#v];
+    const afloop = afloopnamen[p[this.#v + 1]];
+    const b = this.#plaatsen >>> 2;
+    let plaatsen;
+    if (n < 0) {
+      plaatsen = new Array(aantal);
+      for (let i = 0; i < aantal; i++) plaatsen[i] = p[b + i];
+    } else {
+      plaatsen = naarEenheden(woord, p, b, aantal);
+    }
+    if (!metSoorten) return { afloop, plaatsen };
+    const soorten = new Array(aantal);
+    const k = this.#soorten >>> 2;
+    for (let i = 0; i < aantal; i++) soorten[i] = soortnamen[p[k + i]];
+    return { afloop, plaatsen, soorten };
   }
 
   // The breaks of one word as offsets in the string, and its afloop. The
   // whole string is the word.
   afbreekpunten(woord, opties) {
-    this.#zet(opties);
-    const n = this.#woord(woord, 'afbreekpunten');
-    const r = this.#uit.kw_afbreekpunten(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
-    const aantal = r >>> 2;
-    const plaatsen = new Array(aantal);
-    const p = this.#getallen;
-    const b = this.#plaatsen;
-    for (let i = 0; i < aantal; i++) plaatsen[i] = p[b + i];
-    return { afloop: afloopnamen[r & 3], plaatsen };
+    return this.#breekpunten(woord, opties, 'afbreekpunten', false);
   }
 
   // The same breaks, and in soorten the kind of each: 'naad', 'na_voorvoegsel',
   // 'voor_achtervoegsel', 'binnen_deel', 'onbekend' (the syllable rules),
   // 'uitzondering' (a word of the list).
   breeksoorten(woord, opties) {
-    this.#zet(opties);
-    const n = this.#woord(woord, 'breeksoorten');
-    const r = this.#uit.kw_breeksoorten(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
-    const aantal = r >>> 2;
-    const plaatsen = new Array(aantal);
-    const soorten = new Array(aantal);
-    const p = this.#getallen;
-    const b = this.#plaatsen;
-    const k = this.#bytes;
-    for (let i = 0; i < aantal; i++) {
-      plaatsen[i] = p[b + i];
-      soorten[i] = soortnamen[k[this.#soorten + i]];
-    }
-    return { afloop: afloopnamen[r & 3], plaatsen, soorten };
+    return this.#breekpunten(woord, opties, 'breeksoorten', true);
   }
 
   // One word as afbreek writes it: its first 255 characters in lower case
   // with the separator ('-' unless set) at every break; '' unless afgebroken.
   schrijfDeling(woord, opties) {
-    this.#zet(opties);
+    const a = this.#zet(opties);
     const n = this.#woord(woord, 'schrijfDeling');
-    const r = this.#uit.kw_schrijf_deling(n < 0 ? -n - 1 : n);
-    return { afloop: afloopnamen[r & 3], deling: this.#lees(this.#uit.kw_uitvoer(), r >>> 2) };
+    const lengte = n < 0 ? -n - 1 : n;
+    // The most a word can become but for a long separator.
+    let uit = this.#uitvoer.ruimte >= 4096 ? this.#uitvoer.plek : this.#uitvoerVoor(4096);
+    let code = this.#uit.kw_schrijf_deling(a.handvat, this.#invoer.plek, lengte, uit, this.#uitvoer.ruimte, this.#vak,
+      this.#vak + 4);
+    if (code === teKlein) {
+      uit = this.#uitvoerVoor(this.#waarde(0) + 1);
+      code = this.#uit.kw_schrijf_deling(a.handvat, this.#invoer.plek, lengte, uit, this.#uitvoer.ruimte, this.#vak,
+        this.#vak + 4);
+    }
+    this.#eis(code);
+    const p = this.#getallen;
+    return { afloop: afloopnamen[p[this.#v + 1]], deling: this.#lees(uit, p[this.#v]) };
   }
 
   // The syllables of a word or token as the library counts them: its
-  // afloop, their number, whether that rests on its vowels, and where in the
-  // string they begin after the first.
-  #grepen(woord, opties, naam) {
-    this.#zet(opties);
+  // afloop, their number, whether that rests on its vowels, and (with
+  // `snedes`) where in the string they begin after the first.
+  #grepen(woord, opties, naam, snedes) {
+    const a = this.#zet(opties);
     const n = this.#woord(woord, naam);
-    const r = this.#uit.kw_lettergrepen(n < 0 ? -n - 1 : n, n < 0 ? 1 : 0);
-    return { afloop: afloopnamen[r & 3], geschat: (r & 4) !== 0, aantal: r >>> 3 };
+    const lengte = n < 0 ? -n - 1 : n;
+    // Without room for the places, the count, the estimate and the afloop
+    // all the same.
+    const lijst = snedes ? this.#lijst : null;
+    let code = this.#uit.kw_lettergrepen(a.handvat, this.#invoer.plek, lengte, lijst ? lijst.plek : 0,
+      lijst ? lijst.ruimte >>> 2 : 0, this.#vak, this.#vak + 8, this.#vak + 4);
+    if (code === teKlein && lijst) {
+      this.#ruimte(lijst, 4 * this.#waarde(0));
+      code = this.#uit.kw_lettergrepen(a.handvat, this.#invoer.plek, lengte, lijst.plek, lijst.ruimte >>> 2,
+        this.#vak, this.#vak + 8, this.#vak + 4);
+    }
+    if (code !== teKlein) this.#eis(code);
+    const p = this.#getallen;
+    const g = { afloop: afloopnamen[p[this.#v + 1]], geschat: p[this.#v + 2] !== 0, aantal: p[this.#v], ascii: n < 0 };
+    return g;
   }
 
   // What becomes of a word or token when its syllables are counted:
   // 'afgebroken', 'onregelmatig' or 'te_lang', that of its first word the
   // rules cannot divide, words without vowels aside.
   afloop(woord, opties) {
-    return this.#grepen(woord, opties, 'afloop').afloop;
+    return this.#grepen(woord, opties, 'afloop', false).afloop;
   }
 
   // The line afbreek prints for a word without division.
   melding(afloop) {
     const soort = afloopnamen.indexOf(afloop);
     if (soort < 1) throw new RangeError(`kwistelaar: geen melding voor ${afloop}`);
-    const n = this.#uit.kw_melding(soort);
-    return this.#lees(this.#uit.kw_uitvoer(), n);
+    return this.#tekstOp(this.#uit.kw_afloopmelding(soort));
   }
 
   // The syllables of a word or token in its own spelling, punctuation and
@@ -353,15 +505,16 @@ export class Kwistelaar {
   // division, [] when it has no letters. The minimums and soorten do not
   // apply: every syllable counts.
   lettergrepen(woord, opties) {
-    const { geschat, aantal } = this.#grepen(woord, opties, 'lettergrepen');
+    const { geschat, aantal, ascii } = this.#grepen(woord, opties, 'lettergrepen', true);
     if (geschat) return null;
     if (aantal === 0) return [];
-    const p = this.#uit.kw_getallen() >>> 2;
-    const getallen = this.#getallen;
+    const b = this.#lijst.plek >>> 2;
+    const snedes = ascii ? this.#getallen : naarEenheden(woord, this.#getallen, b, aantal - 1);
+    const begin = ascii ? b : 0;
     const uit = [];
     let vorige = 0;
     for (let i = 0; i < aantal - 1; i++) {
-      const plek = getallen[p + i];
+      const plek = snedes[begin + i];
       uit.push(woord.slice(vorige, plek));
       vorige = plek;
     }
@@ -371,44 +524,60 @@ export class Kwistelaar {
 
   // Their number; null when a word in it has no division.
   aantalLettergrepen(woord, opties) {
-    const { geschat, aantal } = this.#grepen(woord, opties, 'aantalLettergrepen');
+    const { geschat, aantal } = this.#grepen(woord, opties, 'aantalLettergrepen', false);
     return geschat ? null : aantal;
+  }
+
+  // Running text divided into the output: its length. Room for half as
+  // much again as the text holds most; more is asked for when needed.
+  #afbreken(a, n) {
+    const nodig = n + (n >>> 1) + 64;
+    let uit = this.#uitvoer.ruimte >= nodig ? this.#uitvoer.plek : this.#uitvoerVoor(nodig);
+    let code = this.#uit.kw_afbreken(a.handvat, this.#invoer.plek, n, uit, this.#uitvoer.ruimte, this.#vak);
+    if (code === teKlein) {
+      uit = this.#uitvoerVoor(this.#waarde(0) + 1);
+      code = this.#uit.kw_afbreken(a.handvat, this.#invoer.plek, n, uit, this.#uitvoer.ruimte, this.#vak);
+    }
+    this.#eis(code);
+    return this.#waarde(0);
   }
 
   // Running text with the separator (U+00AD unless set) at every break, as
   // afbreek --text: a string gives a string, UTF-8 bytes give bytes, and
   // bytes that are no UTF-8 stay as they were.
   afbreken(tekst, opties) {
-    this.#zet(opties);
+    const a = this.#zet(opties);
     if (tekst instanceof Uint8Array) {
       eisGrootte(tekst, grootsteInvoer, 'afbreken()');
-      this.#eisUitvoer(tekst);
-      const n = this.#uit.kw_afbreken(this.#schrijfBytes(tekst));
-      const p = this.#uit.kw_uitvoer();
-      return this.#bytes.slice(p, p + n);
+      this.#eisUitvoer(tekst, a);
+      const m = this.#afbreken(a, this.#schrijfBytes(tekst));
+      const p = this.#uitvoer.plek;
+      return this.#bytes.slice(p, p + m);
     }
     if (typeof tekst !== 'string') throw new TypeError(`kwistelaar: afbreken() neemt een string of een Uint8Array, niet ${typeof tekst}`);
-    this.#eisUitvoer(tekst);
+    this.#eisUitvoer(tekst, a);
     const n = this.#schrijf(tekst, 0, 'afbreken()');
-    if (n < 0 && n >= -65) {
-      const m = this.#uit.kw_afbreken(-n - 1);
-      return this.#lees(this.#uit.kw_uitvoer(), m);
-    }
-    const r = this.#uit.kw_afbreken_js(n < 0 ? -n - 1 : n);
-    const p = this.#uit.kw_js_plek();
-    const eenheden = r >>> 1;
-    return r & 1 ? utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden))
+    const m = this.#afbreken(a, n < 0 ? -n - 1 : n);
+    if (n < 0) return this.#lees(this.#uitvoer.plek, m);
+    // JavaScript makes a string of Latin-1 or UTF-16 far faster than of
+    // UTF-8 with letters beyond ASCII in it (the soft hyphen is one).
+    const p = this.#ruimte(this.#eenheden, 2 * m + 2);
+    this.#eis(this.#uit.kw_naar_utf16(this.#uitvoer.plek, m, p, this.#eenheden.ruimte, this.#vak, this.#vak + 12));
+    const eenheden = this.#waarde(0);
+    return this.#waarde(3) === 2 ? utf16.decode(this.#bytes.subarray(p, p + 2 * eenheden))
       : latijn.decode(this.#bytes.subarray(p, p + eenheden));
   }
 
   // The breaks of running text as offsets in the string, where afbreken
   // puts its separators.
   breuken(tekst, opties) {
-    this.#zet(opties);
+    const a = this.#zet(opties);
     const n = this.#schrijf(tekst, 0, 'breuken()');
-    const aantal = this.#uit.kw_vind_breuken(n < 0 ? -n - 1 : n);
-    const p = this.#uit.kw_getallen() >>> 2;
-    return Array.from(this.#getallen.subarray(p, p + aantal));
+    const lengte = n < 0 ? -n - 1 : n;
+    const aantal = this.#lijstVan((plek, ruimte) => this.#uit.kw_breuken(a.handvat, this.#invoer.plek, lengte, plek,
+      ruimte, this.#vak));
+    const b = this.#lijst.plek >>> 2;
+    return n < 0 ? Array.from(this.#getallen.subarray(b, b + aantal)) : naarEenheden(tekst, this.#getallen, b, aantal);
   }
 
   // A list of exceptions in the format of afbreek's --exceptions files; a
@@ -417,31 +586,34 @@ export class Kwistelaar {
     if (typeof tekst !== 'string') throw new TypeError('kwistelaar: uitzonderingen() neemt een string');
     eisGrootte(tekst, grootsteInvoer, 'uitzonderingen()');
     const n = encoder.encode(tekst);
-    const m = encoder.encode(String(naam));
+    // The name as the library takes it, up to a NUL.
+    const m = encoder.encode(`${naam}\0`);
     this.#schrijfBytes(n);
     this.#schrijfBytes(m, n.length);
-    const handvat = this.#uit.kw_lees_uitzonderingen(n.length, m.length);
-    if (handvat === 0) {
-      const p = this.#uit.kw_uitvoer();
-      throw new Error(decoder.decode(this.#bytes.subarray(p, p + this.#bytes.indexOf(0, p) - p)));
+    const handvat = this.#nieuweAfbreker();
+    const code = this.#uit.kw_lees_uitzonderingen(handvat, this.#invoer.plek, n.length, this.#invoer.plek + n.length, 0);
+    if (code !== goed) {
+      const melding = code === fouteUitzondering ? this.#tekstOp(this.#uit.kw_leesmelding(handvat))
+        : `kwistelaar: ${this.#tekstOp(this.#uit.kw_foutmelding(code))}`;
+      this.#uit.kw_laat_afbreker(handvat);
+      throw new Error(melding);
     }
     const u = new Uitzonderingen(this, handvat);
     los.register(u, { uit: this.#uit, handvat });
     return u;
   }
 
-  // For the HTML module: the byte offsets where the text node whose source is
-  // `bron` breaks, or null when its source does not read as `tekst`.
+  // For the HTML module: the offsets in `bron`, the source of a text node,
+  // where it breaks; none when its source does not read as `tekst`.
   knooptekst(bron, tekst, opties) {
-    this.#zet(opties);
+    const a = this.#zet(opties);
     let b = this.#schrijf(bron, 0, 'knooptekst()');
     if (b < 0) b = -b - 1;
     let t = this.#schrijf(tekst, b, 'knooptekst()');
     if (t < 0) t = -t - 1;
-    const aantal = this.#uit.kw_knooptekst(b, t);
-    if (aantal < 0) return null;
-    const p = this.#uit.kw_getallen() >>> 2;
-    return this.#getallen.subarray(p, p + aantal);
+    const aantal = this.#lijstVan((plek, ruimte) => this.#uit.kw_knoopbreuken(a.handvat, this.#invoer.plek, b,
+      this.#invoer.plek + b, t, plek, ruimte, this.#vak));
+    return naarEenheden(bron, this.#getallen, this.#lijst.plek >>> 2, aantal);
   }
 
   // Divides the Dutch text under an element in place, with the separator

@@ -59,6 +59,7 @@ typedef enum kw_fout {
     KW_GESTOPT = 12,           /* the caller's function asked to stop */
     KW_GEEN_GEHEUGEN = 13,     /* no more memory: nothing changed */
     KW_INTERNE_FOUT = 14,      /* a fault of the library itself */
+    KW_NIET_INGEBOUWD = 15,    /* this build lacks what the call needs: files or a parser in WebAssembly */
     KW_FOUT_BEREIK = 0x7FFFFFFF
 } kw_fout;
 
@@ -164,11 +165,23 @@ KWISTELAAR_API kw_fout kw_afbreekpunten(const kw_afbreker* a, const char* woord,
  * break; "" unless *afloop is KW_AFGEBROKEN. */
 KWISTELAAR_API kw_fout kw_schrijf_deling(const kw_afbreker* a, const char* woord, size_t lengte, char* uit,
                                          size_t ruimte, size_t* uitlengte, kw_afloop* afloop);
-/* The spoken syllables of one word, by the divider's rules (the syllable
- * rules unless set) and exceptions; its minimums and kinds, which are for
- * typesetting, aside. 0 unless *afloop is KW_AFGEBROKEN. */
+/* The spoken syllables of a word, or of a token with its punctuation,
+ * apostrophes and hyphens ("auto's", "(ondertussen),"), each word of it
+ * divided alone: by the divider's rules (the syllable rules unless set) and
+ * exceptions, its minimums and kinds, which are for typesetting, aside. 0
+ * for a token without letters, and when a word in it has no division;
+ * *afloop (when not NULL) is then that of the first such word. */
 KWISTELAAR_API kw_fout kw_tel_lettergrepen(const kw_afbreker* a, const char* woord, size_t lengte, size_t* aantal,
                                            kw_afloop* afloop);
+/* The same count and more: where the syllables after the first begin, as
+ * byte offsets, ascending, in snedes (room for `ruimte`, *aantal - 1 of them;
+ * the first syllable takes what goes before its letters, the last what comes
+ * after). A word without division counts its groups of vowels, and a token
+ * with letters but no word that counts is one syllable: *geschat (when not
+ * NULL) is then nonzero, and no snedes are given. *aantal, *geschat and
+ * *afloop are given on KW_TE_KLEIN as well. */
+KWISTELAAR_API kw_fout kw_lettergrepen(const kw_afbreker* a, const char* token, size_t lengte, size_t* snedes,
+                                       size_t ruimte, size_t* aantal, int* geschat, kw_afloop* afloop);
 
 /* ---- Running text and HTML ---- */
 
@@ -180,12 +193,37 @@ KWISTELAAR_API kw_fout kw_afbreken(const kw_afbreker* a, const char* tekst, size
  * does not grow with the text. */
 KWISTELAAR_API kw_fout kw_afbreken_naar(const kw_afbreker* a, const char* tekst, size_t lengte, kw_schrijver schrijf,
                                         void* gegevens);
+/* Where kw_afbreken puts the separator in a text, as byte offsets,
+ * ascending, in plaatsen, room for `ruimte`; *aantal gets their number, on
+ * KW_TE_KLEIN as well. */
+KWISTELAAR_API kw_fout kw_breuken(const kw_afbreker* a, const char* tekst, size_t lengte, size_t* plaatsen,
+                                  size_t ruimte, size_t* aantal);
 /* An HTML or XHTML document with the separator in its Dutch prose, as
  * afbreek --html divides it, in the document's own encoding. */
 KWISTELAAR_API kw_fout kw_afbreken_html(const kw_afbreker* a, const char* document, size_t lengte, char* uit,
                                         size_t ruimte, size_t* uitlengte);
 KWISTELAAR_API kw_fout kw_afbreken_html_naar(const kw_afbreker* a, const char* document, size_t lengte,
                                              kw_schrijver schrijf, void* gegevens);
+/* For a caller that parses HTML itself: one text node of a document, whose
+ * source (`bron`, as it stands in the document, character references and
+ * all) the caller's parser read as `tekst`. Where kw_afbreken_html puts the
+ * separator in that source, as byte offsets into it, ascending, in plaatsen;
+ * *aantal gets their number, on KW_TE_KLEIN as well. A source that does not
+ * read as `tekst` gets none: the node stays whole, as kw_afbreken_html
+ * leaves it. Which nodes hold Dutch prose is the caller's to know. */
+KWISTELAAR_API kw_fout kw_knoopbreuken(const kw_afbreker* a, const char* bron, size_t bron_lengte, const char* tekst,
+                                       size_t tekst_lengte, size_t* plaatsen, size_t ruimte, size_t* aantal);
+
+/* ---- Readability ---- */
+
+/* The words of a text (runs of letters, auto's and zo'n one each, e-mail
+ * two), its sentences that hold a word, their syllables as
+ * kw_tel_lettergrepen counts them (a word without division by its vowels)
+ * and the Flesch-Douma score, 206.835 - 0.93 x words per sentence - 77 x
+ * syllables per word; NAN (math.h) for a text without words. Each (when not
+ * NULL) by the divider's rules and exceptions. */
+KWISTELAAR_API kw_fout kw_leesbaarheid(const kw_afbreker* a, const char* tekst, size_t lengte, size_t* woorden,
+                                       size_t* zinnen, size_t* lettergrepen, double* score);
 
 /* Memory from the library's own heap, for a caller that cannot reach it
  * otherwise (JavaScript, which writes a WebAssembly module's input and
@@ -193,6 +231,17 @@ KWISTELAAR_API kw_fout kw_afbreken_html_naar(const kw_afbreker* a, const char* d
  * caller may use it for the texts and buffers it passes. */
 KWISTELAAR_API void* kw_geheugen(size_t bytes);
 KWISTELAAR_API void kw_laat_geheugen(void* p);
+/* A text of UTF-8, such as a result of the calls above, as the code units
+ * of a string of JavaScript or Java, whose engines keep a string in one
+ * byte a character where they can: Latin-1 when every character is one of
+ * U+0000 to U+007F and U+00A0 to U+00FF (which windows-1252, what a browser
+ * reads for Latin-1, reads alike), *breedte 1; else UTF-16 in the machine's
+ * byte order, *breedte 2. *eenheden gets their number, without the NUL of
+ * the same width after them. Room in bytes, aligned as a 16-bit number is
+ * (kw_geheugen's and malloc's is); 2 * lengte + 2 is always enough. A byte
+ * that is no UTF-8 becomes U+FFFD. */
+KWISTELAAR_API kw_fout kw_naar_utf16(const char* tekst, size_t lengte, void* uit, size_t ruimte, size_t* eenheden,
+                                     int* breedte);
 
 /* ---- Names, messages, version ---- */
 

@@ -3,6 +3,8 @@
  * The group to run is the first argument. */
 #include <kwistelaar/kwistelaar.h>
 
+#include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -150,6 +152,46 @@ static void woorden(void) {
         CODE(kw_tel_lettergrepen(t, tellingen[g].woord, strlen(tellingen[g].woord), &aantal, &afloop), KW_GOED);
         VERWACHT(aantal == tellingen[g].aantal && afloop == tellingen[g].afloop);
     }
+
+    /* Tokens, punctuation and all: each word divided alone, a word without
+     * division counted by its vowels. */
+    static const struct {
+        const char* token;
+        size_t aantal;
+        int geschat;
+        kw_afloop afloop;
+        size_t snedes[4];
+    } grepen[] = {
+        {"auto's", 2, 0, KW_AFGEBROKEN, {2}},         {"(ondertussen),", 4, 0, KW_AFGEBROKEN, {3, 6, 9}},
+        {"e-mail", 2, 0, KW_AFGEBROKEN, {2}},         {"Zee\xC3\xABn", 2, 0, KW_AFGEBROKEN, {3}},
+        {"caf\xC3\xA9!", 2, 1, KW_ONREGELMATIG, {0}}, {"2024", 0, 0, KW_AFGEBROKEN, {0}},
+    };
+    for (size_t g = 0; g < sizeof grepen / sizeof grepen[0]; ++g) {
+        const char* tk = grepen[g].token;
+        size_t snedes[8] = {0};
+        size_t aantal = 99;
+        int geschat = 7;
+        kw_afloop afloop = KW_TE_LANG;
+        CODE(kw_lettergrepen(t, tk, strlen(tk), snedes, 8, &aantal, &geschat, &afloop), KW_GOED);
+        int goed = aantal == grepen[g].aantal && geschat == grepen[g].geschat && afloop == grepen[g].afloop;
+        for (size_t i = 0; goed && !geschat && i + 1 < aantal; ++i) goed = snedes[i] == grepen[g].snedes[i];
+        /* The count alone agrees, with 0 where it rests on vowels. */
+        size_t geteld = 99;
+        CODE(kw_tel_lettergrepen(t, tk, strlen(tk), &geteld, NULL), KW_GOED);
+        goed = goed && geteld == (grepen[g].geschat ? 0 : grepen[g].aantal);
+        if (!goed) {
+            fprintf(stderr, "koppeling_test.c: %s: %zu lettergrepen, geschat %d, afloop %d, geteld %zu\n", tk, aantal,
+                    geschat, (int)afloop, geteld);
+            ++fouten;
+        }
+    }
+    /* Room for fewer places than there are: nothing written, the count given. */
+    size_t snedes[2] = {77, 77};
+    CODE(kw_lettergrepen(t, "ondertussen", 11, snedes, 2, &aantal, NULL, NULL), KW_TE_KLEIN);
+    VERWACHT(aantal == 4 && snedes[0] == 77);
+    CODE(kw_lettergrepen(t, "ondertussen", 11, NULL, 0, &aantal, NULL, NULL), KW_TE_KLEIN);
+    CODE(kw_lettergrepen(t, "kat", 3, NULL, 0, &aantal, NULL, NULL), KW_GOED);
+    VERWACHT(aantal == 1);
     kw_laat_afbreker(t);
     kw_laat_afbreker(a);
 }
@@ -197,13 +239,33 @@ static void tekst(void) {
     };
     CODE(kw_zet_scheiding(a, "-", 1), KW_GOED);
     for (size_t g = 0; g < sizeof gevallen / sizeof gevallen[0]; ++g) {
+        const char* t = gevallen[g].tekst;
         CODE(kw_zet_hoofdletters(a, gevallen[g].hoofdletters), KW_GOED);
-        CODE(kw_afbreken(a, gevallen[g].tekst, strlen(gevallen[g].tekst), uit, sizeof uit, &lengte), KW_GOED);
+        CODE(kw_afbreken(a, t, strlen(t), uit, sizeof uit, &lengte), KW_GOED);
         if (strcmp(uit, gevallen[g].afgebroken) != 0) {
-            fprintf(stderr, "koppeling_test.c: '%s' werd '%s'\n", gevallen[g].tekst, uit);
+            fprintf(stderr, "koppeling_test.c: '%s' werd '%s'\n", t, uit);
             ++fouten;
         }
+        /* The separator at the places kw_breuken gives makes the same text. */
+        size_t breuken[16];
+        size_t aantal = 99;
+        CODE(kw_breuken(a, t, strlen(t), breuken, 16, &aantal), KW_GOED);
+        char opnieuw[256];
+        size_t n = 0;
+        size_t vorige = 0;
+        for (size_t i = 0; i < aantal && i < 16; ++i) {
+            memcpy(opnieuw + n, t + vorige, breuken[i] - vorige);
+            n += breuken[i] - vorige;
+            opnieuw[n++] = '-';
+            vorige = breuken[i];
+        }
+        strcpy(opnieuw + n, t + vorige);
+        VERWACHT(strcmp(opnieuw, gevallen[g].afgebroken) == 0);
     }
+    size_t weinig[1] = {77};
+    size_t aantal_breuken = 0;
+    CODE(kw_breuken(a, "De ramen en de deuren", 21, weinig, 1, &aantal_breuken), KW_TE_KLEIN);
+    VERWACHT(aantal_breuken == 2 && weinig[0] == 77);
     CODE(kw_zet_hoofdletters(a, 0), KW_GOED);
 
     /* NUL bytes are text like any other byte. */
@@ -261,6 +323,83 @@ static void tekst(void) {
     kw_laat_afbreker(a);
 }
 
+/* ---- Readability ---- */
+
+static void leesbaarheid(void) {
+    kw_afbreker* a = nieuw();
+    size_t woorden = 99;
+    size_t zinnen = 99;
+    size_t grepen = 99;
+    double score = 0;
+    const char* t = "De kat zat op de mat. Het caf\xC3\xA9 ging dicht!";
+    CODE(kw_leesbaarheid(a, t, strlen(t), &woorden, &zinnen, &grepen, &score), KW_GOED);
+    VERWACHT(woorden == 10 && zinnen == 2 && grepen == 11 && fabs(score - 117.485) < 1e-9);
+    /* The minimums and kinds of typesetting do not count; the exceptions do. */
+    const char* lijst = "ca-f\xC3\xA9\n";
+    CODE(kw_zet_minimums(a, 4, 4), KW_GOED);
+    CODE(kw_zet_soorten(a, 0), KW_GOED);
+    CODE(kw_lees_uitzonderingen(a, lijst, strlen(lijst), NULL, NULL), KW_GOED);
+    CODE(kw_leesbaarheid(a, t, strlen(t), NULL, NULL, &grepen, NULL), KW_GOED);
+    VERWACHT(grepen == 11);
+    /* No words, no score. */
+    CODE(kw_leesbaarheid(a, "42 ... !", 8, &woorden, &zinnen, &grepen, &score), KW_GOED);
+    VERWACHT(woorden == 0 && zinnen == 0 && grepen == 0 && isnan(score));
+    kw_laat_afbreker(a);
+}
+
+/* ---- Code units for JavaScript ---- */
+
+static void utf16(void) {
+    static const struct {
+        const char* tekst;
+        int breedte;
+        size_t eenheden;
+        uint16_t eerste[4];
+    } gevallen[] = {
+        {"ramen", 1, 5, {'r', 'a', 'm', 'e'}},
+        {"ra\xC2\xADmen", 1, 6, {'r', 'a', 0xAD, 'm'}},
+        {"co\xC3\xB6r", 1, 4, {'c', 'o', 0xF6, 'r'}},
+        {"a\xC2\x85", 2, 2, {'a', 0x85}},
+        {"een \xE2\x82\xAC", 2, 5, {'e', 'e', 'n', ' '}},
+        {"\xF0\x9F\x98\x80!", 2, 3, {0xD83D, 0xDE00, '!'}},
+        {"a\xFF"
+         "b",
+         2,
+         3,
+         {'a', 0xFFFD, 'b'}},
+        {"", 1, 0, {0}},
+    };
+    for (size_t g = 0; g < sizeof gevallen / sizeof gevallen[0]; ++g) {
+        const char* t = gevallen[g].tekst;
+        const size_t n = strlen(t);
+        /* Room enough at once, and just enough after being told how much. */
+        uint16_t ruim[64];
+        size_t eenheden = 99;
+        int breedte = 0;
+        CODE(kw_naar_utf16(t, n, ruim, sizeof ruim, &eenheden, &breedte), KW_GOED);
+        size_t nodig = 0;
+        CODE(kw_naar_utf16(t, n, NULL, 0, &nodig, &breedte), KW_TE_KLEIN);
+        uint16_t krap[64];
+        memset(krap, 0xEE, sizeof krap);
+        CODE(kw_naar_utf16(t, n, krap, (nodig + 1) * (size_t)breedte - 1, &nodig, &breedte), KW_TE_KLEIN);
+        VERWACHT(krap[0] == 0xEEEE);
+        CODE(kw_naar_utf16(t, n, krap, (nodig + 1) * (size_t)breedte, &nodig, &breedte), KW_GOED);
+        int goed = eenheden == gevallen[g].eenheden && nodig == eenheden && breedte == gevallen[g].breedte &&
+                   memcmp(krap, ruim, (eenheden + 1) * (size_t)breedte) == 0;
+        for (size_t i = 0; goed && i < eenheden && i < 4; ++i) {
+            const unsigned e = breedte == 1 ? ((const unsigned char*)ruim)[i] : ruim[i];
+            goed = e == gevallen[g].eerste[i];
+        }
+        /* A NUL of the same width after the units. */
+        goed = goed && (breedte == 1 ? ((const unsigned char*)ruim)[eenheden] == 0 : ruim[eenheden] == 0);
+        if (!goed) {
+            fprintf(stderr, "koppeling_test.c: naar_utf16 van geval %zu: breedte %d, %zu eenheden\n", g, breedte,
+                    eenheden);
+            ++fouten;
+        }
+    }
+}
+
 /* ---- HTML ---- */
 
 static void html(void) {
@@ -306,6 +445,40 @@ static void html(void) {
     const char* latijn = "<meta charset=\"windows-1252\"><p>ramen</p>";
     CODE(kw_afbreken_html(a, latijn, strlen(latijn), uit, sizeof uit, &lengte), KW_GOED);
     VERWACHT(strcmp(uit, "<meta charset=\"windows-1252\"><p>ra&#173;men</p>") == 0);
+
+    /* One text node of a caller's parser: the places are in its source,
+     * character references and all; one the source does not read as stays
+     * whole. */
+    static const struct {
+        const char* bron;
+        const char* tekst;
+        size_t aantal;
+        size_t plaatsen[8];
+    } knopen[] = {
+        {"co&ouml;rdinatie en ramen", "co\xC3\xB6rdinatie en ramen", 5, {2, 9, 11, 13, 22}},
+        {"De ramen", "De ramen", 1, {5}},
+        {"De ramen", "De deuren", 0, {0}},
+        {"", "", 0, {0}},
+    };
+    for (size_t g = 0; g < sizeof knopen / sizeof knopen[0]; ++g) {
+        size_t plaatsen[8];
+        size_t aantal = 99;
+        const char* b = knopen[g].bron;
+        const char* t = knopen[g].tekst;
+        CODE(kw_knoopbreuken(a, b, strlen(b), t, strlen(t), plaatsen, 8, &aantal), KW_GOED);
+        int goed = aantal == knopen[g].aantal;
+        for (size_t i = 0; goed && i < aantal; ++i) goed = plaatsen[i] == knopen[g].plaatsen[i];
+        if (!goed) {
+            fprintf(stderr, "koppeling_test.c: knoop '%s': %zu plaatsen:", b, aantal);
+            for (size_t i = 0; i < aantal && i < 8; ++i) fprintf(stderr, " %zu", plaatsen[i]);
+            fprintf(stderr, "\n");
+            ++fouten;
+        }
+    }
+    size_t plaats[1] = {77};
+    size_t aantal = 0;
+    CODE(kw_knoopbreuken(a, "ondertussen", 11, "ondertussen", 11, plaats, 1, &aantal), KW_TE_KLEIN);
+    VERWACHT(aantal == 3 && plaats[0] == 77);
     kw_laat_afbreker(a);
 }
 
@@ -334,6 +507,10 @@ static void fouten_bij_afbreker(void) {
     CODE(kw_afbreken_naar(NULL, "ramen", 5, verzamel, NULL), KW_GEEN_AFBREKER);
     CODE(kw_afbreken_html(NULL, "ramen", 5, uit, sizeof uit, &n), KW_GEEN_AFBREKER);
     CODE(kw_afbreken_html_naar(NULL, "ramen", 5, verzamel, NULL), KW_GEEN_AFBREKER);
+    CODE(kw_lettergrepen(NULL, "ramen", 5, plaatsen, KW_MAX_BREUKEN, &n, NULL, NULL), KW_GEEN_AFBREKER);
+    CODE(kw_breuken(NULL, "ramen", 5, plaatsen, KW_MAX_BREUKEN, &n), KW_GEEN_AFBREKER);
+    CODE(kw_knoopbreuken(NULL, "ramen", 5, "ramen", 5, plaatsen, KW_MAX_BREUKEN, &n), KW_GEEN_AFBREKER);
+    CODE(kw_leesbaarheid(NULL, "ramen", 5, &n, NULL, NULL, NULL), KW_GEEN_AFBREKER);
     VERWACHT(strcmp(kw_leesmelding(NULL), "") == 0);
     kw_laat_afbreker(NULL);
 
@@ -354,6 +531,22 @@ static void fouten_bij_afbreker(void) {
     CODE(kw_afbreken_naar(a, "ramen", 5, NULL, NULL), KW_NULWIJZER);
     CODE(kw_afbreken_html(a, NULL, 5, uit, sizeof uit, &n), KW_NULWIJZER);
     CODE(kw_afbreken_html_naar(a, "ramen", 5, NULL, NULL), KW_NULWIJZER);
+    CODE(kw_lettergrepen(a, NULL, 5, plaatsen, KW_MAX_BREUKEN, &n, NULL, NULL), KW_NULWIJZER);
+    CODE(kw_lettergrepen(a, "ramen", 5, NULL, KW_MAX_BREUKEN, &n, NULL, NULL), KW_NULWIJZER);
+    CODE(kw_lettergrepen(a, "ramen", 5, plaatsen, KW_MAX_BREUKEN, NULL, NULL, NULL), KW_NULWIJZER);
+    CODE(kw_breuken(a, NULL, 5, plaatsen, KW_MAX_BREUKEN, &n), KW_NULWIJZER);
+    CODE(kw_breuken(a, "ramen", 5, NULL, KW_MAX_BREUKEN, &n), KW_NULWIJZER);
+    CODE(kw_breuken(a, "ramen", 5, plaatsen, KW_MAX_BREUKEN, NULL), KW_NULWIJZER);
+    CODE(kw_knoopbreuken(a, NULL, 5, "ramen", 5, plaatsen, KW_MAX_BREUKEN, &n), KW_NULWIJZER);
+    CODE(kw_knoopbreuken(a, "ramen", 5, NULL, 5, plaatsen, KW_MAX_BREUKEN, &n), KW_NULWIJZER);
+    CODE(kw_knoopbreuken(a, "ramen", 5, "ramen", 5, NULL, KW_MAX_BREUKEN, &n), KW_NULWIJZER);
+    CODE(kw_knoopbreuken(a, "ramen", 5, "ramen", 5, plaatsen, KW_MAX_BREUKEN, NULL), KW_NULWIJZER);
+    CODE(kw_leesbaarheid(a, NULL, 5, &n, NULL, NULL, NULL), KW_NULWIJZER);
+    int breedte = 0;
+    CODE(kw_naar_utf16(NULL, 5, uit, sizeof uit, &n, &breedte), KW_NULWIJZER);
+    CODE(kw_naar_utf16("ramen", 5, NULL, sizeof uit, &n, &breedte), KW_NULWIJZER);
+    CODE(kw_naar_utf16("ramen", 5, uit, sizeof uit, NULL, &breedte), KW_NULWIJZER);
+    CODE(kw_naar_utf16("ramen", 5, uit, sizeof uit, &n, NULL), KW_NULWIJZER);
     CODE(kw_lees_soorten(NULL, 4, &soorten), KW_NULWIJZER);
     CODE(kw_lees_soorten("naad", 4, NULL), KW_NULWIJZER);
     /* NULL with a length of 0 is the empty text. */
@@ -501,7 +694,7 @@ static void fouten_bij_html(void) {
 
 static void namen(const char* versie) {
     /* Every code has a message of its own, and one it does not know one too. */
-    for (int i = KW_GOED; i <= KW_INTERNE_FOUT; ++i) {
+    for (int i = KW_GOED; i <= KW_NIET_INGEBOUWD; ++i) {
         const char* m = kw_foutmelding((kw_fout)i);
         VERWACHT(m != NULL && m[0] != '\0' && strcmp(m, kw_foutmelding((kw_fout)99)) != 0);
         for (int j = KW_GOED; j < i; ++j) VERWACHT(strcmp(m, kw_foutmelding((kw_fout)j)) != 0);
@@ -527,6 +720,10 @@ int main(int argc, char** argv) {
         woorden();
     } else if (strcmp(groep, "tekst") == 0) {
         tekst();
+    } else if (strcmp(groep, "leesbaarheid") == 0) {
+        leesbaarheid();
+    } else if (strcmp(groep, "utf16") == 0) {
+        utf16();
     } else if (strcmp(groep, "html") == 0) {
         html();
     } else if (strcmp(groep, "fouten") == 0 && argc > 2) {
@@ -538,7 +735,7 @@ int main(int argc, char** argv) {
     } else if (strcmp(groep, "namen") == 0 && argc > 2) {
         namen(argv[2]);
     } else {
-        fprintf(stderr, "gebruik: koppeling_test woorden|tekst|html|fouten MAP|namen VERSIE\n");
+        fprintf(stderr, "gebruik: koppeling_test woorden|tekst|leesbaarheid|utf16|html|fouten MAP|namen VERSIE\n");
         return 2;
     }
     return fouten == 0 ? 0 : 1;

@@ -47,6 +47,7 @@ export function bibliotheken(kw, hyphenopoly, hyphen) {
         afbreekpunten: (w) => kw.afbreekpunten(w).plaatsen,
         schrijfDeling: (w) => kw.schrijfDeling(w, { scheiding: '\u00ad' }).deling,
         afbreken: (w) => kw.afbreken(w),
+        lettergrepen: (w) => kw.lettergrepen(w) ?? [],
       },
       tekst: (t) => kw.afbreken(t),
     },
