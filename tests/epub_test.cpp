@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwistelaar/afbreken.h"
+#include "zip_maken.h"
 
 namespace kwistelaar {
 namespace {
@@ -106,30 +107,9 @@ std::string maak_boek(std::vector<bestand> bestanden) {
                        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:language>nl</dc:language>"
                        "</metadata><manifest>" +
                            manifest + "</manifest><spine/></package>"}});
-    zip_error_t fout;
-    zip_error_init(&fout);
-    zip_source_t* bron = zip_source_buffer_create(nullptr, 0, 0, &fout);
-    zip_source_keep(bron);
-    zip_t* z = zip_open_from_source(bron, ZIP_TRUNCATE, &fout);
-    std::vector<std::string> inhoud;
-    for (const bestand& b : bestanden) {
-        zip_source_t* s = zip_source_buffer(z, b.inhoud.data(), b.inhoud.size(), 0);
-        const zip_int64_t i = zip_file_add(z, b.naam.c_str(), s, 0);
-        if (b.naam == "mimetype") zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
-        if (b.wachtwoord != nullptr)
-            zip_file_set_encryption(z, static_cast<zip_uint64_t>(i), ZIP_EM_TRAD_PKWARE, b.wachtwoord);
-    }
-    EXPECT_EQ(zip_close(z), 0);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_source_stat(bron, &st);
-    std::string boek(st.size, '\0');
-    zip_source_open(bron);
-    zip_source_read(bron, boek.data(), boek.size());
-    zip_source_close(bron);
-    zip_source_free(bron);
-    zip_error_fini(&fout);
-    return boek;
+    std::vector<testen::zip_ingang> ingangen;
+    for (const bestand& b : bestanden) ingangen.push_back({b.naam, b.inhoud, false, b.wachtwoord});
+    return testen::maak_zip(ingangen);
 }
 
 // An entry of a book, read with a password where it has one; "-" when it

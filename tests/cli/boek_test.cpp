@@ -14,6 +14,7 @@
 
 #include "opdracht.h"
 #include "voer.h"
+#include "zip_maken.h"
 
 namespace kwistelaar::cli {
 namespace {
@@ -31,11 +32,7 @@ uitvoer voer(std::vector<std::string> argumenten, std::FILE* uit = nullptr) {
     return test::voer_op(std::move(argumenten), nullptr, uit);
 }
 
-struct ingang {
-    std::string naam;
-    std::string inhoud;
-    bool opgeslagen = false;  // stored, so that its bytes can be found in the archive
-};
+using ingang = testen::zip_ingang;
 
 // A book of the chapters given (OEBPS/NAAM.xhtml, in the manifest), with
 // `extra` in the package after the manifest (a guide) and `meer` entries
@@ -64,28 +61,7 @@ struct boek {
                  "</package>"}};
         for (const auto& [naam, inhoud] : hoofdstukken) ingangen.push_back({"OEBPS/" + naam + ".xhtml", inhoud, true});
         ingangen.insert(ingangen.end(), meer.begin(), meer.end());
-        zip_error_t fout;
-        zip_error_init(&fout);
-        zip_source_t* bron = zip_source_buffer_create(nullptr, 0, 0, &fout);
-        zip_source_keep(bron);
-        zip_t* z = zip_open_from_source(bron, ZIP_TRUNCATE, &fout);
-        for (const ingang& i : ingangen) {
-            zip_source_t* s = zip_source_buffer(z, i.inhoud.data(), i.inhoud.size(), 0);
-            const zip_int64_t k = zip_file_add(z, i.naam.c_str(), s, 0);
-            EXPECT_GE(k, 0) << i.naam;
-            if (i.opgeslagen) zip_set_file_compression(z, static_cast<zip_uint64_t>(k), ZIP_CM_STORE, 0);
-        }
-        EXPECT_EQ(zip_close(z), 0);
-        zip_stat_t st;
-        zip_stat_init(&st);
-        zip_source_stat(bron, &st);
-        std::string uit(st.size, '\0');
-        zip_source_open(bron);
-        zip_source_read(bron, uit.data(), uit.size());
-        zip_source_close(bron);
-        zip_source_free(bron);
-        zip_error_fini(&fout);
-        return uit;
+        return testen::maak_zip(ingangen);
     }
 };
 
