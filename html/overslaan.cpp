@@ -47,7 +47,12 @@ bool is_kop(std::string_view naam, std::string_view epub_type, std::string_view 
     static constexpr std::string_view namen[] = {"h1", "h2", "h3", "h4", "h5", "h6", "figcaption", "th"};
     for (const std::string_view n : namen)
         if (gelijk_ascii_klein(naam, n)) return true;
-    if (heeft_woord(klassen, "titlepage")) return true;
+    // EPUB 2 has no epub:type: a title page says what it is by its class,
+    // the page's own (titlepage) or its lines' (pandoc's title, subtitle,
+    // author and date), and names and titles are not divided.
+    static constexpr std::string_view klassen_titel[] = {"titlepage", "title", "subtitle", "author", "date"};
+    for (const std::string_view k : klassen_titel)
+        if (heeft_woord(klassen, k)) return true;
     if (epub_type.empty()) return false;
     static constexpr std::string_view soorten[] = {"titlepage", "halftitlepage", "title",
                                                    "fulltitle", "subtitle",      "toc"};

@@ -19,8 +19,9 @@ bool is_geen_proza(std::string_view naam);
 // whole unless opties::kopsoorten says otherwise: the headings h1 to h6,
 // figcaption and th by name (in any case), and any element whose epub:type
 // (a list separated by white space) marks a title page, a title or a table
-// of contents, or whose class is titlepage, as EPUB 2 title pages have it
-// where there is no epub:type.
+// of contents, or whose class is that of a title page or one of its lines
+// (titlepage; title, subtitle, author, date as pandoc writes them), as EPUB 2
+// title pages have it where there is no epub:type.
 bool is_kop(std::string_view naam, std::string_view epub_type, std::string_view klassen);
 
 // Whether an element inside a heading (h1 to h6) ends it: a block, which a

@@ -428,6 +428,9 @@ TEST(AfbrekenHtml, KoppenHeel) {
         EXPECT_EQ(afbreken_html("<h2>bestuursvoorzitter</P><p>ramen", o), "<h2>" + g.kop + "</P><p>ra|men");
         EXPECT_EQ(afbreken_html("<div class=\"x titlepage\"><p>bestuursvoorzitter</p></div>", o),
                   "<div class=\"x titlepage\"><p>" + g.kop + "</p></div>");
+        // The lines of an EPUB 2 title page as pandoc writes them.
+        EXPECT_EQ(afbreken_html("<p class=\"author\">bestuursvoorzitter</p>", o),
+                  "<p class=\"author\">" + g.kop + "</p>");
     }
 }
 
