@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "kwistelaar/afbreken.h"
 #include "engine/deling.h"
 #include "engine/referentie/breek_af.h"
-#include "tekst/omzetten.h"
 #include "engine/snel.h"
+#include "kwistelaar/afbreken.h"
+#include "tekst/omzetten.h"
 #include "zware_woorden.h"
 
 extern char** environ;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/deling.h"
-#include "engine/referentie/breek_af.h"
 #include "engine/lettercodes.h"
+#include "engine/referentie/breek_af.h"
 #include "tekst/omzetten.h"
 
 namespace kwistelaar::bank {
