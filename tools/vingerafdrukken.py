@@ -38,15 +38,16 @@ WOORDENLIJST = "/usr/share/dict/dutch"
 # Two seeds, small enough that the whole check takes seconds: most of its
 # time goes into making them.
 WILLEKEURIG = [(1, 25000), (2, 25000)]
-NAMEN = os.path.join(BRON, "include", "kwistelaar", "namen.h")
+NAMEN = os.path.join(BRON, "include", "kwistelaar", "afbreken.h")
 
 
 def regelsets():
-    """The rule sets as the library names them (regelsetnamen in
-    kwistelaar/namen.h), so that a new one is checked without a word here."""
+    """The rule sets as the library names them (regelsetnamen, beside the
+    enum in kwistelaar/afbreken.h), so that a new one is checked without a
+    word here."""
     with open(NAMEN, encoding="utf-8") as f:
         kop = f.read()
-    gevonden = re.search(r"regelsetnamen\s*=\s*\{([^}]*)\}", kop)
+    gevonden = re.search(r"regelsetnamen\b[^{;]*\{([^}]*)\}", kop)
     if gevonden is None:
         sys.exit(f"vingerafdrukken: geen regelsetnamen in {NAMEN}")
     return re.findall(r'"([^"]+)"', gevonden.group(1))

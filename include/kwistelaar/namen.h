@@ -18,7 +18,7 @@ namespace kwistelaar {
 
 // In the order of the enumerators, whose numbers index them.
 inline constexpr std::array<std::string_view, 3> afloopnamen = {"afgebroken", "onregelmatig", "te_lang"};
-inline constexpr std::array<std::string_view, 2> regelsetnamen = {"lettergrepen", "typografisch"};
+// regelsetnamen stands beside its enum, in kwistelaar/afbreken.h.
 inline constexpr std::array<std::string_view, 7> html_afloopnamen = {
     "afgebroken", "onbekende_codering", "te_groot", "te_zwaar", "geen_geheugen", "niet_welgevormd", "zip_archief",
 };
