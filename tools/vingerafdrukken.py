@@ -47,7 +47,7 @@ def regelsets():
     word here."""
     with open(NAMEN, encoding="utf-8") as f:
         kop = f.read()
-    gevonden = re.search(r"regelsetnamen\b[^{;]*\{([^}]*)\}", kop)
+    gevonden = re.search(r"regelsetnamen\b([^;]*);", kop)
     if gevonden is None:
         sys.exit(f"vingerafdrukken: geen regelsetnamen in {NAMEN}")
     return re.findall(r'"([^"]+)"', gevonden.group(1))
