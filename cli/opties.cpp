@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "kwistelaar/namen.h"
 #include "kwistelaar/ontsnappen.h"
 #include "opdracht.h"
 
@@ -229,13 +230,9 @@ std::optional<int> lees_opties(int argc, char* argv[], std::FILE* uit, const mel
             if (!lees_grootte(optarg, i.max_grootte))
                 return m.onjuist("ongeldige grootte voor --max-size: '" + getoond(optarg) + "'");
         } else if (naam == "rules") {
-            if (std::strcmp(optarg, "lettergrepen") == 0) {
-                i.o.regels = regelset::lettergrepen;
-            } else if (std::strcmp(optarg, "typografisch") == 0) {
-                i.o.regels = regelset::typografisch;
-            } else {
-                return m.onjuist("onbekende regels '" + getoond(optarg) + "': kies lettergrepen of typografisch");
-            }
+            i.o.regels = regelset_van(optarg);
+            if (!i.o.regels)
+                return m.onjuist("onbekende regels '" + getoond(optarg) + "': kies " + opsomming(regelsetnamen, "of"));
         } else if (naam == "breaks") {
             if (const auto fout_naam = lees_soorten(optarg, i.o.soorten)) {
                 return m.onjuist("onbekende soort afbreekplaats '" + getoond(*fout_naam) +

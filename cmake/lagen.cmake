@@ -8,7 +8,13 @@
 # get the root on its include path but a folder in the build tree holding
 # links to the headers it may see, and an include that reaches up or sideways
 # fails to build.
-set(kwistelaar_lagen engine typografie tekst html epub)
+#
+# The rule sets beside the engine's own syllable rules, each a folder whose
+# CMakeLists.txt makes the archive kwistelaar_<folder>: named here alone, so
+# that the library, the WebAssembly build and the text layer that chooses
+# between them all take a new one in.
+set(kwistelaar_regelsets typografie)
+set(kwistelaar_lagen engine ${kwistelaar_regelsets} tekst html epub)
 get_filename_component(kwistelaar_wortel "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
 function(kwistelaar_waarschuwingen doel)

@@ -129,7 +129,7 @@ afloop schrijf_deling(std::string_view woord, std::string& uit, const opties& o)
     const std::string_view scheiding = o.scheiding.value_or(standaard_woord.scheiding);
     if (d.van == herkomst::uitzondering) {
         schrijf_uitzondering(w, d, r, scheiding, uit);
-    } else if (r.regels == regelset::typografisch) {
+    } else if (met_regelset(r.regels, [](auto i) { return regelset_nr<i>::eigen_spelling; })) {
         schrijf_spelling(w, d, r, scheiding, uit);
     } else {
         schrijf_grepen(w, d, r, scheiding, uit);

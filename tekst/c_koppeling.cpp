@@ -16,6 +16,7 @@
 #include "kwistelaar/leesbaarheid.h"
 #include "kwistelaar/lettergrepen.h"
 #include "kwistelaar/meldingen.h"
+#include "kwistelaar/namen.h"
 #include "tekst/c_afbreker.h"
 #include "tekst/lezen.h"
 #include "tekst/stroom.h"
@@ -35,6 +36,9 @@ static_assert(KW_SOORT(KW_UITZONDERING) == bit_van(breeksoort::uitzondering));
 static_assert(static_cast<int>(KW_TE_LANG) == static_cast<int>(afloop::te_lang));
 static_assert(static_cast<int>(KW_UITZONDERING) == static_cast<int>(breeksoort::uitzondering));
 static_assert(static_cast<int>(KW_XML) == static_cast<int>(ontleder::xml));
+
+static_assert(KW_LETTERGREPEN == static_cast<int>(regelset::lettergrepen) &&
+              KW_TYPOGRAFISCH == static_cast<int>(regelset::typografisch));
 
 namespace {
 
@@ -91,13 +95,17 @@ kw_fout kw_zet_minimums(kw_afbreker* a, std::size_t links, std::size_t rechts) {
 
 kw_fout kw_zet_regels(kw_afbreker* a, kw_regelset regels) {
     if (a == nullptr) return KW_GEEN_AFBREKER;
-    switch (regels) {
-        case KW_STANDAARDREGELS: a->o.regels.reset(); return KW_GOED;
-        case KW_LETTERGREPEN: a->o.regels = regelset::lettergrepen; return KW_GOED;
-        case KW_TYPOGRAFISCH: a->o.regels = regelset::typografisch; return KW_GOED;
-        case KW_REGELSET_BEREIK: break;
+    // A KW_ name is its enumerator's number, so that a rule set added to
+    // regelset and regelsetnamen needs no case here.
+    const long n = regels;
+    if (n == KW_STANDAARDREGELS) {
+        a->o.regels.reset();
+    } else if (n >= 0 && static_cast<unsigned long>(n) < regelsetnamen.size()) {
+        a->o.regels = static_cast<regelset>(n);
+    } else {
+        return KW_ONGELDIGE_OPTIE;
     }
-    return KW_ONGELDIGE_OPTIE;
+    return KW_GOED;
 }
 
 kw_fout kw_zet_hoofdletters(kw_afbreker* a, int ja) {

@@ -14,8 +14,8 @@
 #include "engine/snel.h"
 #include "kwistelaar/afbreken.h"
 #include "tekst/omzetten.h"
+#include "tekst/regelsets.h"
 #include "tekst/uitzonderingen.h"
-#include "typografie/typografisch.h"
 
 namespace kwistelaar {
 
@@ -25,7 +25,7 @@ struct werkplaats {
     codewoord codes;
     snel_toestand s;
     sleutel k;  // the word as the exceptions know it, when there are any
-    typografie_toestand t;
+    regelsets::staten staten;
 };
 
 // Each thread's own, set up at its first word.
@@ -70,9 +70,10 @@ static_assert(afloop_van(uitslag::afgebroken) == afloop::afgebroken &&
 // The seam where the rules are chosen: the engine's text of one word, as
 // codes, divided.
 [[gnu::always_inline]] inline deling deel_tekst(std::string_view windows1252, regelset regels, werkplaats& w) {
-    if (regels == regelset::typografisch) return deel_typografisch(windows1252, w.codes, w.t);
-    codeer_woord(windows1252, w.codes);
-    return deel_woord(w.codes, w.s);
+    return met_regelset(
+        regels, [&](auto i) __attribute__((always_inline)) {
+            return regelset_nr<i>::deel(windows1252, w.codes, w.s, std::get<i>(w.staten));
+        });
 }
 
 // The part of deel for a word that is not plain ASCII, or may be in a list.
@@ -128,11 +129,14 @@ template <class F>
     }
     // The first start is the word's own and the last its end.
     const auto grepen = d.regels.grepen;
-    // The typographic rules leave the kinds beside their own boundaries; a
-    // division of theirs elsewhere (one syllable) has no break to ask about.
-    const breeksoort* const soorten =
-        r.regels == regelset::typografisch && grepen.data() == w.t.grepen.data() ? w.t.soorten.data() : nullptr;
-    const breeksoort zonder = r.regels == regelset::typografisch ? breeksoort::binnen_deel : breeksoort::onbekend;
+    // The kinds as the rule set left them, or one kind for every break.
+    const breeksoort* soorten = nullptr;
+    breeksoort zonder = breeksoort::onbekend;
+    met_regelset(
+        r.regels, [&](auto i) __attribute__((always_inline)) {
+            soorten = regelset_nr<i>::soorten(std::get<i>(w.staten), grepen.data());
+            zonder = regelset_nr<i>::zonder;
+        });
     const auto soort_van = [&](std::size_t j) { return soorten != nullptr ? soorten[j] : zonder; };
     if (d.van == herkomst::ascii) {
         // Every byte its own character, so a break is kept when its byte lies

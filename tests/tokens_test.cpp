@@ -2,6 +2,7 @@
 // public interface, on the tables the Python and web packages are held to.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -250,6 +251,16 @@ TEST(Namen, HeenEnTerug) {
     for (const regelset r : {regelset::lettergrepen, regelset::typografisch}) EXPECT_EQ(regelset_van(naam_van(r)), r);
     EXPECT_EQ(naam_van(afloop::te_lang), "te_lang");
     EXPECT_FALSE(afloop_van("te lang"));
+}
+
+// Every message that lists a table words it so, whatever its length.
+TEST(Namen, Opsomming) {
+    constexpr std::array<std::string_view, 1> een = {"naad"};
+    constexpr std::array<std::string_view, 3> drie = {"a", "b", "c"};
+    EXPECT_EQ(opsomming(een, "of"), "naad");
+    EXPECT_EQ(opsomming(regelsetnamen, "of"), "lettergrepen of typografisch");
+    EXPECT_EQ(opsomming(regelsetnamen, "or", "'"), "'lettergrepen' or 'typografisch'");
+    EXPECT_EQ(opsomming(drie, "of", "'"), "'a', 'b' of 'c'");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ message.
 import argparse
 import hashlib
 import os
+import re
 import subprocess
 import sys
 
@@ -37,7 +38,22 @@ WOORDENLIJST = "/usr/share/dict/dutch"
 # Two seeds, small enough that the whole check takes seconds: most of its
 # time goes into making them.
 WILLEKEURIG = [(1, 25000), (2, 25000)]
-REGELSETS = ["lettergrepen", "typografisch"]
+NAMEN = os.path.join(BRON, "include", "kwistelaar", "afbreken.h")
+
+
+def regelsets():
+    """The rule sets as the library names them (regelsetnamen, beside the
+    enum in kwistelaar/afbreken.h), so that a new one is checked without a
+    word here."""
+    with open(NAMEN, encoding="utf-8") as f:
+        kop = f.read()
+    gevonden = re.search(r"regelsetnamen\b([^;]*);", kop)
+    if gevonden is None:
+        sys.exit(f"vingerafdrukken: geen regelsetnamen in {NAMEN}")
+    return re.findall(r'"([^"]+)"', gevonden.group(1))
+
+
+REGELSETS = regelsets()
 WIJZEN = {
     "woorden": [],
     "tekst": ["--text"],

@@ -1,3 +1,7 @@
+// The rule sets' names, written from the library's headers.
+import type { Regelset } from './tabellen.js';
+export type { Regelset };
+
 /** What became of a word: divided, spelt against the rules (or with a character they do not know), or too long. */
 export type Afloop = 'afgebroken' | 'onregelmatig' | 'te_lang';
 
@@ -25,7 +29,7 @@ export interface Opties {
    * The rule set. Unset: one word by the syllable rules (sy-steem), running
    * text, HTML and the DOM by the typographic ones (sys-teem), as afbreek.
    */
-  regels?: 'lettergrepen' | 'typografisch';
+  regels?: Regelset;
   /**
    * Only the breaks of these kinds, in every call; the minimums count from the breaks kept. A list, or names
    * separated by commas as afbreek --breaks takes them: 'naad' for headings and titles. Unset: all.

@@ -129,6 +129,13 @@ const utf16 = globalThis.Buffer ? { decode: buffer('utf16le') } : new TextDecode
 const latijn = globalThis.Buffer ? { decode: buffer('latin1') } : new TextDecoder('latin1');
 
 // The C header's codes that a call here can meet (kwistelaar.h).
+// The names as a message offers them, 'a', 'b' of 'c', worded as the
+// library's own messages (opsomming in kwistelaar/namen.h).
+const opsomming = (namen, of) => {
+  const q = namen.map((n) => `'${n}'`);
+  return q.length < 2 ? q.join('') : `${q.slice(0, -1).join(', ')} ${of} ${q.at(-1)}`;
+};
+
 const goed = 0;
 const teKlein = 4;
 const fouteUitzondering = 6;
@@ -322,7 +329,7 @@ export class Kwistelaar {
       return Math.min(w, 0x7fffffff);
     };
     if (o.regels !== undefined && !regelnamen.includes(o.regels))
-      throw new RangeError(`kwistelaar: regels moet 'lettergrepen' of 'typografisch' zijn, niet ${o.regels}`);
+      throw new RangeError(`kwistelaar: regels moet ${opsomming(regelnamen, 'of')} zijn, niet ${o.regels}`);
     const u = o.uitzonderingen;
     if (u !== undefined && u !== null && !(u instanceof Uitzonderingen && u.kw === this))
       throw new TypeError('kwistelaar: uitzonderingen komen uit uitzonderingen() van dezelfde Kwistelaar');

@@ -61,6 +61,10 @@ enum class regelset : unsigned char {
     // base letters (ca-fé).
     typografisch,
 };
+// Their names, as --rules, the bindings and their messages take them, in the
+// order of the enumerators: beside them, so that a rule set is added in one
+// place (kwistelaar/namen.h reads them).
+inline constexpr std::array regelsetnamen = {std::string_view("lettergrepen"), std::string_view("typografisch")};
 
 // What HTML and EPUB do with the soft hyphens a document holds already.
 enum class zachte_streepjes : unsigned char { houden, opnieuw, weg };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "kwistelaar/afbreken.h"
@@ -17,7 +18,7 @@ namespace kwistelaar {
 
 // In the order of the enumerators, whose numbers index them.
 inline constexpr std::array<std::string_view, 3> afloopnamen = {"afgebroken", "onregelmatig", "te_lang"};
-inline constexpr std::array<std::string_view, 2> regelsetnamen = {"lettergrepen", "typografisch"};
+// regelsetnamen stands beside its enum, in kwistelaar/afbreken.h.
 inline constexpr std::array<std::string_view, 7> html_afloopnamen = {
     "afgebroken", "onbekende_codering", "te_groot", "te_zwaar", "geen_geheugen", "niet_welgevormd", "zip_archief",
 };
@@ -46,6 +47,20 @@ constexpr std::optional<afloop> afloop_van(std::string_view naam) {
 }
 constexpr std::optional<regelset> regelset_van(std::string_view naam) {
     return detail::waarde_van<regelset>(regelsetnamen, naam);
+}
+
+// The names as a message offers them: "a, b of c", with the binding's own
+// word for "or" and, if it quotes them, its quote, so that a name added to a
+// table reaches every message that lists the table.
+template <std::size_t N>
+std::string opsomming(const std::array<std::string_view, N>& namen, std::string_view of,
+                      std::string_view aanhaling = {}) {
+    std::string uit;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) uit += i + 1 == N ? " " + std::string(of) + " " : ", ";
+        uit.append(aanhaling).append(namen[i]).append(aanhaling);
+    }
+    return uit;
 }
 
 static_assert(naam_van(afloop::te_lang) == "te_lang" && naam_van(regelset::typografisch) == "typografisch" &&

@@ -74,8 +74,8 @@ std::optional<kwistelaar::regelset> regels_van(py::handle naam) {
     if (!PyUnicode_Check(naam.ptr()))
         gooi(PyExc_TypeError, std::string("regels must be a str or None, not ") + Py_TYPE(naam.ptr())->tp_name);
     if (const auto r = kwistelaar::regelset_van(naam.cast<std::string>())) return r;
-    gooi(PyExc_ValueError,
-         "regels must be 'lettergrepen' or 'typografisch', not " + py::repr(naam).cast<std::string>());
+    gooi(PyExc_ValueError, "regels must be " + kwistelaar::opsomming(kwistelaar::regelsetnamen, "or", "'") + ", not " +
+                               py::repr(naam).cast<std::string>());
 }
 
 std::string soortnamen() {

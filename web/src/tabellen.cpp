@@ -1,7 +1,8 @@
 // Writes tabellen.js, the library's own tables for the package's JavaScript:
 // which language tags are Dutch, the names of the public enums' values, in
 // the order of their numbers, which the module gives, the elements left
-// alone and the separator of running text. Built and run on
+// alone and the separator of running text, with their types in
+// tabellen.d.ts. Built and run on
 // the host while the package is put together, so that no table is written a
 // second time by hand.
 #include <cstdint>
@@ -49,21 +50,27 @@ void schrijf_lijst(std::FILE* f, const char* naam, const L& lijst) {
     std::fputs("];\n", f);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "gebruik: %s tabellen.js\n", argv[0]);
-        return 2;
-    }
-    // Written beside it and renamed, so that a build stopped halfway leaves
-    // no half a table for the next one to take as made.
-    const std::string nieuw = std::string(argv[1]) + ".nieuw";
+// Written beside it and renamed, so that a build stopped halfway leaves no
+// half a table for the next one to take as made.
+template <class F>
+bool schrijf_bestand(const std::string& pad, F inhoud) {
+    const std::string nieuw = pad + ".nieuw";
     std::FILE* f = std::fopen(nieuw.c_str(), "w");
     if (f == nullptr) {
         std::perror(nieuw.c_str());
-        return 1;
+        return false;
     }
+    inhoud(f);
+    const bool goed = std::ferror(f) == 0;
+    if (std::fclose(f) != 0 || !goed || std::rename(nieuw.c_str(), pad.c_str()) != 0) {
+        std::perror(pad.c_str());
+        std::remove(nieuw.c_str());
+        return false;
+    }
+    return true;
+}
+
+void schrijf_tabellen(std::FILE* f) {
     std::fputs("// Written by web/src/tabellen.cpp from the library's public headers: do not edit.\n", f);
     std::fputs("// The language tags that are Dutch (kwistelaar/taal.h): one of these codes, in any case,\n", f);
     std::fputs("// after blanks and before a subtag or a blank.\n", f);
@@ -82,11 +89,32 @@ int main(int argc, char** argv) {
     std::fputs("export const scheidingTekst = ", f);
     schrijf_tekst(f, kwistelaar::standaard_tekst.scheiding);
     std::fputs(";\n", f);
-    const bool goed = std::ferror(f) == 0;
-    if (std::fclose(f) != 0 || !goed || std::rename(nieuw.c_str(), argv[1]) != 0) {
-        std::perror(argv[1]);
-        std::remove(nieuw.c_str());
-        return 1;
+}
+
+// The types of tabellen.js, and the rule sets' names as the type of
+// kwistelaar.d.ts's regels, so that a rule set added to the library is one
+// the package's users may name.
+void schrijf_typen(std::FILE* f) {
+    std::fputs("// Written by web/src/tabellen.cpp from the library's public headers: do not edit.\n", f);
+    std::fputs("/** A rule set (kwistelaar/namen.h). */\nexport type Regelset =", f);
+    for (const std::string_view naam : kwistelaar::regelsetnamen) {
+        std::fputs(naam == kwistelaar::regelsetnamen.front() ? " " : " | ", f);
+        schrijf_tekst(f, naam);
     }
-    return 0;
+    std::fputs(";\n", f);
+    for (const char* naam : {"nederlandseCodes", "afloopnamen", "soortnamen", "geenProza"})
+        std::fprintf(f, "export declare const %s: readonly string[];\n", naam);
+    std::fputs("export declare const regelnamen: readonly Regelset[];\n", f);
+    for (const char* naam : {"subtagtekens", "taalblanco", "scheidingTekst"})
+        std::fprintf(f, "export declare const %s: string;\n", naam);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "gebruik: %s tabellen.js tabellen.d.ts\n", argv[0]);
+        return 2;
+    }
+    return schrijf_bestand(argv[1], schrijf_tabellen) && schrijf_bestand(argv[2], schrijf_typen) ? 0 : 1;
 }

@@ -12,7 +12,7 @@ echo '{"name":"gebruiker","private":true,"type":"module"}' > package.json
 npm install --silent --no-audit --no-fund --prefer-offline ./kwistelaar-*.tgz
 tar tzf kwistelaar-*.tgz | sort
 cat > gebruik.ts <<'TS'
-import { grootsteInvoer, laad, type Afloop, type Breeksoort, type Opties } from 'kwistelaar';
+import { grootsteInvoer, laad, type Afloop, type Breeksoort, type Opties, type Regelset } from 'kwistelaar';
 import { grootsteAantalKnopen, laad as laadHtml } from 'kwistelaar/html';
 
 const grenzen: number = grootsteInvoer + grootsteAantalKnopen;
@@ -23,7 +23,8 @@ const o: Opties = { scheiding: '|', minLinks: 2 };
 const a: Afloop = kw.schrijfDeling('ondertussen', o).afloop;
 const g: string[] | null = kw.lettergrepen('ondertussen');
 const h: string = (await laadHtml()).afbrekenHtml('<p>ondertussen</p>', o);
-const s: Breeksoort[] = kw.breeksoorten('plaatsvervanger', { regels: 'typografisch' }).soorten;
+const r: Regelset = 'typografisch';
+const s: Breeksoort[] = kw.breeksoorten('plaatsvervanger', { regels: r }).soorten;
 const t: string = kw.afbreken('plaatsvervanger', { scheiding: '|', soorten: ['naad'] });
 console.log(a, g?.join('|'), kw.afbreken('ondertussen', o), h, s[0], t);
 TS
