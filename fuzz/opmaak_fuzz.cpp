@@ -229,7 +229,8 @@ private:
             s.overgeslagen = s.overgeslagen || (y && overslaan_);
         }
         if (k_.kies(6) == 0) document += " title=\"ondertussen &amp; ramen\"";
-        if (naam == "h1") s.overgeslagen = s.overgeslagen || overslaan_;
+        // A heading stays whole unless asked otherwise, as a producer wants.
+        if (naam == "h1") s.overgeslagen = true;
         return s;
     }
 
