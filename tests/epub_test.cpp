@@ -126,14 +126,7 @@ std::string lees_uit(const std::string& boek, const char* naam, const char* wach
     zip_file_t* f = i < 0                   ? nullptr
                     : wachtwoord != nullptr ? zip_fopen_index_encrypted(z, k, 0, wachtwoord)
                                             : zip_fopen_index(z, k, 0);
-    std::string uit = "-";
-    if (f != nullptr) {
-        uit.clear();
-        char buffer[4096];
-        for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;)
-            uit.append(buffer, static_cast<std::size_t>(n));
-        if (zip_fclose(f) != 0) uit = "-";
-    }
+    const std::string uit = testen::lees_ingang(f);
     zip_discard(z);
     return uit;
 }

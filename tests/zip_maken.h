@@ -46,4 +46,14 @@ inline std::string maak_zip(const std::vector<zip_ingang>& ingangen) {
     return uit;
 }
 
+// The bytes of an entry opened in an archive, which it closes; "-" when it
+// could not be opened or read.
+inline std::string lees_ingang(zip_file_t* f) {
+    if (f == nullptr) return "-";
+    std::string uit;
+    char buffer[4096];
+    for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;) uit.append(buffer, static_cast<std::size_t>(n));
+    return zip_fclose(f) == 0 ? uit : "-";
+}
+
 }  // namespace kwistelaar::testen

@@ -75,15 +75,7 @@ std::string xhtml(const std::string& body, const std::string& html_attributen = 
 std::string ingang_van(const std::string& pad, const char* naam) {
     zip_t* z = zip_open(pad.c_str(), ZIP_RDONLY, nullptr);
     if (z == nullptr) return "-";
-    zip_file_t* f = zip_fopen(z, naam, 0);
-    std::string uit = "-";
-    if (f != nullptr) {
-        uit.clear();
-        char buffer[4096];
-        for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;)
-            uit.append(buffer, static_cast<std::size_t>(n));
-        zip_fclose(f);
-    }
+    const std::string uit = testen::lees_ingang(zip_fopen(z, naam, 0));
     zip_discard(z);
     return uit;
 }

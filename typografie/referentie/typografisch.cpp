@@ -460,6 +460,19 @@ char basisletter(char c) {
     return c;
 }
 
+// The word's letters as the inventory spells its parts, small base letters
+// a-z; false for a word of other letters or too long to cover.
+bool delen_letters(std::string_view tekst, std::string& letters) {
+    if (tekst.size() > static_cast<std::size_t>(woorddelen::max_letters)) return false;
+    for (char c : tekst) {
+        char b = basisletter(c);
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (b < 'a' || b > 'z') return false;
+        letters += b;
+    }
+    return true;
+}
+
 bool heeft_trema(char c) {
     return std::string_view("\xC4\xE4\xCB\xEB\xCF\xEF\xD6\xF6\xDC\xFC").find(c) != std::string_view::npos;
 }
@@ -546,14 +559,8 @@ void dek_met_delen(std::string_view tekst, const woord& w, const codewoord& code
     }
     if (!helpt) return;
     const std::size_t n = tekst.size();
-    if (n > static_cast<std::size_t>(woorddelen::max_letters)) return;
     std::string letters;
-    for (char c : tekst) {
-        char b = basisletter(c);
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (b < 'a' || b > 'z') return;
-        letters += b;
-    }
+    if (!delen_letters(tekst, letters)) return;
     std::vector<int> code_bij(n + 1);
     std::uint64_t mag = 0;
     for (int p = 1; p <= lengte; ++p) {
@@ -641,14 +648,8 @@ void verkleinwoord_met_delen(std::string_view tekst, const woord& w, const codew
     if (x < 3 || w.op(eind) != letter('e') || w.op(eind - 1) != letter('j') || w.op(x) != letter('t')) return;
     const lettercode v = w.op(x - 1);
     if (!(w.klinker(x - 1) || een_van(v, "lnrw")) || v == letter('e')) return;
-    if (tekst.size() > static_cast<std::size_t>(woorddelen::max_letters)) return;
     std::string letters;
-    for (char c : tekst) {
-        char b = basisletter(c);
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (b < 'a' || b > 'z') return;
-        letters += b;
-    }
+    if (!delen_letters(tekst, letters)) return;
     std::vector<bool> code_begint(letters.size() + 1);
     for (int p = 1; p <= w.lengte(); ++p) {
         const std::size_t i = codes.eerste_teken[static_cast<std::size_t>(p)];
